@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// A material code decoded: which material (row of the material table) and how many.
+struct Etc {
+    int32_t index;
+    int32_t count;
+
+    Etc(int32_t index, int32_t count) : index(index), count(count) {}
+
+    bool operator==(const Etc&) const = default;
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+// A weapon code decoded; GameManager::ConvertWeapon makes it and turns it back into a code.
+struct Weapon {
+    int32_t weaponIndex;
+    std::string name;
+    int32_t level;
+    int32_t grade;
+    int32_t reinforce;
+    std::vector<std::string> stat;
+    int32_t union_;  // fusion count; `union` is a C++ keyword
+    bool isWear;
+    bool isLock;
+
+    Weapon(int32_t weaponIndex, std::string name, int32_t level, int32_t grade, int32_t reinforce,
+           std::vector<std::string> stat, int32_t union_, bool isWear, bool isLock)
+        : weaponIndex(weaponIndex),
+          name(std::move(name)),
+          level(level),
+          grade(grade),
+          reinforce(reinforce),
+          stat(std::move(stat)),
+          union_(union_),
+          isWear(isWear),
+          isLock(isLock) {}
+
+    bool operator==(const Weapon&) const = default;
+};
+
+}  // namespace game
