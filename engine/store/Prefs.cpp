@@ -1,0 +1,197 @@
+#include "engine/store/Prefs.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+// Resets a cached statement when the call using it returns, whatever the path.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    ~StatementUse() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* stmt_;
+};
+
+void BindKey(sqlite3_stmt* stmt, std::string_view key) {
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+Prefs::Prefs(std::string path) : path_(std::move(path)) {
+    const char* file = path_.empty() ? ":memory:" : path_.c_str();
+    int rc = sqlite3_open_v2(file, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [this](const std::string& what) {
+        std::string message = "cannot open the prefs store \"" + path_ + "\": " + what + ": " +
+                              (db_ ? sqlite3_errmsg(db_) : "out of memory");
+        for (sqlite3_stmt* s : {get_, set_, has_, delete_, deleteAll_}) sqlite3_finalize(s);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw PrefsError(message);
+    };
+    if (rc != SQLITE_OK) fail("open");
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // The journal mode read back also proves the file is a database.
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail("journal mode");
+    if (sqlite3_exec(db_,
+                     "PRAGMA synchronous=NORMAL;"
+                     "CREATE TABLE IF NOT EXISTS prefs("
+                     " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail("schema");
+    struct {
+        sqlite3_stmt** stmt;
+        const char* sql;
+    } statements[] = {
+        {&get_, "SELECT type, value FROM prefs WHERE key = ?1"},
+        {&set_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"},
+        {&has_, "SELECT 1 FROM prefs WHERE key = ?1"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM prefs"},
+    };
+    for (auto& s : statements)
+        if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) !=
+            SQLITE_OK)
+            fail("prepare");
+}
+
+Prefs::~Prefs() {
+    for (sqlite3_stmt* s : {get_, set_, has_, delete_, deleteAll_}) sqlite3_finalize(s);
+    sqlite3_close(db_);
+}
+
+bool Prefs::ReadInteger(std::string_view key, Type type, int64_t& out) {
+    StatementUse use(get_);
+    BindKey(get_, key);
+    if (sqlite3_step(get_) != SQLITE_ROW) return false;
+    if (sqlite3_column_int64(get_, 0) != static_cast<int64_t>(type)) return false;
+    if (sqlite3_column_type(get_, 1) != SQLITE_INTEGER) return false;
+    out = sqlite3_column_int64(get_, 1);
+    return true;
+}
+
+int32_t Prefs::GetInt(std::string_view key, int32_t def) {
+    int64_t v = 0;
+    if (!ReadInteger(key, Type::Int, v)) return def;
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        return def;
+    return static_cast<int32_t>(v);
+}
+
+int64_t Prefs::GetLong(std::string_view key, int64_t def) {
+    int64_t v = 0;
+    return ReadInteger(key, Type::Long, v) ? v : def;
+}
+
+bool Prefs::GetBool(std::string_view key, bool def) {
+    int64_t v = 0;
+    if (!ReadInteger(key, Type::Bool, v) || (v != 0 && v != 1)) return def;
+    return v == 1;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string def) {
+    StatementUse use(get_);
+    BindKey(get_, key);
+    if (sqlite3_step(get_) != SQLITE_ROW) return def;
+    if (sqlite3_column_int64(get_, 0) != static_cast<int64_t>(Type::String)) return def;
+    if (sqlite3_column_type(get_, 1) != SQLITE_TEXT) return def;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 1));
+    int size = sqlite3_column_bytes(get_, 1);
+    return text ? std::string(text, static_cast<size_t>(size)) : def;
+}
+
+bool Prefs::SetInt(std::string_view key, int32_t value) { return Write(key, Type::Int, value, {}); }
+
+bool Prefs::SetLong(std::string_view key, int64_t value) {
+    return Write(key, Type::Long, value, {});
+}
+
+bool Prefs::SetBool(std::string_view key, bool value) {
+    return Write(key, Type::Bool, value ? 1 : 0, {});
+}
+
+bool Prefs::SetString(std::string_view key, std::string_view value) {
+    return Write(key, Type::String, 0, value);
+}
+
+bool Prefs::Write(std::string_view key, Type type, int64_t number, std::string_view text) {
+    StatementUse use(set_);
+    BindKey(set_, key);
+    sqlite3_bind_int(set_, 2, static_cast<int>(type));
+    if (type == Type::String)
+        sqlite3_bind_text(set_, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    else
+        sqlite3_bind_int64(set_, 3, number);
+    return Step(set_, "write");
+}
+
+bool Prefs::HasKey(std::string_view key) {
+    StatementUse use(has_);
+    BindKey(has_, key);
+    return sqlite3_step(has_) == SQLITE_ROW;
+}
+
+bool Prefs::DeleteKey(std::string_view key) {
+    StatementUse use(delete_);
+    BindKey(delete_, key);
+    return Step(delete_, "delete");
+}
+
+bool Prefs::DeleteAll() {
+    StatementUse use(deleteAll_);
+    return Step(deleteAll_, "delete all");
+}
+
+bool Prefs::Step(sqlite3_stmt* stmt, const char* what) {
+    if (sqlite3_step(stmt) == SQLITE_DONE) return true;
+    Report(what);
+    return false;
+}
+
+bool Prefs::Exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Report(sql);
+    return false;
+}
+
+void Prefs::Report(const char* what) {
+    onError_(std::string("prefs ") + what + " failed on \"" + path_ + "\": " + sqlite3_errmsg(db_));
+}
+
+Prefs::Batch::Batch(Prefs& prefs)
+    : prefs_(prefs), name_("batch" + std::to_string(prefs.batchDepth_)) {
+    open_ = prefs_.Exec(("SAVEPOINT " + name_).c_str());
+    if (open_) ++prefs_.batchDepth_;
+}
+
+Prefs::Batch::~Batch() {
+    if (!open_) return;
+    prefs_.Exec(("ROLLBACK TO " + name_).c_str());
+    prefs_.Exec(("RELEASE " + name_).c_str());
+    --prefs_.batchDepth_;
+}
+
+bool Prefs::Batch::Commit() {
+    if (!open_) return false;
+    bool ok = prefs_.Exec(("RELEASE " + name_).c_str());
+    if (!ok) return false;  // still open: the destructor rolls it back
+    open_ = false;
+    --prefs_.batchDepth_;
+    return true;
+}
+
+}  // namespace engine
