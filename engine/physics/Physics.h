@@ -18,7 +18,6 @@ namespace engine {
 
 class Node;
 
-// UNFINISHED (stub until the next commit): no simulation, no triggers, Probe finds nothing.
 // The 2D physics world of a scene (Box2D inside, never visible here). Bodies are made from the
 // collider and rigidbody components of active nodes; a node switched off leaves the world and
 // comes back when switched on. Sensor contacts are collected during a step and delivered by the

@@ -17,8 +17,8 @@ public:
 
     Vec2 velocity() const { return velocity_; }  // units per second
     void SetVelocity(Vec2 velocity);
-    // Reach `position` (world) by the end of the next physics step, sweeping through what lies
-    // between (triggers on the way fire).
+    // Reach `position` (world) by the end of the next physics step, moving (not jumping) there so
+    // dynamic bodies in the way are pushed.
     void MovePosition(Vec2 position);
 
     void OnEnable() override;

@@ -29,7 +29,7 @@ public:
 
     std::string name;
     std::string tag;  // "" when untagged; trigger callbacks compare it ("Player")
-    int32_t layer = 0;  // 0..31, for physics probe masks
+    int32_t layer = 0;  // 0..15, the physics layer a probe mask selects
     Transform transform;  // relative to the parent
 
     Node* parent() const { return parent_; }

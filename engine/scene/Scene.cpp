@@ -15,8 +15,6 @@ namespace {
 
 PhaseList& ListOf(PhaseList* lists, Phase phase) { return lists[static_cast<size_t>(phase)]; }
 
-bool StillThere(const Node* node, uint64_t id) { return node->id() == id && !node->destroyed(); }
-
 }  // namespace
 
 Scene::Scene(SceneOptions options)
@@ -143,11 +141,13 @@ void Scene::DeliverTriggerEvents() {
     for (auto events = physics_->TakeTriggerEvents(); !events.empty();
          events = physics_->TakeTriggerEvents()) {
         for (const auto& e : events) {
-            if (StillThere(e.a, e.aId) && StillThere(e.b, e.bId)) DeliverTrigger(*e.a, *e.b, e.enter);
-            if (StillThere(e.a, e.aId) && StillThere(e.b, e.bId)) DeliverTrigger(*e.b, *e.a, e.enter);
+            if (Exists(e.a, e.aId) && Exists(e.b, e.bId)) DeliverTrigger(*e.a, *e.b, e.enter);
+            if (Exists(e.a, e.aId) && Exists(e.b, e.bId)) DeliverTrigger(*e.b, *e.a, e.enter);
         }
     }
 }
+
+bool Scene::Exists(const Node* node, uint64_t id) { return node->id() == id && !node->dead_; }
 
 void Scene::DeliverTrigger(Node& to, Node& other, bool enter) {
     for (size_t i = 0; i < to.components_.size() && to.activeInHierarchy(); ++i) {
@@ -163,7 +163,7 @@ void Scene::FlushDestroyed() {
     while (!pendingDestroy_.empty()) {
         std::vector<Node*> batch;
         for (auto [node, id] : pendingDestroy_)
-            if (node->id() == id && !node->dead_) batch.push_back(node);
+            if (Exists(node, id)) batch.push_back(node);
         pendingDestroy_.clear();
         DestroyNodes(batch);
     }
@@ -178,9 +178,7 @@ void Scene::DestroyNodes(std::vector<Node*> nodes) {
             underAnother = std::find(nodes.begin(), nodes.end(), p) != nodes.end();
         if (!underAnother) live.emplace_back(n, n->id());
     }
-    auto alive = [](const std::pair<Node*, uint64_t>& p) {
-        return p.first->id() == p.second && !p.first->dead_;
-    };
+    auto alive = [](const std::pair<Node*, uint64_t>& p) { return Exists(p.first, p.second); };
     for (auto& p : live)
         if (alive(p)) p.first->SetActive(false);
     if (!tearingDown_) DeliverTriggerEvents();

@@ -91,6 +91,8 @@ private:
     void AdvanceFrame(int64_t dtMicros);
     void RunStarts();
     void RunPhase(Phase phase, float dt);
+    // Still the node of that id: not freed, even if switched off or being destroyed.
+    static bool Exists(const Node* node, uint64_t id);
     void DeliverTriggerEvents();
     void DeliverTrigger(Node& to, Node& other, bool enter);
     void FlushDestroyed();

@@ -1,0 +1,227 @@
+#include "engine/physics/Physics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// Logs trigger calls as "<own name> enter <other tag>".
+class TriggerLog : public Component {
+public:
+    explicit TriggerLog(std::vector<std::string>* log) : log_(log) {}
+    void OnTriggerEnter(Node& other) override { Add("enter", other); }
+    void OnTriggerExit(Node& other) override { Add("exit", other); }
+
+private:
+    void Add(const char* what, Node& other) {
+        log_->push_back(node().name + " " + what + " " + other.tag);
+    }
+    std::vector<std::string>* log_;
+};
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    Node& Wall(Vec3 at, Vec2 size = {1, 1}) {
+        Node& n = scene_.CreateNode("wall");
+        n.transform.position = at;
+        n.AddComponent<BoxCollider>().size = size;
+        return n;
+    }
+
+    Node& Beacon(Vec3 at) {
+        Node& n = scene_.CreateNode("beacon");
+        n.tag = "Beacon";
+        n.transform.position = at;
+        auto& box = n.AddComponent<BoxCollider>();
+        box.size = {2, 2};
+        box.isTrigger = true;
+        n.AddComponent<TriggerLog>(&log_);
+        return n;
+    }
+
+    Node& Player(Vec3 at) {
+        Node& n = scene_.CreateNode("player");
+        n.tag = "Player";
+        n.transform.position = at;
+        n.AddComponent<CircleCollider>().radius = 0.3f;
+        n.AddComponent<Rigidbody>();
+        n.AddComponent<TriggerLog>(&log_);
+        return n;
+    }
+
+    std::vector<std::string> log_;
+    Scene scene_;
+};
+
+TEST_F(PhysicsTest, ProbeFindsCollidersCoveringThePoint) {
+    Node& wall = Wall({0, 0, 0}, {2, 1});
+    Node& circle = scene_.CreateNode("round");
+    circle.transform.position = {10, 0, 0};
+    circle.transform.scale = {2, 2, 1};
+    circle.AddComponent<CircleCollider>().radius = 0.5f;  // radius 1 in the world
+    struct Case {
+        float x, y;
+        Node* expected;
+    } cases[] = {
+        {0, 0, &wall},        {0.9f, 0.4f, &wall}, {1.1f, 0, nullptr}, {0, 0.6f, nullptr},
+        {10.9f, 0, &circle},  {10.8f, 0.8f, nullptr}, {5, 5, nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scene_.physics().Probe(c.x, c.y), c.expected) << c.x << "," << c.y;
+}
+
+TEST_F(PhysicsTest, ProbeFiltersTriggersAndLayers) {
+    Node& beacon = Beacon({0, 0, 0});
+    Node& wall = Wall({5, 0, 0});
+    wall.layer = 3;
+    Physics& physics = scene_.physics();
+    EXPECT_EQ(physics.Probe(0, 0), &beacon);
+    EXPECT_EQ(physics.Probe(0, 0, Physics::kAllLayers, false), nullptr);
+    EXPECT_EQ(physics.Probe(5, 0, 1u << 3), &wall);
+    EXPECT_EQ(physics.Probe(5, 0, 1u << 0), nullptr);
+}
+
+TEST_F(PhysicsTest, ProbeFollowsActivationMovesAndDestruction) {
+    Node& wall = Wall({0, 0, 0});
+    Physics& physics = scene_.physics();
+    wall.SetActive(false);
+    EXPECT_EQ(physics.Probe(0, 0), nullptr);
+    wall.transform.position = {3, 0, 0};  // moved while out of the world
+    wall.SetActive(true);
+    EXPECT_EQ(physics.Probe(3, 0), &wall);
+    wall.transform.position = {6, 0, 0};  // moved by code while in the world
+    physics.SyncTransforms();
+    EXPECT_EQ(physics.Probe(3, 0), nullptr);
+    EXPECT_EQ(physics.Probe(6, 0), &wall);
+    wall.transform.scale = {4, 1, 1};  // scale reshapes the collider
+    scene_.Tick(0.02f);
+    EXPECT_EQ(physics.Probe(7.9f, 0), &wall);
+    wall.Destroy();
+    scene_.Tick(0.02f);
+    EXPECT_EQ(physics.Probe(6, 0), nullptr);
+}
+
+TEST_F(PhysicsTest, OverlapsOfOneNodeWithTwoBoxesPickTheEarlierNode) {
+    Node& first = Wall({0, 0, 0});
+    Wall({0.5f, 0, 0});
+    EXPECT_EQ(scene_.physics().Probe(0.25f, 0), &first);
+}
+
+TEST_F(PhysicsTest, WalkingThroughATriggerReportsEnterAndExitOnBothSides) {
+    Beacon({0, 0, 0});
+    Node& player = Player({-3, 0, 0});
+    player.GetComponent<Rigidbody>()->SetVelocity({5, 0});
+    scene_.RunFor(0.4f);  // reaches x = -1: the edge, not yet inside
+    scene_.RunFor(0.2f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"beacon enter Player", "player enter Beacon"}));
+    log_.clear();
+    scene_.RunFor(1.0f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"beacon exit Player", "player exit Beacon"}));
+    EXPECT_NEAR(player.transform.position.x, 5, 0.05);
+}
+
+TEST_F(PhysicsTest, SwitchingOffInsideATriggerEndsTheContact) {
+    Beacon({0, 0, 0});
+    Node& player = Player({0, 0, 0});
+    scene_.Tick(0.02f);
+    EXPECT_EQ(log_.size(), 2u);
+    log_.clear();
+    player.SetActive(false);  // the beacon hears the exit; the switched-off player does not
+    scene_.Tick(0.02f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"beacon exit Player"}));
+    log_.clear();
+    player.SetActive(true);
+    scene_.Tick(0.02f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"beacon enter Player", "player enter Beacon"}));
+}
+
+TEST_F(PhysicsTest, DestroyingInsideATriggerTellsTheOtherSide) {
+    Node& beacon = Beacon({0, 0, 0});
+    Player({0, 0, 0});
+    scene_.Tick(0.02f);
+    log_.clear();
+    beacon.Destroy();
+    scene_.Tick(0.02f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"player exit Beacon"}));
+}
+
+TEST_F(PhysicsTest, CallbackThatDestroysItsOwnNodeIsSafe) {
+    struct Pickup : Component {
+        int taken = 0;
+        void OnTriggerEnter(Node& other) override {
+            if (other.tag == "Player") {
+                ++taken;
+                node().SetActive(false);  // back to the pool, as loot does
+            }
+        }
+    };
+    Node& loot = scene_.CreateNode("loot");
+    auto& box = loot.AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    auto& pickup = loot.AddComponent<Pickup>();
+    Node& player = Player({0, 0, 0});
+    scene_.RunFor(0.1f);
+    EXPECT_EQ(pickup.taken, 1);
+    EXPECT_FALSE(loot.activeSelf());
+    EXPECT_EQ(log_, (std::vector<std::string>{"player enter ", "player exit "}));
+    player.Destroy();
+    scene_.RunFor(0.1f);
+}
+
+TEST_F(PhysicsTest, MovingATriggerOntoTheCharacterByCode) {
+    Node& beacon = Beacon({10, 0, 0});
+    Player({0, 0, 0});
+    scene_.Tick(0.02f);
+    EXPECT_TRUE(log_.empty());
+    beacon.transform.position = {0.5f, 0, 0};
+    scene_.Tick(0.02f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"beacon enter Player", "player enter Beacon"}));
+}
+
+TEST_F(PhysicsTest, CharacterIsStoppedByAWallAndSlidesAlongIt) {
+    // The joystick sets the velocity every step, as the controller does.
+    struct Stick : Component {
+        void FixedUpdate() override { node().GetComponent<Rigidbody>()->SetVelocity({4, 2}); }
+    };
+    for (int y = -5; y <= 5; ++y) Wall({2, static_cast<float>(y), 0});
+    Node& player = Player({0, 0, 0});
+    player.AddComponent<Stick>();
+    scene_.RunFor(1.0f);
+    // Wall face at x = 1.5, radius 0.3: never through, and still moving up.
+    EXPECT_LE(player.transform.position.x, 1.21f);
+    EXPECT_GT(player.transform.position.x, 1.1f);
+    EXPECT_NEAR(player.transform.position.y, 2.0f, 0.1f);
+}
+
+TEST_F(PhysicsTest, KinematicMovePositionLandsExactly) {
+    Node& mover = scene_.CreateNode("mover");
+    mover.AddComponent<BoxCollider>().isTrigger = true;
+    auto& body = mover.AddComponent<Rigidbody>();
+    body.type = Rigidbody::Type::Kinematic;
+    body.MovePosition({3, -2});
+    scene_.Tick(0.02f);
+    EXPECT_EQ(mover.WorldPosition(), (Vec3{3, -2, 0}));
+    body.SetVelocity({1, 0});
+    scene_.RunFor(1.0f);
+    EXPECT_NEAR(mover.transform.position.x, 4, 0.03f);
+}
+
+TEST_F(PhysicsTest, ChildColliderFollowsItsParent) {
+    Node& parent = scene_.CreateNode("holder");
+    Node& child = scene_.CreateNode("part", &parent);
+    child.transform.position = {1, 0, 0};
+    child.AddComponent<BoxCollider>();
+    EXPECT_EQ(scene_.physics().Probe(1, 0), &child);
+    parent.transform.position = {0, 5, 0};
+    scene_.Tick(0.02f);
+    EXPECT_EQ(scene_.physics().Probe(1, 5), &child);
+    EXPECT_EQ(scene_.physics().Probe(1, 0), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
