@@ -1,0 +1,25 @@
+#pragma once
+// The service's clock: the system clock moved by a test offset. Dates in answers, token
+// expiry and the chat ban all use it, so a test that moves it moves all of them together.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace cloud {
+
+class Clock {
+public:
+    explicit Clock(int64_t offsetSeconds = 0) : offset_(offsetSeconds) {}
+
+    int64_t NowSeconds() const;
+    int64_t NowMs() const;
+    // "Tue, 20 Feb 2018 20:02:32 GMT" (IMF-fixdate, independent of the locale).
+    static std::string HttpDate(int64_t unixSeconds);
+    std::string HttpDateNow() const { return HttpDate(NowSeconds()); }
+
+private:
+    int64_t offset_;
+};
+
+}  // namespace cloud

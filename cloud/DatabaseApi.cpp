@@ -1,0 +1,213 @@
+#include "cloud/DatabaseApi.h"
+
+#include <algorithm>
+
+#include "cloud/HttpError.h"
+#include "cloud/http/Reply.h"
+#include "cloud/rules/StoreView.h"
+
+namespace cloud {
+
+namespace {
+
+json Shallow(TreeStore& tree, const TreePath& path) {
+    bool isObject;
+    json leaf = tree.Probe(path, &isObject);
+    if (!isObject) return leaf;
+    json out = json::object();
+    for (const auto& key : tree.ChildKeys(path)) out[key] = true;
+    return out;
+}
+
+bool InKeyRange(const std::string& key, const IndexQuery& q) {
+    auto bound = [](const std::optional<json>& b) { return b->get_ref<const std::string&>(); };
+    if (q.equalTo) return key == bound(q.equalTo);
+    if (q.startAt && KeyLess(key, bound(q.startAt))) return false;
+    if (q.endAt && KeyLess(bound(q.endAt), key)) return false;
+    return true;
+}
+
+std::vector<std::string> SelectByKey(TreeStore& tree, const TreePath& path, const IndexQuery& q) {
+    std::vector<std::string> keys = tree.ChildKeys(path);
+    std::sort(keys.begin(), keys.end(), KeyLess);
+    keys.erase(std::remove_if(keys.begin(), keys.end(),
+                              [&](const std::string& k) { return !InKeyRange(k, q); }),
+               keys.end());
+    if (q.limitToFirst && keys.size() > static_cast<size_t>(*q.limitToFirst)) {
+        keys.resize(static_cast<size_t>(*q.limitToFirst));
+    }
+    if (q.limitToLast && keys.size() > static_cast<size_t>(*q.limitToLast)) {
+        keys.erase(keys.begin(), keys.end() - *q.limitToLast);
+    }
+    return keys;
+}
+
+bool WantsStream(const HttpRequest& request) {
+    return request[http::field::accept].find("text/event-stream") != beast::string_view::npos;
+}
+
+}  // namespace
+
+json DatabaseApi::Read(Connection& connection, const TreePath& path, const DbRequest& options) {
+    TreeStore& tree = connection.tree();
+    if (options.shallow) return Shallow(tree, path);
+    if (!options.orderBy) return JsonTree::ReadForm(tree.Get(path));
+    std::vector<std::string> keys;
+    if (options.query.key == ".key") {
+        keys = SelectByKey(tree, path, options.query);
+    } else {
+        if (!connection.index().Find(path, options.query.key)) {
+            throw HttpError::BadRequest("Index not defined, add \".indexOn\": \"" +
+                                        options.query.key + "\", for path \"" + path.Slashed() +
+                                        "\", to the rules");
+        }
+        keys = connection.index().Select(path, options.query);
+    }
+    json out = json::object();
+    for (const auto& key : keys) out[key] = JsonTree::ReadForm(tree.Get(path.Child(key)));
+    return out;
+}
+
+std::vector<PendingView::Write> DatabaseApi::WritesOf(http::verb method, const TreePath& path,
+                                                      const std::string& body, json* echo,
+                                                      std::string* pushId, PushId& ids,
+                                                      int64_t nowMs) {
+    std::vector<PendingView::Write> writes;
+    if (method == http::verb::delete_) {
+        writes.emplace_back(path, nullptr);
+        *echo = nullptr;
+        return writes;
+    }
+    json value = JsonTree::Parse(body);
+    if (method == http::verb::put) {
+        writes.emplace_back(path, JsonTree::Normalize(value, path.depth()));
+    } else if (method == http::verb::post) {
+        *pushId = ids.Next(nowMs);
+        TreePath child = path.Child(*pushId);
+        writes.emplace_back(child, JsonTree::Normalize(value, child.depth()));
+    } else {
+        if (!value.is_object()) throw HttpError::BadRequest("Invalid data; a PATCH body is an object");
+        for (const auto& [key, item] : value.items()) {
+            TreePath target = path.Append(TreePath::Parse(key));
+            writes.emplace_back(target, JsonTree::Normalize(item, target.depth()));
+        }
+        for (size_t i = 0; i < writes.size(); ++i) {
+            for (size_t j = 0; j < writes.size(); ++j) {
+                if (i != j && writes[i].first.IsWithin(writes[j].first)) {
+                    throw HttpError::BadRequest("Invalid data; path " + writes[j].first.Slashed() +
+                                                " is an ancestor of " + writes[i].first.Slashed());
+                }
+            }
+        }
+    }
+    *echo = std::move(value);
+    return writes;
+}
+
+void DatabaseApi::Handle(HttpRequest& request, const Url& url, const std::string& path,
+                         const std::shared_ptr<HttpSession>& session, bool asOperator) {
+    TreePath treePath = TreePath::Parse(path);
+    http::verb method = request.method();
+    bool isRead = method == http::verb::get;
+    if (!isRead && method != http::verb::put && method != http::verb::patch &&
+        method != http::verb::post && method != http::verb::delete_) {
+        throw HttpError(405, "Method not allowed");
+    }
+    DbRequest options = DbRequest::Parse(url.params(), isRead);
+    AuthInfo auth = asOperator ? AuthInfo{} : c_.ResolveAuth(options.authToken);
+    if (isRead && WantsStream(request)) return Stream(treePath, auth, session, asOperator);
+    if (isRead) return Get(treePath, options, auth, session, asOperator);
+    Write(request, treePath, options, auth, session, asOperator);
+}
+
+void DatabaseApi::Get(const TreePath& path, const DbRequest& options, const AuthInfo& auth,
+                      const std::shared_ptr<HttpSession>& session, bool asOperator) {
+    std::string body = c_.db.Read([&](Connection& connection) {
+        StoreView view(connection.tree());
+        if (!asOperator && !c_.rules.CanRead(path, auth.get(), view, c_.clock.NowMs())) {
+            throw HttpError::Denied();
+        }
+        return Read(connection, path, options).dump();
+    });
+    session->Reply(options.silent ? Reply::Empty(204) : Reply::Json(200, body));
+}
+
+void DatabaseApi::Stream(const TreePath& path, const AuthInfo& auth,
+                         const std::shared_ptr<HttpSession>& session, bool asOperator) {
+    auto watcher = std::make_shared<Watcher>(session, path, auth.auth, auth.expiry,
+                                             c_.clock.NowSeconds());
+    session->OpenStream();
+    // Registered before the first read, so no change falls between the two; a change that
+    // the read already saw is told again, which a put makes harmless.
+    c_.hub.Add(watcher);
+    ServiceContext* context = &c_;
+    Watcher* raw = watcher.get();
+    session->OnClose([context, raw, watcher]() mutable {
+        context->hub.Remove(raw);
+        watcher.reset();
+    });
+    json current;
+    bool allowed = c_.db.Read([&](Connection& connection) {
+        StoreView view(connection.tree());
+        if (!asOperator && !c_.rules.CanRead(path, auth.get(), view, c_.clock.NowMs())) return false;
+        current = JsonTree::ReadForm(connection.tree().Get(path));
+        return true;
+    });
+    if (!allowed) return watcher->Cancel();
+    watcher->Send(Watcher::Event("put", {{"path", "/"}, {"data", current}}));
+    watcher->Begin();
+}
+
+void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequest& options,
+                        const AuthInfo& auth, const std::shared_ptr<HttpSession>& session,
+                        bool asOperator) {
+    auto change = std::make_shared<TreeChange>();
+    change->base = path;
+    change->isPatch = request.method() == http::verb::patch;
+    json echo;
+    std::string pushId;
+    change->writes = WritesOf(request.method(), path, request.body(), &echo, &pushId, c_.pushIds,
+                              c_.clock.NowMs());
+    size_t size = request.body().size();
+    std::string answer = pushId.empty() ? echo.dump() : json{{"name", pushId}}.dump();
+    bool silent = options.silent;
+    ServiceContext& c = c_;
+    auto job = [&c, change, auth, asOperator](Connection& connection) {
+        if (!asOperator) {
+            StoreView before(connection.tree());
+            PendingView after(before, change->writes);
+            int64_t now = c.clock.NowMs();
+            for (const auto& [written, value] : change->writes) {
+                if (!c.rules.CanWrite(written, auth.get(), before, after, now)) throw HttpError::Denied();
+            }
+        }
+        for (const auto& [written, value] : change->writes) {
+            connection.tree().Put(written, value);
+            connection.index().Touch(written);
+        }
+    };
+    std::string method(request.method_string());
+    auto done = [&c, change, session, answer, silent, asOperator, method, size](
+                    std::exception_ptr error, Connection& connection) {
+        if (error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const HttpError& e) {
+                session->Reply(Reply::Error(e.status(), e.what()));
+            } catch (const std::exception& e) {
+                session->Reply(Reply::Error(500, "Internal error; nothing was written"));
+            }
+            return;
+        }
+        if (asOperator) {
+            c.log.Write({{"admin", method}, {"path", change->base.Slashed()}, {"bytes", size},
+                         {"time", Clock::HttpDate(c.clock.NowSeconds())}});
+        }
+        StoreView now(connection.tree());
+        c.hub.Publish(*change, c.rules, now, c.clock.NowMs());
+        session->Reply(silent ? Reply::Empty(204) : Reply::Json(200, answer));
+    };
+    c_.db.writer().Submit(std::move(job), std::move(done));
+}
+
+}  // namespace cloud

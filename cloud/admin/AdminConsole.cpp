@@ -1,0 +1,18 @@
+#include "cloud/admin/AdminConsole.h"
+
+#include "cloud/admin/LocalAdmin.h"
+#include "cloud/admin/RemoteAdmin.h"
+
+namespace cloud {
+
+std::unique_ptr<AdminConsole> AdminConsole::Remote(const std::string& baseUrl,
+                                                   const std::string& adminKey) {
+    return std::make_unique<RemoteAdmin>(baseUrl, adminKey);
+}
+
+std::unique_ptr<AdminConsole> AdminConsole::Local(const std::string& dataDir,
+                                                  const std::string& rulesPath) {
+    return std::make_unique<LocalAdmin>(dataDir, rulesPath);
+}
+
+}  // namespace cloud

@@ -1,0 +1,78 @@
+#include "cloud/http/HttpServer.h"
+
+#include <stdexcept>
+
+namespace cloud {
+
+HttpServer::HttpServer(HttpHandler handler, SessionHooks hooks, int threads)
+    : acceptor_(io_), handler_(std::move(handler)), hooks_(std::move(hooks)),
+      threadCount_(threads < 1 ? 1 : threads) {}
+
+HttpServer::~HttpServer() { Stop(); }
+
+uint16_t HttpServer::Listen(const std::string& address) {
+    auto colon = address.rfind(':');
+    if (colon == std::string::npos) throw std::invalid_argument("listen address is HOST:PORT");
+    std::string host = address.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    int port = std::stoi(address.substr(colon + 1));
+    if (port < 0 || port > 65535) throw std::invalid_argument("port out of range");
+    tcp::endpoint endpoint(asio::ip::make_address(host), static_cast<uint16_t>(port));
+    acceptor_.open(endpoint.protocol());
+    acceptor_.set_option(asio::socket_base::reuse_address(true));
+    acceptor_.bind(endpoint);
+    acceptor_.listen(asio::socket_base::max_listen_connections);
+    host_ = host;
+    Accept();
+    for (int i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { io_.run(); });
+    return acceptor_.local_endpoint().port();
+}
+
+void HttpServer::Accept() {
+    acceptor_.async_accept(asio::make_strand(io_), [this](beast::error_code ec, tcp::socket socket) {
+        if (ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
+        if (!ec) {
+            std::lock_guard lock(sessionsMutex_);
+            if (sessions_.size() < static_cast<size_t>(kMaxConnections)) {
+                auto session = std::make_shared<HttpSession>(std::move(socket), handler_, hooks_);
+                sessions_.insert(session);
+                std::weak_ptr<HttpSession> weak = session;
+                session->OnClose([this, weak] {
+                    std::lock_guard inner(sessionsMutex_);
+                    sessions_.erase(weak);
+                });
+                session->Start();
+            }
+            // Over the limit the socket simply closes as it goes out of scope.
+        }
+        Accept();
+    });
+}
+
+void HttpServer::Stop() {
+    {
+        std::lock_guard lock(sessionsMutex_);
+        if (stopped_) return;
+        stopped_ = true;
+    }
+    asio::post(io_, [this] {
+        beast::error_code ec;
+        acceptor_.close(ec);
+    });
+    std::vector<std::shared_ptr<HttpSession>> open;
+    {
+        std::lock_guard lock(sessionsMutex_);
+        for (const auto& weak : sessions_) {
+            if (auto session = weak.lock()) open.push_back(session);
+        }
+    }
+    for (const auto& session : open) session->Close();
+    // Let the closes run, then end the threads.
+    asio::post(io_, [this] { io_.stop(); });
+    for (auto& thread : threads_) thread.join();
+    threads_.clear();
+}
+
+}  // namespace cloud

@@ -1,0 +1,45 @@
+#pragma once
+// Accepts connections on one address and runs their sessions on a small pool of threads.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cloud/http/HttpSession.h"
+
+namespace cloud {
+
+class HttpServer {
+public:
+    static constexpr int kMaxConnections = 16000;
+
+    HttpServer(HttpHandler handler, SessionHooks hooks, int threads);
+    ~HttpServer();
+
+    // "HOST:PORT"; port 0 picks a free one. Returns the bound port; throws on failure.
+    uint16_t Listen(const std::string& address);
+    void Stop();
+    const std::string& host() const { return host_; }
+    asio::io_context& context() { return io_; }
+
+private:
+    void Accept();
+
+    asio::io_context io_;
+    tcp::acceptor acceptor_;
+    HttpHandler handler_;
+    SessionHooks hooks_;
+    int threadCount_;
+    std::vector<std::thread> threads_;
+    std::mutex sessionsMutex_;
+    std::set<std::weak_ptr<HttpSession>, std::owner_less<std::weak_ptr<HttpSession>>> sessions_;
+    std::string host_;
+    bool stopped_ = false;
+};
+
+}  // namespace cloud

@@ -1,0 +1,57 @@
+#include "cloud/rules/PendingView.h"
+
+namespace cloud {
+
+void PendingView::SetAt(json& stored, const TreePath& relative, json value) {
+    if (relative.IsRoot()) {
+        stored = std::move(value);
+        return;
+    }
+    const std::string& key = relative.keys().front();
+    TreePath rest = relative.RelativeTo(relative.Prefix(1));
+    if (!stored.is_object()) {
+        if (value.is_null()) return;
+        stored = json::object();
+    }
+    json& child = stored[key];
+    SetAt(child, rest, std::move(value));
+    if (child.is_null()) stored.erase(key);
+    if (stored.empty()) stored = nullptr;
+}
+
+bool PendingView::Touched(const TreePath& path) const {
+    for (const auto& [written, value] : writes_) {
+        if (written.IsWithin(path) || path.IsWithin(written)) return true;
+    }
+    return false;
+}
+
+json PendingView::Get(const TreePath& path) {
+    // The last write covering the path gives the starting value; later writes inside it apply.
+    size_t first = 0;
+    json value;
+    bool covered = false;
+    for (size_t i = writes_.size(); i-- > 0;) {
+        if (path.IsWithin(writes_[i].first)) {
+            value = JsonTree::Extract(writes_[i].second, path.RelativeTo(writes_[i].first));
+            first = i + 1;
+            covered = true;
+            break;
+        }
+    }
+    if (!covered) value = base_.Get(path);
+    for (size_t i = first; i < writes_.size(); ++i) {
+        const auto& [written, stored] = writes_[i];
+        if (written.IsWithin(path) && !(written == path)) {
+            SetAt(value, written.RelativeTo(path), stored);
+        }
+    }
+    return value;
+}
+
+bool PendingView::Exists(const TreePath& path) {
+    if (!Touched(path)) return base_.Exists(path);
+    return !Get(path).is_null();
+}
+
+}  // namespace cloud

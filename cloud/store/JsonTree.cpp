@@ -1,0 +1,153 @@
+#include "cloud/store/JsonTree.h"
+
+#include <limits>
+
+#include "cloud/HttpError.h"
+
+namespace cloud {
+
+size_t JsonTree::NestingDepth(std::string_view text) {
+    size_t depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+json JsonTree::Parse(std::string_view body) {
+    // One more level than keys allow: the innermost container holds only leaves.
+    if (NestingDepth(body) > TreePath::kMaxDepth + 1) {
+        throw HttpError::BadRequest("Invalid data; nested deeper than 32 levels");
+    }
+    try {
+        return json::parse(body);
+    } catch (const json::exception&) {
+        throw HttpError::BadRequest("Invalid data; couldn't parse JSON object, array, or value.");
+    }
+}
+
+namespace {
+
+void CheckDepth(size_t depth) {
+    if (depth > TreePath::kMaxDepth) throw HttpError::BadRequest("Invalid data; deeper than 32 levels");
+}
+
+json NormalizeNumber(const json& value) {
+    // Integers above the signed range cannot be kept exactly; they become doubles.
+    if (value.is_number_unsigned() &&
+        value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        return json(static_cast<double>(value.get<uint64_t>()));
+    }
+    if (value.is_number_unsigned()) return json(static_cast<int64_t>(value.get<uint64_t>()));
+    return value;
+}
+
+}  // namespace
+
+json JsonTree::Normalize(const json& value, size_t depth) {
+    switch (value.type()) {
+        case json::value_t::null:
+        case json::value_t::discarded:
+            return nullptr;
+        case json::value_t::string:
+            if (value.get_ref<const std::string&>().size() > kMaxStringBytes) {
+                throw HttpError::BadRequest("Invalid data; a string is longer than 10 MB");
+            }
+            return value;
+        case json::value_t::number_integer:
+        case json::value_t::number_unsigned:
+        case json::value_t::number_float:
+            return NormalizeNumber(value);
+        case json::value_t::boolean:
+            return value;
+        case json::value_t::binary:
+            throw HttpError::BadRequest("Invalid data; binary values are not JSON");
+        case json::value_t::array: {
+            json out = json::object();
+            for (size_t i = 0; i < value.size(); ++i) {
+                json child = Normalize(value[i], depth + 1);
+                if (!child.is_null()) {
+                    CheckDepth(depth + 1);
+                    out[std::to_string(i)] = std::move(child);
+                }
+            }
+            return out.empty() ? json(nullptr) : out;
+        }
+        case json::value_t::object: {
+            json out = json::object();
+            for (const auto& [key, item] : value.items()) {
+                TreePath::CheckKey(key);
+                CheckDepth(depth + 1);
+                json child = Normalize(item, depth + 1);
+                if (!child.is_null()) out[key] = std::move(child);
+            }
+            return out.empty() ? json(nullptr) : out;
+        }
+    }
+    return nullptr;
+}
+
+bool JsonTree::IsIndexKey(std::string_view key, int64_t* value) {
+    if (key.empty() || key.size() > 10) return false;
+    if (key.size() > 1 && key[0] == '0') return false;
+    int64_t n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    if (n > std::numeric_limits<int32_t>::max()) return false;
+    if (value) *value = n;
+    return true;
+}
+
+bool JsonTree::LooksLikeArray(const json& object) {
+    if (!object.is_object() || object.empty()) return false;
+    int64_t largest = -1;
+    for (const auto& [key, item] : object.items()) {
+        int64_t index;
+        if (!IsIndexKey(key, &index)) return false;
+        largest = std::max(largest, index);
+    }
+    return largest < 2 * static_cast<int64_t>(object.size());
+}
+
+json JsonTree::ReadForm(json stored) {
+    if (!stored.is_object()) return stored;
+    for (auto& [key, item] : stored.items()) item = ReadForm(std::move(item));
+    if (!LooksLikeArray(stored)) return stored;
+    int64_t largest = 0;
+    for (const auto& [key, item] : stored.items()) largest = std::max<int64_t>(largest, std::stoll(key));
+    json array = json::array();
+    for (int64_t i = 0; i <= largest; ++i) {
+        auto found = stored.find(std::to_string(i));
+        array.push_back(found == stored.end() ? json(nullptr) : std::move(*found));
+    }
+    return array;
+}
+
+json JsonTree::Extract(const json& stored, const TreePath& relative) {
+    const json* node = &stored;
+    for (const auto& key : relative.keys()) {
+        if (!node->is_object()) return nullptr;
+        auto found = node->find(key);
+        if (found == node->end()) return nullptr;
+        node = &*found;
+    }
+    return *node;
+}
+
+}  // namespace cloud
