@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/http/Http.h"
+
+namespace game {
+
+// The realtime database's REST protocol over the scene's http service: reads with their
+// outcome, writes that are sent and never awaited, and watches kept open. Main thread only.
+class CloudDatabase {
+  public:
+    using Path = std::vector<std::string>;
+    struct Result {
+        bool ok = false;         // false: no answer, an error status, or a body that is not JSON
+        nlohmann::json value;    // null when nothing is stored at the path
+    };
+    using OnResult = std::function<void(const Result&)>;
+    // Runs fn after the given seconds (game time), for reconnecting watches.
+    using Scheduler = std::function<void(float seconds, std::function<void()> fn)>;
+
+    CloudDatabase(engine::Http& http, std::string baseUrl);
+    // Cancels what is still outstanding: no callback runs afterwards.
+    ~CloudDatabase();
+    CloudDatabase(const CloudDatabase&) = delete;
+    CloudDatabase& operator=(const CloudDatabase&) = delete;
+
+    // The signed-in account's token, sent as "auth" with every request ("" = anonymous).
+    void SetToken(std::string idToken) { token_ = std::move(idToken); }
+    void SetScheduler(Scheduler scheduler) { schedule_ = std::move(scheduler); }
+
+    void Get(const Path& path, OnResult onResult);
+    // The last `limit` children ordered by value (an object; its key order means nothing).
+    void GetLastByValue(const Path& path, int32_t limit, OnResult onResult);
+    void Set(const Path& path, const nlohmann::json& value);
+    void Update(const Path& path, const nlohmann::json& children);
+    void Remove(const Path& path);
+    // Delivers the value at the path now and after every change, for the rest of the run; a
+    // dropped stream is opened again after a pause.
+    void Watch(const Path& path, std::function<void(const nlohmann::json& value)> onValue);
+
+    // Whether a key may be stored: non-empty, at most 768 bytes, none of . $ # [ ] / or control
+    // characters.
+    static bool IsValidKey(std::string_view key);
+    std::string Url(const Path& path, const std::string& query = "") const;
+    const std::string& baseUrl() const { return baseUrl_; }
+
+  private:
+    struct WatchState;
+
+    void Read(const Path& path, std::string query, OnResult onResult);
+    void Write(const std::string& method, const Path& path, const nlohmann::json& body);
+    bool ValidPath(const Path& path) const;
+    void OpenWatch(std::shared_ptr<WatchState> watch);
+    void ApplyEvent(WatchState& watch, const engine::SseEvent& event);
+    void Track(engine::Http::RequestId id) { outstanding_.insert(id); }
+
+    engine::Http& http_;
+    std::string baseUrl_;
+    std::string token_;
+    Scheduler schedule_;
+    std::set<engine::Http::RequestId> outstanding_;
+    std::vector<std::shared_ptr<WatchState>> watches_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace game
