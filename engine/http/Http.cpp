@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/http/CurlHttpBackend.h"
 #include "engine/http/NullHttpBackend.h"
 
@@ -36,6 +37,9 @@ constexpr auto kProbeTrust = std::chrono::seconds(2);
 
 Http::Http(Poster post, std::unique_ptr<HttpBackend> backend)
     : post_(std::move(post)), core_(std::make_shared<Core>()), backend_(std::move(backend)) {}
+
+Http::Http(MainThreadQueue& queue, std::unique_ptr<HttpBackend> backend)
+    : Http([&queue](std::function<void()> fn) { queue.Post(std::move(fn)); }, std::move(backend)) {}
 
 Http::~Http() {
     backend_.reset();

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class MainThreadQueue;
+
 // The scene's http service. Called on the main thread only; every completion and stream event is
 // handed to `post` (the scene's main-thread queue) and so runs on the main thread too, never on
 // the backend's worker.
@@ -21,6 +23,8 @@ class Http {
     using OnEvent = std::function<void(const SseEvent&)>;
 
     Http(Poster post, std::unique_ptr<HttpBackend> backend);
+    // Completions go to the scene's queue, which must outlive the service.
+    Http(MainThreadQueue& queue, std::unique_ptr<HttpBackend> backend);
     // Stops every transfer and joins the worker; callbacks still queued are dropped.
     ~Http();
     Http(const Http&) = delete;

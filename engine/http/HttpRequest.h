@@ -34,6 +34,8 @@ struct HttpRequest {
     static HttpRequest PostForm(std::string url, const HttpFields& fields);
     // A JSON body (application/json) with any method; a null body sends no body.
     static HttpRequest Json(std::string method, std::string url, const nlohmann::json& body);
+    // The same with the body already written as JSON text ("" sends no body).
+    static HttpRequest JsonText(std::string method, std::string url, std::string body);
     // GET with Accept: text/event-stream.
     static HttpRequest EventStream(std::string url);
 };

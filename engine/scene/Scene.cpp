@@ -29,6 +29,8 @@ Scene::~Scene() {
     tearingDown_ = true;
     while (!roots_.empty()) DestroyNodes(roots_);
     scheduler_->StopAll();
+    // Services outlive the nodes but not the queue: the http worker posts to it until joined.
+    services_.clear();
 }
 
 void Scene::SetErrorHandler(ErrorHandler handler) {

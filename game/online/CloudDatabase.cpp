@@ -6,6 +6,8 @@ namespace game {
 
 namespace {
 
+using Json = CloudDatabase::Json;
+
 // A watch that drops is opened again after this pause (game time).
 constexpr float kReconnectSeconds = 2.0f;
 
@@ -23,15 +25,15 @@ std::vector<std::string> SplitPath(const std::string& path) {
 }
 
 // Puts value at the relative path inside root; null removes, and emptied objects go with it.
-void SetAt(nlohmann::json& root, const std::vector<std::string>& keys, size_t at,
-           const nlohmann::json& value) {
+void SetAt(Json& root, const std::vector<std::string>& keys, size_t at,
+           const Json& value) {
     if (at == keys.size()) {
         root = value;
         return;
     }
     if (!root.is_object()) {
         if (value.is_null()) return;
-        root = nlohmann::json::object();
+        root = Json::object();
     }
     auto& child = root[keys[at]];
     SetAt(child, keys, at + 1, value);
@@ -43,8 +45,8 @@ void SetAt(nlohmann::json& root, const std::vector<std::string>& keys, size_t at
 
 struct CloudDatabase::WatchState {
     Path path;
-    std::function<void(const nlohmann::json&)> onValue;
-    nlohmann::json value;
+    std::function<void(const Json&)> onValue;
+    Json value;
     engine::Http::RequestId stream = 0;
 };
 
@@ -101,7 +103,7 @@ void CloudDatabase::Read(const Path& path, std::string query, OnResult onResult)
                          outstanding_.erase(*id);
                          Result result;
                          if (r.ok()) {
-                             result.value = nlohmann::json::parse(r.body, nullptr, false);
+                             result.value = Json::parse(r.body, nullptr, false);
                              result.ok = !result.value.is_discarded();
                              if (!result.ok) result.value = nullptr;
                          }
@@ -117,25 +119,29 @@ void CloudDatabase::GetLastByValue(const Path& path, int32_t limit, OnResult onR
          std::move(onResult));
 }
 
-void CloudDatabase::Write(const std::string& method, const Path& path, const nlohmann::json& body) {
+void CloudDatabase::Write(const std::string& method, const Path& path, std::string body) {
     if (!ValidPath(path)) return;
     auto id = std::make_shared<engine::Http::RequestId>(0);
-    *id = http_.Send(engine::HttpRequest::Json(method, Url(path, "print=silent"), body),
+    *id = http_.Send(engine::HttpRequest::JsonText(method, Url(path, "print=silent"), std::move(body)),
                      [this, id, alive = alive_](const engine::HttpResponse&) {
                          if (*alive) outstanding_.erase(*id);
                      });
     Track(*id);
 }
 
-void CloudDatabase::Set(const Path& path, const nlohmann::json& value) { Write("PUT", path, value); }
-
-void CloudDatabase::Update(const Path& path, const nlohmann::json& children) {
-    Write("PATCH", path, children);
+std::string CloudDatabase::Text(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void CloudDatabase::Remove(const Path& path) { Write("DELETE", path, nullptr); }
+void CloudDatabase::Set(const Path& path, const Json& value) { Write("PUT", path, Text(value)); }
 
-void CloudDatabase::Watch(const Path& path, std::function<void(const nlohmann::json&)> onValue) {
+void CloudDatabase::Update(const Path& path, const Json& children) {
+    Write("PATCH", path, Text(children));
+}
+
+void CloudDatabase::Remove(const Path& path) { Write("DELETE", path, ""); }
+
+void CloudDatabase::Watch(const Path& path, std::function<void(const Json&)> onValue) {
     if (!ValidPath(path)) return;
     auto watch = std::make_shared<WatchState>();
     watch->path = path;
@@ -169,7 +175,7 @@ void CloudDatabase::ApplyEvent(WatchState& watch, const engine::SseEvent& e) {
         return;
     }
     if (e.event != "put" && e.event != "patch") return;
-    const auto body = nlohmann::json::parse(e.data, nullptr, false);
+    const auto body = Json::parse(e.data, nullptr, false);
     if (!body.is_object() || !body.contains("path") || !body["path"].is_string() ||
         !body.contains("data")) {
         return;

@@ -17,9 +17,11 @@ namespace game {
 class CloudDatabase {
   public:
     using Path = std::vector<std::string>;
+    // Keys keep the order they were written in, as the records' JSON wants.
+    using Json = nlohmann::ordered_json;
     struct Result {
         bool ok = false;         // false: no answer, an error status, or a body that is not JSON
-        nlohmann::json value;    // null when nothing is stored at the path
+        Json value;              // null when nothing is stored at the path
     };
     using OnResult = std::function<void(const Result&)>;
     // Runs fn after the given seconds (game time), for reconnecting watches.
@@ -38,12 +40,12 @@ class CloudDatabase {
     void Get(const Path& path, OnResult onResult);
     // The last `limit` children ordered by value (an object; its key order means nothing).
     void GetLastByValue(const Path& path, int32_t limit, OnResult onResult);
-    void Set(const Path& path, const nlohmann::json& value);
-    void Update(const Path& path, const nlohmann::json& children);
+    void Set(const Path& path, const Json& value);
+    void Update(const Path& path, const Json& children);
     void Remove(const Path& path);
     // Delivers the value at the path now and after every change, for the rest of the run; a
     // dropped stream is opened again after a pause.
-    void Watch(const Path& path, std::function<void(const nlohmann::json& value)> onValue);
+    void Watch(const Path& path, std::function<void(const Json& value)> onValue);
 
     // Whether a key may be stored: non-empty, at most 768 bytes, none of . $ # [ ] / or control
     // characters.
@@ -55,7 +57,8 @@ class CloudDatabase {
     struct WatchState;
 
     void Read(const Path& path, std::string query, OnResult onResult);
-    void Write(const std::string& method, const Path& path, const nlohmann::json& body);
+    void Write(const std::string& method, const Path& path, std::string body);
+    static std::string Text(const Json& value);
     bool ValidPath(const Path& path) const;
     void OpenWatch(std::shared_ptr<WatchState> watch);
     void ApplyEvent(WatchState& watch, const engine::SseEvent& event);

@@ -54,7 +54,13 @@ TEST(CloudDatabase, WritesWithTheRightMethodAndNeverWaits) {
     db.Set({"user", "u", "playerDT", "gold"}, 9000000000000000000LL);
     db.Update({"user", "u", "userInfo"}, {{"reProduct1", 0}, {"reProduct2", 0}});
     db.Remove({"list", "nickname", "old"});
-    ASSERT_EQ(cloud.requests.size(), 3u);
+    CloudDatabase::Json ordered = CloudDatabase::Json::object();
+    ordered["nickname"] = "창고";
+    ordered["gold"] = 10000;
+    ordered["coin"] = 0;
+    db.Set({"user", "u", "playerDT"}, ordered);
+    ASSERT_EQ(cloud.requests.size(), 4u);
+    EXPECT_EQ(cloud.requests[3].body, "{\"nickname\":\"창고\",\"gold\":10000,\"coin\":0}");
     EXPECT_EQ(cloud.requests[0].method, "PUT");
     EXPECT_EQ(cloud.requests[0].url, "http://x/user/u/playerDT/gold.json?print=silent");
     EXPECT_EQ(cloud.requests[0].body, "9000000000000000000");
