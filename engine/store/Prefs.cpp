@@ -114,6 +114,33 @@ std::string Prefs::GetString(std::string_view key, std::string def) {
     return text ? std::string(text, static_cast<size_t>(size)) : def;
 }
 
+std::optional<Prefs::Value> Prefs::Get(std::string_view key) {
+    Type type;
+    {
+        StatementUse use(get_);
+        BindKey(get_, key);
+        if (sqlite3_step(get_) != SQLITE_ROW) return std::nullopt;
+        type = static_cast<Type>(sqlite3_column_int64(get_, 0));
+    }
+    int64_t number = 0;
+    switch (type) {
+        case Type::Int:
+            if (!ReadInteger(key, type, number) || number < std::numeric_limits<int32_t>::min() ||
+                number > std::numeric_limits<int32_t>::max())
+                return std::nullopt;
+            return Value(static_cast<int32_t>(number));
+        case Type::Long:
+            if (!ReadInteger(key, type, number)) return std::nullopt;
+            return Value(number);
+        case Type::Bool:
+            if (!ReadInteger(key, type, number)) return std::nullopt;
+            return Value(number != 0);
+        case Type::String:
+            return Value(GetString(key));
+    }
+    return std::nullopt;
+}
+
 bool Prefs::SetInt(std::string_view key, int32_t value) { return Write(key, Type::Int, value, {}); }
 
 bool Prefs::SetLong(std::string_view key, int64_t value) {

@@ -4,9 +4,11 @@
 // handler) where the first draft had void; callers that ignore the result are unaffected.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/core/ErrorHandler.h"
 
@@ -42,6 +44,11 @@ public:
     bool SetLong(std::string_view key, int64_t value);
     bool SetBool(std::string_view key, bool value);
     bool SetString(std::string_view key, std::string_view value);
+
+    // The stored value in its own type, or nothing when the key is absent or unreadable
+    // (for tools such as the console, which do not know a key's type).
+    using Value = std::variant<int32_t, int64_t, bool, std::string>;
+    std::optional<Value> Get(std::string_view key);
 
     bool HasKey(std::string_view key);
     bool DeleteKey(std::string_view key);
