@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "cloud/auth/TokenSigner.h"
@@ -38,12 +37,10 @@ std::string DataDir::ServerKey() const {
     std::string file = path_ + "/server.key";
     std::ifstream in(file, std::ios::binary);
     if (in) {
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string key = text.str();
-        while (!key.empty() && (key.back() == '\n' || key.back() == '\r')) key.pop_back();
-        if (key.size() < 16) throw std::runtime_error(file + " holds no usable key");
-        return key;
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::size_t end = text.find_last_not_of("\r\n");
+        if (end == std::string::npos || end < 15) throw std::runtime_error(file + " holds no usable key");
+        return text.substr(0, end + 1);
     }
     std::string key = TokenSigner::Base64Url(TokenSigner::RandomBytes(32));
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
