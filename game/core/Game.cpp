@@ -1,0 +1,28 @@
+#include "game/core/Game.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "game/console/Console.h"
+#include "game/core/CoreConsole.h"
+#include "game/core/GameManager.h"
+#include "game/core/PendingTemplates.h"
+#include "game/core/Wall.h"
+#include "game/data/DataTableManager.h"
+
+namespace game {
+
+void RegisterGameTemplates(engine::Templates& templates) {
+    RegisterPendingTemplates(templates);
+    RegisterDataTableTemplates(templates);
+    RegisterWallTemplate(templates);
+}
+
+GameManager& CreateGame(engine::Scene& scene) {
+    RegisterGameTemplates(scene.templates());
+    engine::Node& node = scene.CreateNode("GameManager");
+    return node.AddComponent<GameManager>();
+}
+
+void RegisterGameConsole(Console& console) { RegisterCoreConsole(console); }
+
+}  // namespace game

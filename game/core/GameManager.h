@@ -1,0 +1,229 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Singleton.h"
+#include "engine/time/Routine.h"
+#include "game/core/EnumArea.h"
+#include "game/core/records/PlayerDT.h"
+#include "game/core/records/Server.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class Player;
+class Wall;
+class Tunnel;
+class Target;
+class Teleport;
+
+// The game-state object of a scene, reached through `instance`: start-up and the timed loops, the
+// player's record and its local store, item codes, balance formulas and area moves. Each group of
+// operations lives in its own GameManager*.cpp. Scene objects the engine has no component type
+// for yet are held as their nodes.
+class GameManager : public engine::Component, public engine::Singleton<GameManager> {
+  public:
+    void Awake() override;
+
+    // --- Start-up, the timed loops and the gates (GameManager.cpp).
+    void DefaultSetting();
+    // Called once, by the sign-in chain, when the record is in place.
+    void StartGame();
+    // True when the platform reports a network; otherwise the quit dialog, false.
+    bool CheckInternet();
+    // True when the server is switched on; otherwise the quit dialog, false.
+    bool CheckServerOnoff();
+    void QuitGame();
+    void SendDelay();
+    void SendDelay_();
+    // The training room's periodic save; returns when the server is switched off.
+    engine::Routine AutoSave(float time);
+    // The one-second tick of the loop, apart from its wait (so tests can step it).
+    void TickOneSecond();
+
+    // The record the store reads and writes. It stays here until the Player component carries
+    // it; then this returns player->playerDT and the member below goes.
+    PlayerDT& record() { return playerDT; }
+
+    // --- Local store of the record (GameManagerStore.cpp). Each saver writes the current value of
+    // its field at once; table-sized lists write one key per table row.
+    bool LoadPrefs();  // false, changing nothing, when the store holds no record
+    void SavePrefs();  // every record key, in one transaction
+
+    void SaveNickname();
+    void SaveGold();
+    void SaveCoin();
+    void SaveStat(int32_t index);
+    void SaveStat0() { SaveStat(0); }
+    void SaveStat1() { SaveStat(1); }
+    void SaveStat2() { SaveStat(2); }
+    void SaveStat3() { SaveStat(3); }
+    void SaveStat4() { SaveStat(4); }
+    void SaveStat5() { SaveStat(5); }
+    void SaveStat6() { SaveStat(6); }
+    void SaveStat7() { SaveStat(7); }
+    void SaveStat8() { SaveStat(8); }
+    void SaveStat9() { SaveStat(9); }
+    void SaveStat10() { SaveStat(10); }
+    void SaveStat11() { SaveStat(11); }
+    void SaveStat12() { SaveStat(12); }
+    void SaveStat13() { SaveStat(13); }
+    void SaveStat14() { SaveStat(14); }
+    void SaveStat15() { SaveStat(15); }
+    void SaveStat16() { SaveStat(16); }
+    void SaveStat17() { SaveStat(17); }
+    void SaveStat18() { SaveStat(18); }
+    void SaveStat19() { SaveStat(19); }
+    void SaveStat20() { SaveStat(20); }
+    void SaveStat21() { SaveStat(21); }
+    void SaveStat22() { SaveStat(22); }
+    void SaveStat23() { SaveStat(23); }
+    void SaveStat24() { SaveStat(24); }
+    void SaveStat25() { SaveStat(25); }
+    void SaveStat26() { SaveStat(26); }
+    void SaveStat27() { SaveStat(27); }
+    void SaveStat28() { SaveStat(28); }
+    void SaveExp() { SaveStat(9); }
+    void SaveExp2() { SaveStat(17); }
+    void SaveWeaponList();
+    void SaveNecklaceList();
+    void SaveRingList();
+    void SaveEtcList();
+    void SaveSkillList();
+    void SaveTreasureList();
+    void SaveTreasureList(int32_t index);
+    void SaveWearSkill1();
+    void SaveWearSkill2();
+    void SaveWearSkill3();
+    void SaveWearTreasure1();
+    void SaveWearTreasure2();
+    void SaveWearTreasure3();
+    void SaveWearTreasure4();
+    void SaveWearTreasure5();
+    void SaveSkillStoreList();
+    void SaveCookingList();
+    void SaveCookingList(int32_t index, bool isEnable);  // sets the dish in the record too
+    void SaveDressList();
+    void SaveDressList(int32_t index, bool isEnable);  // sets the costume in the record too
+    void SaveWearDressList();
+    void SaveBookKillCount();
+    void SaveBookKillCount(int32_t bookIndex);
+    void SaveBookKillLevel();
+    void SaveBookKillLevel(int32_t bookIndex);
+    void SaveWeaponBookLevel();
+    void SaveArmedCustom();
+    void SaveJewelCount();
+    void SaveJewelCount(int32_t jewelIndex);
+
+    // --- Stored settings beside the record: the user's options and a few caches.
+    bool LoadIsBGMSound();
+    void SaveIsBGMSound(bool value);
+    bool LoadIsEffectSound();
+    void SaveIsEffectSound(bool value);
+    bool LoadIsSimpleString();
+    void SaveIsSimpleString(bool value);
+    bool LoadFloatingToggle();
+    void SaveFloatingToggle(bool value);
+    bool LoadEffectToggle();
+    void SaveEffectToggle(bool value);
+    int32_t LoadAutoSell();
+    void SaveAutoSell(int32_t grade);
+    int32_t LoadTutorial();
+    void SaveTutorial(int32_t step);
+    int32_t LoadJobIndex();  // 0 (no job) … number of jobs
+    void SaveJobIndex(int32_t jobIndex);
+    int32_t LoadArmedCustomIndex();  // an index of the record's armedCustom
+    void SaveArmedCustomIndex(int32_t customIndex);
+    int32_t LoadSkillResetNum();
+    void SaveSkillResetNum(int32_t count);
+    std::string LoadMotto();
+    void SaveMotto(const std::string& motto);
+    std::string LoadGoldRankKey();
+    void SaveGoldRankKey(const std::string& value);
+    std::string LoadGoldRankTime();
+    void SaveGoldRankTime(const std::string& value);
+    std::string LoadGoldRankValue();
+    void SaveGoldRankValue(const std::string& value);
+    std::string LoadSandbagRankKey();
+    void SaveSandbagRankKey(const std::string& value);
+    std::string LoadSandbagRankTime();
+    void SaveSandbagRankTime(const std::string& value);
+    std::string LoadSandbagRankValue();
+    void SaveSandbagRankValue(const std::string& value);
+    std::string LoadHighSandbagRankKey();
+    void SaveHighSandbagRankKey(const std::string& value);
+    std::string LoadHighSandbagRankTime();
+    void SaveHighSandbagRankTime(const std::string& value);
+    std::string LoadHighSandbagRankValue();
+    void SaveHighSandbagRankValue(const std::string& value);
+
+    // --- Fields, in the game's order. `instance` comes from engine::Singleton.
+    std::string deviceID;
+    int32_t version = 43;  // data version of this build, checked against Server::version
+    std::string stringB;   // scratch text shared by the operations that compose text
+    Server server;
+    Player* player = nullptr;
+    engine::Node* stageFloorSpr = nullptr;
+    std::vector<engine::Node*> limitBoxArr;
+    std::vector<engine::Node*> pointArr;  // scene anchors; 2 is the stage field's centre
+    engine::Node* nextStagePortalBox = nullptr;
+    engine::Node* nextStagePortal = nullptr;
+    std::vector<engine::Node*> nextStagePortalPointArr;
+    std::vector<Wall*> wallList;
+    int32_t curStage = 0;
+    int32_t curRoom = 0;
+    int32_t maxInven = 42;
+    int32_t maxEtcCount = 499;
+    int32_t maxSkillStore = 10;
+    int32_t maxStage = 12;
+    int32_t maxBookLevel = 25;
+    int32_t maxJewelLevel = 20;
+    int32_t maxCode = 18;
+    std::vector<engine::Node*> treasureBox;
+    std::vector<engine::Node*> treasureImg;
+    engine::Node* mottoTxt = nullptr;
+    std::array<float, 4> goldColor{1.0f, 0.85f, 0.0f, 1.0f};  // r, g, b, a
+    EnumArea curArea = EnumArea::LOBBY;
+    bool isSendDelay = false;
+    engine::Node* bottomRoadBlock = nullptr;
+    Tunnel* curTunnel = nullptr;
+    std::vector<Target*> tunnelTargetList;
+    Teleport* tunnelLeaveTeleport = nullptr;
+    bool isSimpleString = false;
+    engine::Node* lobbyGoldRankTierSpr = nullptr;
+    int32_t lobbyGoldRankTier = 0;
+    engine::RoutineHandle iEnumAutoSave;
+    engine::RoutineHandle iEnumDungeonRoutine;
+    std::array<int32_t, 4> boxKill{};  // per box level since the last book update
+    int32_t undergroundTimer = 0;
+    bool isAutoSave = false;
+    int32_t autoSaveTimer = 0;
+    std::vector<engine::Node*> fieldEffect;
+    engine::Node* dungeonB_re = nullptr;
+    int32_t dungeonB_grade = 0;
+
+  private:
+    engine::Routine LoopOneSecondCor();
+    void MakeManagers();
+    void BuildWallRing();
+    engine::Vec3 StageCentre() const;
+    static void CollectSubtree(engine::Node& root, std::vector<engine::Node*>& out);
+    void ShowQuitDialog(const std::string& text, const std::string& button);
+
+    bool isStarted = false;
+    engine::RoutineHandle loopOneSecond;
+
+    // A skill index for an offer of the skill store that was never stored.
+    int32_t RandomSkillIndex();
+
+    PlayerDT playerDT{""};
+};
+
+}  // namespace game

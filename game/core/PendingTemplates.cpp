@@ -1,0 +1,23 @@
+#include "game/core/PendingTemplates.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "game/side/Stage.h"
+#include "game/ui/Message.h"
+
+namespace game {
+
+void RegisterPendingTemplates(engine::Templates& templates) {
+    templates.Register("Prefabs/SoundManager", [](engine::Node&) {});
+    templates.Register("Prefabs/ObjectPool", [](engine::Node&) {});
+    templates.Register("Prefabs/Player", [](engine::Node& node) { node.tag = "Player"; });
+    // The canvas holds the screens; for now the shared dialog and the stage screen's mode.
+    templates.Register("Prefabs/CanvasManager", [](engine::Node& node) {
+        engine::Scene& scene = node.scene();
+        scene.CreateNode("Message", &node).AddComponent<Message>();
+        scene.CreateNode("Stage", &node).AddComponent<Stage>();
+    });
+}
+
+}  // namespace game
