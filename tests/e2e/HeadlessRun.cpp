@@ -1,0 +1,72 @@
+#include "tests/e2e/HeadlessRun.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+
+namespace {
+
+std::string Quote(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+std::filesystem::path FreshProfile() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "changgo-e2e" /
+                                (std::string(test->test_suite_name()) + "." + test->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+HeadlessRun RunHeadless(const std::filesystem::path& profile, const std::string& script, uint32_t seed,
+                        const std::vector<std::string>& extraArgs) {
+    const std::filesystem::path scriptFile = profile / "script.txt";
+    std::ofstream(scriptFile) << script;
+    return RunScriptFile(profile, scriptFile, seed, extraArgs);
+}
+
+HeadlessRun RunScriptFile(const std::filesystem::path& profile, const std::filesystem::path& scriptFile,
+                          uint32_t seed, const std::vector<std::string>& extraArgs) {
+    const std::filesystem::path errFile = profile / "stderr.txt";
+    std::string command = Quote(CHANGGO_BINARY_DIR "/apps/changgo/changgo") + " --headless --profile " +
+                          Quote(profile.string()) + " --seed " + std::to_string(seed) + " --script " +
+                          Quote(scriptFile.string());
+    for (const std::string& arg : extraArgs) command += " " + Quote(arg);
+    command += " 2>" + Quote(errFile.string());
+
+    HeadlessRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::string line;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        run.answers.push_back(nlohmann::json::parse(line, nullptr, false));
+        line.clear();
+    }
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.errors = ReadFile(errFile);
+    return run;
+}
+
+}  // namespace e2e

@@ -1,0 +1,29 @@
+#pragma once
+// Runs the game program headless on a script and collects its answers, one JSON object a line.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace e2e {
+
+struct HeadlessRun {
+    int exitCode = -1;
+    std::vector<nlohmann::json> answers;  // one per command line that answered
+    std::string errors;                   // what the program wrote to its error stream
+};
+
+// A fresh profile folder under the test temporary folder, named after the running test.
+std::filesystem::path FreshProfile();
+
+// `changgo --headless --profile PROFILE --seed SEED --script FILE EXTRA…`.
+HeadlessRun RunScriptFile(const std::filesystem::path& profile, const std::filesystem::path& scriptFile,
+                          uint32_t seed = 1, const std::vector<std::string>& extraArgs = {});
+// The same with `script` written to a file in the profile folder.
+HeadlessRun RunHeadless(const std::filesystem::path& profile, const std::string& script, uint32_t seed = 1,
+                        const std::vector<std::string>& extraArgs = {});
+
+}  // namespace e2e
