@@ -32,10 +32,6 @@ GameManager& Manager() {
     return *GameManager::instance;
 }
 
-nlohmann::json RecordSummary(const PlayerDT& record) {
-    return {{"nickname", record.nickname}, {"gold", record.gold}, {"coin", record.coin}, {"stat", record.stat}};
-}
-
 nlohmann::json DialogState() {
     const Message* message = Message::instance;
     if (!message || !message->isShown()) return nullptr;
@@ -56,16 +52,13 @@ void AddStateSections(Console& console) {
     console.AddStateSection("stage", [] { return GameManager::instance ? GameManager::instance->curStage : 0; });
     console.AddStateSection("room", [] { return GameManager::instance ? GameManager::instance->curRoom : 0; });
     console.AddStateSection("record", [] {
-        return GameManager::instance ? RecordSummary(GameManager::instance->record()) : nullptr;
+        return GameManager::instance ? nlohmann::json(PlayerDT_(GameManager::instance->record()).ToJson()) : nullptr;
     });
     console.AddStateSection("dialog", [] { return DialogState(); });
 }
 
 void AddCommands(Console& console) {
     engine::Scene& scene = console.scene();
-    console.AddCommand("record", "record: the whole player record as JSON", [](const ConsoleLine&) {
-        return nlohmann::json(PlayerDT_(Manager().record()).ToJson());
-    });
     console.AddCommand("prefs", "prefs KEY: a stored value in its own type, null when absent",
                        [&scene](const ConsoleLine& line) {
                            if (line.args.size() != 1) throw std::runtime_error("usage: prefs KEY");
