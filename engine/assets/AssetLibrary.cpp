@@ -1,0 +1,81 @@
+#include "engine/assets/AssetLibrary.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/PlaceholderArt.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsDir(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+// Paths come from the game's code and tables, never from players; still, nothing may climb
+// out of the assets folder.
+bool SafeRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    return path.find("..") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string AssetLibrary::DefaultRoot() {
+    if (const char* setting = std::getenv("CHANGGO_ASSETS"); setting && *setting) return setting;
+    std::error_code ec;
+    std::vector<fs::path> starts{fs::current_path(ec)};
+    if (char* base = SDL_GetBasePath()) {
+        starts.emplace_back(base);
+        SDL_free(base);
+    }
+    for (fs::path dir : starts) {
+        for (int up = 0; up <= 4 && !dir.empty(); ++up, dir = dir.parent_path()) {
+            if (IsDir(dir / "assets")) return (dir / "assets").string();
+            if (dir == dir.parent_path()) break;
+        }
+    }
+    return "assets";
+}
+
+AssetLibrary::AssetLibrary() : AssetLibrary(DefaultRoot()) {}
+AssetLibrary::AssetLibrary(std::string root) : root_(std::move(root)) {}
+
+std::string AssetLibrary::FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) const {
+    if (!SafeRelative(path)) return "";
+    for (std::string_view ext : extensions) {
+        fs::path file = fs::path(root_) / (std::string(path) + std::string(ext));
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec)) return file.string();
+    }
+    return "";
+}
+
+std::shared_ptr<const Picture> AssetLibrary::Sprite(std::string_view path) {
+    if (path.empty()) return nullptr;
+    std::string key(path);
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    std::shared_ptr<const Picture> picture;
+    if (std::string file = FindFile(path, {".png"}); !file.empty())
+        if (auto loaded = Picture::LoadPng(file)) picture = std::make_shared<Picture>(std::move(*loaded));
+    if (!picture) {
+        picture = std::make_shared<Picture>(PlaceholderArt::Make(path, text_));
+        ++placeholders_;
+    }
+    sprites_.emplace(std::move(key), picture);
+    return picture;
+}
+
+bool AssetLibrary::Exists(std::string_view path) const {
+    return declared_.count(path) > 0 || !FindFile(path, {".png"}).empty();
+}
+
+void AssetLibrary::Declare(std::string path) { declared_.insert(std::move(path)); }
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/render/Graphics.h"
+
+#include <stdexcept>
+
+#include "engine/render/GraphicsImpl.h"
+
+namespace engine {
+
+namespace {
+
+SDL_FRect ToSdl(RectF r) { return {r.x, r.y, r.w, r.h}; }
+
+}  // namespace
+
+Graphics::Impl::Impl(SDL_Renderer* r, int w, int h, SDL_Surface* ownedSurface)
+    : renderer(r), surface(ownedSurface), width(w), height(h) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+Graphics::Impl::~Impl() {
+    alive.reset();
+    SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+SDL_Texture* Graphics::Impl::TextureFor(const Picture& picture) {
+    auto& slot = picture.textureSlot();
+    if (slot.owner == this && slot.texture) return static_cast<SDL_Texture*>(slot.texture.get());
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, picture.width(), picture.height());
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, picture.data(), picture.width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    std::weak_ptr<int> token = alive;
+    slot.owner = this;
+    slot.texture = std::shared_ptr<void>(texture, [token](void* t) {
+        if (token.lock()) SDL_DestroyTexture(static_cast<SDL_Texture*>(t));
+    });
+    return texture;
+}
+
+std::unique_ptr<Graphics> Graphics::CreateSoftware(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw std::runtime_error(std::string("software surface: ") + SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
+    }
+    return std::make_unique<Graphics>(std::make_unique<Impl>(renderer, width, height, surface));
+}
+
+Graphics::Graphics(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Graphics::~Graphics() = default;
+
+int Graphics::width() const { return impl_->width; }
+int Graphics::height() const { return impl_->height; }
+
+void Graphics::Clear(Color c) {
+    SDL_SetRenderDrawColor(impl_->renderer, c.R8(), c.G8(), c.B8(), c.A8());
+    SDL_RenderClear(impl_->renderer);
+}
+
+void Graphics::FillRect(RectF dst, Color c) {
+    if (c.a <= 0) return;
+    SDL_SetRenderDrawColor(impl_->renderer, c.R8(), c.G8(), c.B8(), c.A8());
+    SDL_FRect r = ToSdl(dst);
+    SDL_RenderFillRectF(impl_->renderer, &r);
+}
+
+void Graphics::Draw(const Picture& picture, RectF dst, Color tint, float rotation, bool flipX,
+                    std::optional<RectF> src) {
+    if (tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_Texture* texture = impl_->TextureFor(picture);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, tint.R8(), tint.G8(), tint.B8());
+    SDL_SetTextureAlphaMod(texture, tint.A8());
+    SDL_FRect d = ToSdl(dst);
+    SDL_Rect s{};
+    if (src) s = {static_cast<int>(src->x), static_cast<int>(src->y), static_cast<int>(src->w),
+                  static_cast<int>(src->h)};
+    if (rotation == 0 && !flipX) {
+        SDL_RenderCopyF(impl_->renderer, texture, src ? &s : nullptr, &d);
+    } else {
+        SDL_RenderCopyExF(impl_->renderer, texture, src ? &s : nullptr, &d, rotation, nullptr,
+                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+}
+
+void Graphics::SetClip(std::optional<RectF> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(impl_->renderer, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(clip->x), static_cast<int>(clip->y), static_cast<int>(clip->w),
+               static_cast<int>(clip->h)};
+    SDL_RenderSetClipRect(impl_->renderer, &r);
+}
+
+void Graphics::Present() { SDL_RenderPresent(impl_->renderer); }
+
+Picture Graphics::ReadPixels() const {
+    int w = impl_->width, h = impl_->height;
+    if (!impl_->surface) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    Picture picture(w, h);
+    SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                         picture.MutableData(), w * 4);
+    return picture;
+}
+
+bool Graphics::Screenshot(const std::string& path) const { return ReadPixels().SavePng(path); }
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+// SDL side of Graphics; included by engine sources only.
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+struct Graphics::Impl {
+    Impl(SDL_Renderer* renderer, int width, int height, SDL_Surface* ownedSurface);
+    ~Impl();
+
+    SDL_Texture* TextureFor(const Picture& picture);
+
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // the software target, when there is no window
+    int width = 0, height = 0;
+    std::shared_ptr<int> alive = std::make_shared<int>(0);  // textures outliving us skip the free
+};
+
+}  // namespace engine
