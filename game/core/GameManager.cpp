@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/combat/Player.h"
 #include "game/core/Wall.h"
 #include "game/side/Stage.h"
 #include "game/ui/Message.h"
@@ -48,6 +49,8 @@ void GameManager::DefaultSetting() {
     BuildWallRing();
 }
 
+PlayerDT& GameManager::record() { return player->playerDT; }
+
 void GameManager::CollectSubtree(engine::Node& root, std::vector<engine::Node*>& out) {
     out.push_back(&root);
     for (engine::Node* child : root.children()) CollectSubtree(*child, out);
@@ -59,7 +62,7 @@ void GameManager::MakeManagers() {
     s.Instantiate("Prefabs/SoundManager");
     s.Instantiate("Prefabs/DataTableManager");
     s.Instantiate("Prefabs/ObjectPool");
-    s.Instantiate("Prefabs/Player");
+    player = s.Instantiate("Prefabs/Player").GetComponent<Player>();
     s.Instantiate("Prefabs/CanvasManager");
 }
 
@@ -112,6 +115,7 @@ void GameManager::TickOneSecond() {
         undergroundTimer += 1;
         if (undergroundTimer > kUndergroundTicks) {
             undergroundTimer = 0;
+            player->AnyDamage(1, false, false, false);
         }
     }
 }

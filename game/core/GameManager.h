@@ -48,9 +48,8 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     // The one-second tick of the loop, apart from its wait (so tests can step it).
     void TickOneSecond();
 
-    // The record the store reads and writes. It stays here until the Player component carries
-    // it; then this returns player->playerDT and the member below goes.
-    PlayerDT& record() { return playerDT; }
+    // The record the store reads and writes: the character carries it.
+    PlayerDT& record();
 
     // --- Local store of the record (GameManagerStore.cpp). Each saver writes the current value of
     // its field at once; table-sized lists write one key per table row.
@@ -222,8 +221,6 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
 
     // A skill index for an offer of the skill store that was never stored.
     int32_t RandomSkillIndex();
-
-    PlayerDT playerDT{""};
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/Player.h"
 #include "game/side/Stage.h"
 #include "game/ui/Message.h"
 
@@ -11,7 +12,10 @@ namespace game {
 void RegisterPendingTemplates(engine::Templates& templates) {
     templates.Register("Prefabs/SoundManager", [](engine::Node&) {});
     templates.Register("Prefabs/ObjectPool", [](engine::Node&) {});
-    templates.Register("Prefabs/Player", [](engine::Node& node) { node.tag = "Player"; });
+    templates.Register("Prefabs/Player", [](engine::Node& node) {
+        node.tag = "Player";
+        node.AddComponent<Player>();
+    });
     // The canvas holds the screens; for now the shared dialog and the stage screen's mode.
     templates.Register("Prefabs/CanvasManager", [](engine::Node& node) {
         engine::Scene& scene = node.scene();
