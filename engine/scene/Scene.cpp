@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
@@ -81,10 +82,19 @@ Node& Scene::Instantiate(std::string_view templatePath, Node* parent, Vec3 posit
 
 void Scene::Tick(float dt) { AdvanceFrame(std::max<int64_t>(0, SecondsToMicros(dt))); }
 
-void Scene::RunFor(float seconds, float frameDt) {
-    int64_t end = nowMicros_ + SecondsToMicros(seconds);
-    int64_t frame = std::max<int64_t>(1, SecondsToMicros(frameDt));
-    while (nowMicros_ < end && !quitRequested_) AdvanceFrame(std::min(frame, end - nowMicros_));
+void Scene::RunFor(double seconds, double frameDt) { RunUntil({}, seconds, frameDt); }
+
+bool Scene::RunUntil(const std::function<bool()>& done, double timeoutSeconds, double frameDt) {
+    const int64_t start = nowMicros_;
+    const int64_t end = start + std::max<int64_t>(0, SecondsToMicros(timeoutSeconds));
+    const double frameMicros = std::max(1.0, frameDt * 1e6);
+    for (int64_t i = 1; nowMicros_ < end; ++i) {
+        if (done && done()) return true;
+        if (quitRequested_) return false;
+        int64_t next = std::min<int64_t>(end, start + std::llround(static_cast<double>(i) * frameMicros));
+        AdvanceFrame(next - nowMicros_);
+    }
+    return done && done();
 }
 
 void Scene::AdvanceFrame(int64_t dtMicros) {

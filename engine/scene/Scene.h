@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,8 +49,14 @@ public:
     // One frame: drain the main-thread queue; as many 0.02 s fixed steps as fit (FixedUpdate,
     // physics step, trigger events); Update; due routines; LateUpdate; deferred destroys.
     void Tick(float dt);
-    // Virtual time: frames of `frameDt` until exactly `seconds` more have passed.
-    void RunFor(float seconds, float frameDt = 1 / 60.f);
+    // Virtual time: frames of `frameDt` until exactly `seconds` more have passed (to the
+    // microsecond). Frame ends sit at whole multiples of `frameDt` from the start, rounded, so
+    // 1/60 s frames do not drift even though 1/60 s is no whole number of microseconds.
+    void RunFor(double seconds, double frameDt = 1 / 60.0);
+    // As RunFor, but checks `done` before each frame and stops once it holds (or the game asked
+    // to quit); returns whether `done` held.
+    bool RunUntil(const std::function<bool()>& done, double timeoutSeconds,
+                  double frameDt = 1 / 60.0);
 
     double time() const { return static_cast<double>(nowMicros_) / 1e6; }
     int64_t timeMicros() const { return nowMicros_; }

@@ -7,10 +7,6 @@
 
 namespace game {
 
-namespace {
-constexpr double kFrame = 1.0 / 60.0;
-}
-
 Console::Console(engine::Scene& scene) : scene_(scene) { AddBuiltins(); }
 
 void Console::AddCommand(std::string name, std::string usage, Command fn) {
@@ -27,19 +23,10 @@ void Console::AddStateSection(std::string key, StateSection fn) {
     state_.emplace_back(std::move(key), std::move(fn));
 }
 
-void Console::Advance(double seconds) {
-    AdvanceUntil([] { return false; }, seconds);
-}
+void Console::Advance(double seconds) { scene_.RunFor(seconds); }
 
 bool Console::AdvanceUntil(const std::function<bool()>& done, double timeoutSeconds) {
-    // Frames are counted, not summed, so long runs do not drift.
-    const auto frames = static_cast<int64_t>(timeoutSeconds / kFrame + 0.5);
-    for (int64_t i = 0; i < frames; ++i) {
-        if (done()) return true;
-        if (scene_.quitRequested()) return false;
-        scene_.Tick(static_cast<float>(kFrame));
-    }
-    return done();
+    return scene_.RunUntil(done, timeoutSeconds);
 }
 
 ConsoleLine Console::Parse(const std::string& line) {

@@ -293,6 +293,40 @@ TEST_P(VirtualTimeTest, OneSecondLoopLandsExactlyOnTickCounts) {
 INSTANTIATE_TEST_SUITE_P(FrameRates, VirtualTimeTest,
                          ::testing::Values(1 / 60.f, 1 / 30.f, 0.1f, 0.7f, 5.0f));
 
+// 1/60 s is no whole number of microseconds: frames rounded one by one would gain 0.33 us each
+// (two seconds would read 2.00004).
+TEST(RunForTest, AdvancesExactlyAndFramesDoNotDrift) {
+    struct Case {
+        double seconds;
+        double frameDt;
+        uint64_t frames;
+    } cases[] = {
+        {2, 1 / 60.0, 120},  {1, 1 / 60.0, 60}, {3600, 1 / 60.0, 216000},
+        {0.01, 1 / 60.0, 1}, {2.5, 0.7, 4},     {0, 1 / 60.0, 0},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        scene.RunFor(c.seconds, c.frameDt);
+        EXPECT_EQ(scene.timeMicros(), SecondsToMicros(c.seconds)) << c.seconds;
+        EXPECT_EQ(scene.frameCount(), c.frames) << c.seconds;
+    }
+    Scene scene;
+    for (int i = 0; i < 100; ++i) scene.RunFor(0.1);
+    EXPECT_EQ(scene.timeMicros(), 10000000);
+}
+
+TEST(RunForTest, RunUntilStopsBeforeTheFrameAfterDoneAndAtQuit) {
+    Scene scene;
+    EXPECT_TRUE(scene.RunUntil([&] { return scene.frameCount() == 3; }, 10));
+    EXPECT_EQ(scene.frameCount(), 3u);
+    EXPECT_FALSE(scene.RunUntil([] { return false; }, 1));
+    EXPECT_EQ(scene.frameCount(), 63u);
+    EXPECT_EQ(scene.timeMicros(), 1050000);  // three frames of 1/60 s are exactly 0.05 s
+    scene.Quit();
+    EXPECT_FALSE(scene.RunUntil([] { return false; }, 1));
+    EXPECT_EQ(scene.frameCount(), 63u);
+}
+
 class Manager : public Component, public Singleton<Manager> {
 public:
     bool registered = false;
