@@ -9,6 +9,8 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/platform/Device.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"
 #include "game/console/Console.h"
 #include "game/core/Game.h"
@@ -31,8 +33,11 @@ void Boot(game::GameManager& gm) {
     if (gm.LoadPrefs()) gm.StartGame();
 }
 
-int RunHeadless(const Options& options) {
+int Run(const Options& options) {
     game::Profile profile = game::Profile::Open(options.profile);
+    // Opened before the scene so that it outlives the scene's graphics.
+    std::unique_ptr<engine::Window> window;
+    if (!options.headless) window = std::make_unique<engine::Window>();
     engine::Scene scene({options.seed, profile.prefsPath()});
     scene.setService(std::make_unique<engine::Device>(options.deviceId ? *options.deviceId : profile.DeviceId()));
     game::GameManager& gm = game::CreateGame(scene);
@@ -40,6 +45,7 @@ int RunHeadless(const Options& options) {
     game::RegisterGameConsole(console);
     scene.Tick(0);
     Boot(gm);
+    if (window) return engine::MainLoop(scene, *window).Run();
     if (options.script == "-") {
         console.Run(std::cin, std::cout);
     } else {
@@ -65,8 +71,7 @@ int main(int argc, char** argv) {
     app.add_option("--script", options.script, "console commands to run, one a line ('-' reads standard input)");
     CLI11_PARSE(app, argc, argv);
     try {
-        if (!options.headless) std::fputs("changgo: no window in this build yet; running the console\n", stderr);
-        return RunHeadless(options);
+        return Run(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "changgo: %s\n", e.what());
         return 1;

@@ -57,8 +57,15 @@ int Graphics::width() const { return impl_->width; }
 int Graphics::height() const { return impl_->height; }
 
 void Graphics::Clear(Color c) {
-    SDL_SetRenderDrawColor(impl_->renderer, c.R8(), c.G8(), c.B8(), c.A8());
+    if (impl_->surface) {
+        SDL_SetRenderDrawColor(impl_->renderer, c.R8(), c.G8(), c.B8(), c.A8());
+        SDL_RenderClear(impl_->renderer);
+        return;
+    }
+    // A window clears whole, bars included: black bars, then the picture's own background.
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(impl_->renderer);
+    FillRect({0, 0, static_cast<float>(impl_->width), static_cast<float>(impl_->height)}, c);
 }
 
 void Graphics::FillRect(RectF dst, Color c) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+class Scene;
+class Window;
+
+// Runs a scene in a window: each frame reads the window's events (pointer to the interface and
+// then the world, keyboard text to the focused field), ticks the scene by the real time that
+// passed (capped, so a stall never fast-forwards the game) and presents the picture, at the
+// display's rate with vsync or at the device's target frame rate without.
+class MainLoop {
+public:
+    // Sets the window's graphics as the scene's picture. The window must outlive the scene.
+    MainLoop(Scene& scene, Window& window);
+
+    // Until the window is closed or the scene asks to quit; returns the exit code.
+    int Run();
+    // One frame advancing game time by dt; false once the run should end.
+    bool Frame(float dt);
+
+    // Keys that no input field takes, by SDL key name ("Left", "W"): the joystick's keyboard
+    // driver listens here.
+    std::function<void(std::string_view key, bool down)> onKey;
+
+    float maxFrameSeconds = 0.1f;
+    uint64_t frames() const { return frames_; }
+
+private:
+    void PumpEvents();
+    void FollowTextFocus();
+    void WaitForNextFrame(uint64_t frameStart);
+
+    Scene& scene_;
+    Window& window_;
+    bool closed_ = false;
+    bool textInput_ = false;
+    uint64_t frames_ = 0;
+};
+
+}  // namespace engine

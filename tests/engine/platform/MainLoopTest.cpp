@@ -1,0 +1,135 @@
+#include "engine/platform/MainLoop.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace engine {
+namespace {
+
+// A window on SDL's display-less driver: 360 x 640 points showing the 540 x 960 picture.
+class MainLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        window_ = std::make_unique<Window>(WindowOptions{"test", 640, false});
+        scene_ = std::make_unique<Scene>();
+        loop_ = std::make_unique<MainLoop>(*scene_, *window_);
+        Node& canvas = scene_->CreateNode("Menu");
+        canvas.AddComponent<ui::Canvas>();
+        canvas_ = &canvas;
+    }
+    void TearDown() override {
+        loop_.reset();
+        scene_.reset();  // its graphics go before the window
+        window_.reset();
+    }
+    // Window points, as the platform reports them.
+    void PushMouse(Uint32 type, int x, int y) const {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(window_->handle());
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.windowID = SDL_GetWindowID(window_->handle());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    }
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<MainLoop> loop_;
+    Node* canvas_ = nullptr;
+};
+
+TEST_F(MainLoopTest, FramesAdvanceGameTimeAndDrawIntoTheWindow) {
+    EXPECT_TRUE(loop_->Frame(0.05f));
+    EXPECT_TRUE(loop_->Frame(0.05f));
+    EXPECT_NEAR(scene_->time(), 0.1, 1e-6);
+    ASSERT_NE(Renderer::Of(*scene_).graphics(), nullptr);
+    EXPECT_EQ(Renderer::Of(*scene_).graphics()->width(), 540);
+    EXPECT_EQ(loop_->frames(), 2u);
+}
+
+TEST_F(MainLoopTest, AClickInWindowPointsPressesTheButtonAtPicturePixels) {
+    std::vector<std::string> log;
+    // Picture pixels 300..450 x 600..690 are window points 200..300 x 400..460.
+    ui::MakeButton(*canvas_, "btn", {300, 600, 150, 90}, "").AddListener([&] { log.push_back("btn"); });
+    PushMouse(SDL_MOUSEBUTTONDOWN, 150, 420);  // left of it
+    PushMouse(SDL_MOUSEBUTTONUP, 150, 420);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 250, 430);
+    PushMouse(SDL_MOUSEBUTTONUP, 250, 430);
+    loop_->Frame(1 / 60.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"btn"}));
+}
+
+TEST_F(MainLoopTest, APressNoWidgetTakesGoesToTheWorldUntilReleased) {
+    ui::MakeButton(*canvas_, "btn", {0, 0, 540, 100}, "");
+    std::vector<std::string> log;
+    ui::PointerInput::Of(*scene_).AddWorldListener(
+        {[&](const ui::PointerEvent&) { log.push_back("down"); }, [&](const ui::PointerEvent&) { log.push_back("drag"); },
+         [&](const ui::PointerEvent&) { log.push_back("up"); }});
+    PushMouse(SDL_MOUSEBUTTONDOWN, 180, 500);
+    PushMouse(SDL_MOUSEMOTION, 180, 30);  // over the button: still the world's press
+    PushMouse(SDL_MOUSEBUTTONUP, 180, 30);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 180, 30);  // on the button: not the world's
+    PushMouse(SDL_MOUSEBUTTONUP, 180, 30);
+    loop_->Frame(1 / 60.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "drag", "up"}));
+}
+
+TEST_F(MainLoopTest, TypedTextReachesOnlyAFocusedField) {
+    auto& field = ui::Make<ui::InputField>(*canvas_, "field", {0, 0, 540, 90});
+    std::vector<std::string> keys;
+    loop_->onKey = [&](std::string_view key, bool down) {
+        if (down) keys.emplace_back(key);
+    };
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LEFT;
+    SDL_PushEvent(&key);
+    loop_->Frame(1 / 60.f);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Left"}));
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 20);
+    PushMouse(SDL_MOUSEBUTTONUP, 100, 20);
+    loop_->Frame(1 / 60.f);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "창고", sizeof text.text.text);
+    SDL_PushEvent(&text);
+    SDL_PushEvent(&key);  // the field has the keyboard now
+    loop_->Frame(1 / 60.f);
+    EXPECT_EQ(field.text(), "창고");
+    EXPECT_EQ(keys.size(), 1u);
+}
+
+TEST_F(MainLoopTest, ClosingTheWindowOrQuittingEndsTheRun) {
+    scene_->Quit();
+    EXPECT_FALSE(loop_->Frame(0.01f));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(loop_->Run(), 0);
+}
+
+}  // namespace
+}  // namespace engine
