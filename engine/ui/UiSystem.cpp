@@ -231,4 +231,24 @@ Node* UiSystem::FindNode(std::string_view path) const {
     return node;
 }
 
+std::string UiSystem::PathOf(const Node& node) {
+    std::string path;
+    for (const Node* n = &node; n; n = n->parent()) {
+        path = path.empty() ? n->name : n->name + "/" + path;
+        if (n->GetComponent<Canvas>()) return path;
+    }
+    return "";
+}
+
+std::vector<std::string> UiSystem::ActiveScreens() const {
+    std::vector<std::string> screens;
+    for (Canvas* canvas : Ordered()) {
+        Node& root = canvas->node();
+        if (!root.activeInHierarchy()) continue;
+        for (Node* child : root.children())
+            if (child->activeSelf()) screens.push_back(root.name + "/" + child->name);
+    }
+    return screens;
+}
+
 }  // namespace engine::ui

@@ -55,6 +55,11 @@ public:
     // anywhere below the previous one (depth first, hidden nodes included); the first part is
     // looked for under every canvas.
     Node* FindNode(std::string_view path) const;
+    // The full path of a node under a canvas ("Message/box/btn"); "" for a node under none.
+    static std::string PathOf(const Node& node);
+    // The shown screens: the active children of every active canvas, as paths, canvases in
+    // drawing order.
+    std::vector<std::string> ActiveScreens() const;
 
 private:
     struct Hit {

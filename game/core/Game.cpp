@@ -8,6 +8,7 @@
 #include "game/core/PendingTemplates.h"
 #include "game/core/Wall.h"
 #include "game/data/DataTableManager.h"
+#include "game/ui/UiConsole.h"
 
 namespace game {
 
@@ -23,6 +24,9 @@ GameManager& CreateGame(engine::Scene& scene) {
     return node.AddComponent<GameManager>();
 }
 
-void RegisterGameConsole(Console& console) { RegisterCoreConsole(console); }
+void RegisterGameConsole(Console& console) {
+    RegisterCoreConsole(console);
+    RegisterUiConsole(console);
+}
 
 }  // namespace game
