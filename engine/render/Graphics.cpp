@@ -10,6 +10,10 @@ namespace {
 
 SDL_FRect ToSdl(RectF r) { return {r.x, r.y, r.w, r.h}; }
 
+// SDL's software blitters have fast paths into this format only; RGBA32 targets take the
+// slow generic blit (over twice the time of a play screen).
+constexpr Uint32 kSurfaceFormat = SDL_PIXELFORMAT_ARGB8888;
+
 }  // namespace
 
 Graphics::Impl::Impl(SDL_Renderer* r, int w, int h, SDL_Surface* ownedSurface)
@@ -40,7 +44,7 @@ SDL_Texture* Graphics::Impl::TextureFor(const Picture& picture) {
 }
 
 std::unique_ptr<Graphics> Graphics::CreateSoftware(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kSurfaceFormat);
     if (!surface) throw std::runtime_error(std::string("software surface: ") + SDL_GetError());
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
