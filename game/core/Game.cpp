@@ -5,6 +5,7 @@
 #include "game/console/Console.h"
 #include "game/core/CoreConsole.h"
 #include "game/core/GameManager.h"
+#include "game/core/NumbersConsole.h"
 #include "game/core/PendingTemplates.h"
 #include "game/core/Wall.h"
 #include "game/data/DataTableManager.h"
@@ -27,6 +28,7 @@ GameManager& CreateGame(engine::Scene& scene) {
 void RegisterGameConsole(Console& console) {
     RegisterCoreConsole(console);
     RegisterUiConsole(console);
+    RegisterNumbersConsole(console);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,11 @@
 #include "engine/scene/Singleton.h"
 #include "engine/time/Routine.h"
 #include "game/core/EnumArea.h"
+#include "game/core/records/Etc.h"
+#include "game/core/records/Necklace.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/core/records/Server.h"
+#include "game/core/records/Weapon.h"
 
 namespace engine {
 class Node;
@@ -162,6 +166,147 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     void SaveHighSandbagRankTime(const std::string& value);
     std::string LoadHighSandbagRankValue();
     void SaveHighSandbagRankValue(const std::string& value);
+
+    // === Numbers: item codes, balance formulas and stat texts (GameManagerItemCodes.cpp,
+    // GameManagerFormulas*.cpp, GameManagerStatText.cpp). Every roll goes through the scene's
+    // random source; float formulas keep their written order in single precision.
+
+    // --- Item codes. Weapon and necklace codes are 18 digits (shorter ones read as left-padded
+    // with "0"), material codes 6, a jewel kind twenty counts joined by "_".
+    Weapon ConvertWeapon(const std::string& code);
+    std::string ConvertWeapon(const Weapon& weapon);
+    Necklace ConvertNecklace(const std::string& code);
+    std::string ConvertNecklace(const Necklace& necklace);
+    std::string ConvertWeaponStatName(int32_t index);  // digit to key; empty for other digits
+    std::string ConvertNecklaceStatName(int32_t index);
+    std::string ConvertWeaponStatName(const std::string& statName);  // key to digit; "0" if none
+    std::string ConvertNecklaceStatName(const std::string& statName);
+    Etc ConvertEtc(const std::string& code);
+    std::string ConvertEtc(const Etc& etc);
+    std::vector<int32_t> ConvertJewelCode(const std::string& code);
+    std::string ConvertJewelCode(const std::vector<int32_t>& countList);
+
+    // Single fields read straight from a stored code, counted from its end.
+    bool GetWeaponIsWear(const std::string& code);
+    bool GetNecklaceIsWear(const std::string& code);
+    int32_t GetWeaponGrade(const std::string& code);
+    int32_t GetWeaponLevel(const std::string& code);
+    int32_t GetEtcIndex(const std::string& code);
+    // Decode, change one field, encode: the caller stores the new code and saves the list.
+    std::string SetWeaponIsWear(const std::string& code, bool isWear);
+    std::string SetNecklaceIsWear(const std::string& code, bool isWear);
+    std::string SetWeaponIsLock(const std::string& code, bool isLock);
+
+    // The first worn item of the list, or none; the index is 0 when nothing is worn.
+    std::optional<Weapon> GetWearWeapon();
+    std::optional<Necklace> GetWearNecklace();
+    int32_t GetWearWeaponIndex();
+    int32_t GetWearNecklaceIndex();
+
+    // What one stat of an item adds when worn.
+    float GetWeaponStatValue(const std::string& statName, int32_t grade, int32_t level);
+    float GetNecklaceStatValue(const std::string& statName, int32_t grade, int32_t level);
+
+    // --- Equipment generation. The Add... operations append the code (the caller saves) and
+    // give none when the list already holds maxInven codes.
+    int32_t GetRandomGrade();  // 1 ... 5; 6 is never drawn
+    std::string GetWeaponRandomStat();
+    std::string GetNecklaceRandomStat();
+    int32_t GetFieldWeaponLevel(int32_t boxLevel);
+    int32_t GetNecklaceLevel(int32_t grade);
+    std::optional<Weapon> AddRandomWeapon(int32_t level, int32_t grade);
+    std::optional<Necklace> AddRandomNecklace(int32_t level, int32_t grade);
+
+    // --- Materials, treasures and jewels (the caller saves the changed list).
+    int32_t GetEtcCount(const std::string& engName);
+    // Adds count (negative spends); false, changing nothing, for an unknown name or too few held.
+    bool SetEtc(const std::string& engName, int32_t count);
+    bool AddTreasure(int32_t treasureIndex, int32_t count);  // false when already at its maximum
+    int32_t GetTreasureIndex(int32_t curStage);
+    int32_t GetSandbagTreasureIndex();
+    void AddJewel(int32_t jewelIndex, int32_t jewelLevel, int32_t count);
+    int32_t GetJewelIndex(const std::string& statName);
+    int32_t GetJewelLastLevel(const std::string& code);  // highest level held, 0 when none
+
+    // --- Currencies and experience, with their caps (the caller saves).
+    void AddGold(int64_t value);
+    bool SubGold(int64_t value);
+    void AddCoin(int32_t value);
+    bool SubCoin(int32_t value);
+    void AddExp(int32_t value);
+    bool SubExp(int32_t value);
+    void AddExp2(int32_t value);
+    bool SubExp2(int32_t value);
+
+    // --- Prices.
+    int64_t GetStat1Price(int32_t level, int32_t scale);
+    int64_t GetStat2Price(int32_t level);
+    int64_t GetSkillPrice(int32_t level);
+    int64_t GetEquipReinforcePrice(int32_t reinforce, bool isUnion);
+    int64_t GetResetSkillPrice();
+    void IncreaseResetSkillNum();
+    int64_t GetJobStatUpPrice(int32_t level);
+    int64_t GetWeaponSellPrice(int32_t grade, int32_t level);
+    float GetEquipReinforceRand(int32_t reinforce, bool isRandUp, bool isUnion);
+
+    // --- Boxes and floors. Box levels are absolute: 1 ... 4 on floor 1, 45 ... 48 on floor 12.
+    int32_t GetBoxLevel(int32_t curStage, int32_t level_1to4);
+    int64_t GetBoxHealth(int32_t curStage, int32_t level);
+    int64_t GetHealthStack(int32_t curStage, int32_t level);  // in stacks of 10^12
+    int64_t GetUndergroundScale(int64_t stack);
+    int64_t GetStageLimitStackDamage(int32_t curStage);
+    int64_t GetStageLimitDamage(int32_t curStage);
+    int32_t GetMaxStageFromLimitDamage();
+    int64_t GetDropGold(int32_t level);
+    float GetExpRand(int32_t curStage);
+    float GetWeaponDropRand();
+    std::string GetStageBoxKorName(int32_t stage);
+
+    // --- Boss dungeon and sandbag rewards.
+    int64_t GetDungeonBBossMaxHealth(int32_t grade);
+    int64_t GetDungeonBBossMaxHealthStack(int32_t grade);
+    int64_t GetDungeonBDropGold(int32_t grade);
+    int32_t GetSandbagReward1(int32_t rank);  // gold bars
+    int32_t GetSandbagReward2(int32_t rank);  // treasure chests
+    int32_t GetSandbagReward3(int32_t rank);  // jewel chests
+
+    // --- Equipment multipliers and training scales.
+    float GetWeaponPerDamage(const Weapon& weapon);
+    float GetWeaponPerUnionDamage(const Weapon& weapon);
+    float GetUnionScale(int32_t reinforce);
+    float GetNecklacePerDamage(const Necklace& necklace);
+    float GetNecklacePerUnionDamage(const Necklace& necklace);
+    float GetWeaponAttackSpeed(int32_t step);
+    float GetWeaponAttackRange(int32_t step);
+    float GetStatScale(int32_t index);
+
+    // --- Random helpers.
+    bool GetChance(float rand);  // true with probability rand
+    // Weights in percent, the first belonging to the highest result; -1 for no weights.
+    int32_t GetChanceArr(const std::vector<double>& p);
+    int32_t GetRandomLevel1to4(int32_t room);
+
+    // --- Display.
+    std::string ToSimpleString(int64_t value);
+    std::string GetGradeName(int32_t grade);
+    std::array<float, 4> GetGradeColor(int32_t grade, float opa);  // r, g, b, a
+    std::string GetStatName(const std::string& name);
+    std::string GetStatValueStr(const std::string& name, float value);
+    std::string GetStatStepName(int32_t step);
+    std::string GetSkillCategoryKorName(int32_t categoryIndex);
+
+    // --- Armed-stat presets as the stat model reads them: a preset is ten digits, the lock
+    // flags of slots 0 ... 4 and then their stat kinds.
+    int32_t GetArmedCustomStatIndex(const std::string& code, int32_t index);
+    std::string GetArmedStatName(int32_t index);
+    float GetArmedStatValue(int32_t index);
+
+    // --- Counters of the record.
+    void AddBoxKillCount(int32_t level);
+    void ApplyBoxKillCount();
+    void UpdateMaxInven();
+    void CheckOverUnion();
+    // === End of the numbers block.
 
     // --- Fields, in the game's order. `instance` comes from engine::Singleton.
     std::string deviceID;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 
 namespace game {
 
@@ -13,5 +14,7 @@ struct Etc {
 
     bool operator==(const Etc&) const = default;
 };
+
+void to_json(nlohmann::json& json, const Etc& etc);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,5 +34,8 @@ struct Necklace {
 
     bool operator==(const Necklace&) const = default;
 };
+
+// The view with its field names ("union" for union_), for the console and tools.
+void to_json(nlohmann::json& json, const Necklace& necklace);
 
 }  // namespace game
