@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
+#include "engine/input/SdlKeys.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -65,14 +67,22 @@ void MainLoop::PumpEvents() {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 bool down = e.type == SDL_KEYDOWN;
-                if (ui.focused()) {
-                    if (down && e.key.keysym.sym == SDLK_BACKSPACE) ui.Backspace();
-                    if (down && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) ui.Submit();
+                // A field takes the presses; releases always reach Input, so no key stays held
+                // that went down before the field took the keyboard.
+                if (down && ui.focused()) {
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) ui.Backspace();
+                    if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) ui.Submit();
                     break;
                 }
-                if (onKey && e.key.repeat == 0) onKey(SDL_GetKeyName(e.key.keysym.sym), down);
+                if (e.key.repeat == 0) Input::Of(scene_).SetKey(SdlKeys::FromKeycode(e.key.keysym.sym), down);
                 break;
             }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    pointer.Cancel();  // no release will come for what is held now
+                    Input::Of(scene_).ReleaseAll();
+                }
+                break;
             default: break;
         }
     }

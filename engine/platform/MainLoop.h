@@ -1,16 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string_view>
 
 namespace engine {
 
 class Scene;
 class Window;
 
-// Runs a scene in a window: each frame reads the window's events (pointer to the interface and
-// then the world, keyboard text to the focused field), ticks the scene by the real time that
+// Runs a scene in a window: each frame reads the window's events (the pointer to the interface
+// and then Input, keys to the focused field or else Input), ticks the scene by the real time that
 // passed (capped, so a stall never fast-forwards the game) and presents the picture, at the
 // display's rate with vsync or at the device's target frame rate without.
 class MainLoop {
@@ -22,10 +20,6 @@ public:
     int Run();
     // One frame advancing game time by dt; false once the run should end.
     bool Frame(float dt);
-
-    // Keys that no input field takes, by SDL key name ("Left", "W"): the joystick's keyboard
-    // driver listens here.
-    std::function<void(std::string_view key, bool down)> onKey;
 
     float maxFrameSeconds = 0.1f;
     uint64_t frames() const { return frames_; }

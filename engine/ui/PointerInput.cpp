@@ -1,8 +1,8 @@
 #include "engine/ui/PointerInput.h"
 
-#include <algorithm>
 #include <memory>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 
@@ -16,38 +16,29 @@ PointerInput& PointerInput::Of(Scene& scene) {
     return ref;
 }
 
-template <class F>
-void PointerInput::ToWorld(F member, const PointerEvent& e) {
-    auto listeners = listeners_;  // a listener may remove itself
-    for (auto& [id, l] : listeners)
-        if (auto& fn = l.*member) fn(e);
-}
-
 void PointerInput::Down(Vec2 p) {
-    if (down_) Up(position_);  // a lost release (focus change) ends the old press first
+    if (down_) Up(position_);  // a lost release ends the old press first
     down_ = true;
-    position_ = pressPosition_ = p;
+    position_ = p;
     worldPress_ = !UiSystem::Of(scene_).PointerDown(p);
-    if (worldPress_) ToWorld(&WorldListener::onPointerDown, {p, p, {}});
+    if (worldPress_)
+        Input::Of(scene_).PointerDown(p);
+    else
+        Input::Of(scene_).PointerMove(p);
 }
 
 void PointerInput::Move(Vec2 p) {
-    PointerEvent e{p, pressPosition_, p - position_};
     position_ = p;
-    if (!down_) return;
-    if (worldPress_)
-        ToWorld(&WorldListener::onDrag, e);
-    else
-        UiSystem::Of(scene_).PointerMove(p);
+    Input::Of(scene_).PointerMove(p);
+    if (down_ && !worldPress_) UiSystem::Of(scene_).PointerMove(p);
 }
 
 void PointerInput::Up(Vec2 p) {
-    if (!down_) return;
-    PointerEvent e{p, pressPosition_, p - position_};
     position_ = p;
+    if (!down_) return Input::Of(scene_).PointerMove(p);
     down_ = false;
     if (worldPress_)
-        ToWorld(&WorldListener::onPointerUp, e);
+        Input::Of(scene_).PointerUp(p);
     else
         UiSystem::Of(scene_).PointerUp(p);
     worldPress_ = false;
@@ -55,13 +46,8 @@ void PointerInput::Up(Vec2 p) {
 
 void PointerInput::Wheel(float amount) { UiSystem::Of(scene_).Scroll(position_, amount); }
 
-int PointerInput::AddWorldListener(WorldListener listener) {
-    listeners_.emplace_back(nextId_, std::move(listener));
-    return nextId_++;
-}
-
-void PointerInput::RemoveWorldListener(int id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+void PointerInput::Cancel() {
+    if (down_) Up(position_);
 }
 
 }  // namespace engine::ui

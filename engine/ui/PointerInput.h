@@ -1,10 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/scene/Transform.h"
-#include "engine/ui/Widget.h"
 
 namespace engine {
 class Scene;
@@ -12,15 +8,12 @@ class Scene;
 
 namespace engine::ui {
 
-// The one pointer (mouse or touch) in picture pixels. Each press is offered to the interface
-// first; a press no widget takes goes, until it is released, to the world's listeners (the
-// joystick area). Position and held state are kept for whoever polls them (the screen saver).
+// The one pointer (mouse or touch) in picture pixels, as the window host or the console
+// reports it. Each press is offered to the interface first; a press no widget takes goes,
+// until it is released, to the game's Input (the joystick area). Input sees every move, so it
+// always knows where the pointer is.
 class PointerInput {
 public:
-    struct WorldListener {
-        std::function<void(const PointerEvent&)> onPointerDown, onDrag, onPointerUp;
-    };
-
     static PointerInput& Of(Scene& scene);
     explicit PointerInput(Scene& scene) : scene_(scene) {}
 
@@ -28,24 +21,15 @@ public:
     void Move(Vec2 p);
     void Up(Vec2 p);
     void Wheel(float amount);  // lines; positive scrolls up
-
-    // The returned id removes it again.
-    int AddWorldListener(WorldListener listener);
-    void RemoveWorldListener(int id);
+    void Cancel();             // the window lost focus: the press ends where it is
 
     bool isDown() const { return down_; }
-    bool worldPress() const { return worldPress_; }  // the current press belongs to the world
-    Vec2 position() const { return position_; }
+    bool worldPress() const { return worldPress_; }  // the current press went to Input
 
 private:
-    template <class F>
-    void ToWorld(F member, const PointerEvent& e);
-
     Scene& scene_;
-    std::vector<std::pair<int, WorldListener>> listeners_;
-    int nextId_ = 1;
     bool down_ = false, worldPress_ = false;
-    Vec2 position_, pressPosition_;
+    Vec2 position_;
 };
 
 }  // namespace engine::ui

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/PointerInput.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace engine {
@@ -81,45 +81,58 @@ TEST_F(MainLoopTest, AClickInWindowPointsPressesTheButtonAtPicturePixels) {
     EXPECT_EQ(log, (std::vector<std::string>{"btn"}));
 }
 
-TEST_F(MainLoopTest, APressNoWidgetTakesGoesToTheWorldUntilReleased) {
+TEST_F(MainLoopTest, APressNoWidgetTakesGoesToInputUntilReleased) {
     ui::MakeButton(*canvas_, "btn", {0, 0, 540, 100}, "");
-    std::vector<std::string> log;
-    ui::PointerInput::Of(*scene_).AddWorldListener(
-        {[&](const ui::PointerEvent&) { log.push_back("down"); }, [&](const ui::PointerEvent&) { log.push_back("drag"); },
-         [&](const ui::PointerEvent&) { log.push_back("up"); }});
+    Input& input = Input::Of(*scene_);
     PushMouse(SDL_MOUSEBUTTONDOWN, 180, 500);
-    PushMouse(SDL_MOUSEMOTION, 180, 30);  // over the button: still the world's press
+    PushMouse(SDL_MOUSEMOTION, 180, 30);  // over the button: still the joystick's press
+    loop_->Frame(1 / 60.f);
+    EXPECT_TRUE(input.pointerHeld());
+    EXPECT_EQ(input.pointerPosition(), (Vec2{270, 45}));
+    EXPECT_EQ(input.pressPosition(), (Vec2{270, 750}));
     PushMouse(SDL_MOUSEBUTTONUP, 180, 30);
-    PushMouse(SDL_MOUSEBUTTONDOWN, 180, 30);  // on the button: not the world's
+    PushMouse(SDL_MOUSEBUTTONDOWN, 180, 30);  // on the button: not the joystick's
+    loop_->Frame(1 / 60.f);
+    EXPECT_FALSE(input.pointerHeld());
     PushMouse(SDL_MOUSEBUTTONUP, 180, 30);
     loop_->Frame(1 / 60.f);
-    EXPECT_EQ(log, (std::vector<std::string>{"down", "drag", "up"}));
+    EXPECT_FALSE(input.pointerHeld());
 }
 
-TEST_F(MainLoopTest, TypedTextReachesOnlyAFocusedField) {
+TEST_F(MainLoopTest, KeysDriveInputUnlessAFieldHasTheKeyboard) {
     auto& field = ui::Make<ui::InputField>(*canvas_, "field", {0, 0, 540, 90});
-    std::vector<std::string> keys;
-    loop_->onKey = [&](std::string_view key, bool down) {
-        if (down) keys.emplace_back(key);
+    Input& input = Input::Of(*scene_);
+    auto key = [](Uint32 type, SDL_Keycode code) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = code;
+        SDL_PushEvent(&e);
     };
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_LEFT;
-    SDL_PushEvent(&key);
+    key(SDL_KEYDOWN, SDLK_LEFT);
+    key(SDL_KEYDOWN, SDLK_d);
     loop_->Frame(1 / 60.f);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Left"}));
+    EXPECT_TRUE(input.IsKeyDown(Key::Left));
 
-    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 20);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 20);  // the field takes the keyboard
     PushMouse(SDL_MOUSEBUTTONUP, 100, 20);
     loop_->Frame(1 / 60.f);
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     SDL_strlcpy(text.text.text, "창고", sizeof text.text.text);
     SDL_PushEvent(&text);
-    SDL_PushEvent(&key);  // the field has the keyboard now
+    key(SDL_KEYDOWN, SDLK_w);
+    key(SDL_KEYUP, SDLK_LEFT);  // let go while typing: released all the same
     loop_->Frame(1 / 60.f);
     EXPECT_EQ(field.text(), "창고");
-    EXPECT_EQ(keys.size(), 1u);
+    EXPECT_FALSE(input.IsKeyDown(Key::W));
+    EXPECT_FALSE(input.IsKeyDown(Key::Left));
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&focus);
+    loop_->Frame(1 / 60.f);
+    EXPECT_FALSE(input.IsKeyDown(Key::D));
 }
 
 TEST_F(MainLoopTest, ClosingTheWindowOrQuittingEndsTheRun) {

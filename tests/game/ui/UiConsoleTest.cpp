@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/PointerInput.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/console/Console.h"
 
@@ -89,15 +89,18 @@ TEST_F(UiConsoleTest, WidgetsStateListsTheShownScreens) {
     EXPECT_EQ(console_.Execute("state")["widgets"]["screens"], nlohmann::json::array({"Cover/box", "Cover/Option"}));
 }
 
-TEST_F(UiConsoleTest, PointerPressesGoToWidgetsBeforeTheWorld) {
-    int worldDowns = 0;
-    ui::PointerInput::Of(scene_).AddWorldListener({[&](const ui::PointerEvent&) { ++worldDowns; }, {}, {}});
+TEST_F(UiConsoleTest, PointerPressesGoToWidgetsBeforeTheJoystick) {
+    engine::Input& input = engine::Input::Of(scene_);
     EXPECT_EQ(console_.Execute("pointer down 270 548")["world"], false);  // the button's centre
+    EXPECT_FALSE(input.pointerHeld());
     console_.Execute("pointer up 270 548");
     EXPECT_EQ(log_.size(), 1u);
     EXPECT_EQ(console_.Execute("pointer down 270 900")["world"], true);
-    console_.Execute("pointer up 270 900");
-    EXPECT_EQ(worldDowns, 1);
+    console_.Execute("pointer move 370 900");
+    EXPECT_TRUE(input.joystick().held);
+    EXPECT_EQ(input.joystick().direction, (engine::Vec2{1, 0}));
+    console_.Execute("pointer up 370 900");
+    EXPECT_FALSE(input.pointerHeld());
     EXPECT_TRUE(console_.Execute("pointer sideways 1 2")["error"].is_string());
 }
 
