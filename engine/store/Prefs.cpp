@@ -74,71 +74,51 @@ Prefs::~Prefs() {
     sqlite3_close(db_);
 }
 
-bool Prefs::ReadInteger(std::string_view key, Type type, int64_t& out) {
-    StatementUse use(get_);
-    BindKey(get_, key);
-    if (sqlite3_step(get_) != SQLITE_ROW) return false;
-    if (sqlite3_column_int64(get_, 0) != static_cast<int64_t>(type)) return false;
-    if (sqlite3_column_type(get_, 1) != SQLITE_INTEGER) return false;
-    out = sqlite3_column_int64(get_, 1);
-    return true;
+template <class T>
+T Prefs::GetAs(std::string_view key, T def) {
+    std::optional<Value> value = Get(key);
+    if (!value) return def;
+    if (T* typed = std::get_if<T>(&*value)) return std::move(*typed);
+    return def;
 }
 
-int32_t Prefs::GetInt(std::string_view key, int32_t def) {
-    int64_t v = 0;
-    if (!ReadInteger(key, Type::Int, v)) return def;
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        return def;
-    return static_cast<int32_t>(v);
-}
+int32_t Prefs::GetInt(std::string_view key, int32_t def) { return GetAs<int32_t>(key, def); }
 
-int64_t Prefs::GetLong(std::string_view key, int64_t def) {
-    int64_t v = 0;
-    return ReadInteger(key, Type::Long, v) ? v : def;
-}
+int64_t Prefs::GetLong(std::string_view key, int64_t def) { return GetAs<int64_t>(key, def); }
 
-bool Prefs::GetBool(std::string_view key, bool def) {
-    int64_t v = 0;
-    if (!ReadInteger(key, Type::Bool, v) || (v != 0 && v != 1)) return def;
-    return v == 1;
-}
+bool Prefs::GetBool(std::string_view key, bool def) { return GetAs<bool>(key, def); }
 
 std::string Prefs::GetString(std::string_view key, std::string def) {
-    StatementUse use(get_);
-    BindKey(get_, key);
-    if (sqlite3_step(get_) != SQLITE_ROW) return def;
-    if (sqlite3_column_int64(get_, 0) != static_cast<int64_t>(Type::String)) return def;
-    if (sqlite3_column_type(get_, 1) != SQLITE_TEXT) return def;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 1));
-    int size = sqlite3_column_bytes(get_, 1);
-    return text ? std::string(text, static_cast<size_t>(size)) : def;
+    return GetAs<std::string>(key, std::move(def));
 }
 
 std::optional<Prefs::Value> Prefs::Get(std::string_view key) {
-    Type type;
-    {
-        StatementUse use(get_);
-        BindKey(get_, key);
-        if (sqlite3_step(get_) != SQLITE_ROW) return std::nullopt;
-        type = static_cast<Type>(sqlite3_column_int64(get_, 0));
+    StatementUse use(get_);
+    BindKey(get_, key);
+    if (sqlite3_step(get_) != SQLITE_ROW) return std::nullopt;
+    const auto type = static_cast<Type>(sqlite3_column_int64(get_, 0));
+    const int stored = sqlite3_column_type(get_, 1);
+    if (type == Type::String) {
+        if (stored != SQLITE_TEXT) return std::nullopt;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 1));
+        int size = sqlite3_column_bytes(get_, 1);
+        if (!text) return std::nullopt;
+        return Value(std::string(text, static_cast<size_t>(size)));
     }
-    int64_t number = 0;
+    if (stored != SQLITE_INTEGER) return std::nullopt;
+    const int64_t number = sqlite3_column_int64(get_, 1);
     switch (type) {
         case Type::Int:
-            if (!ReadInteger(key, type, number) || number < std::numeric_limits<int32_t>::min() ||
+            if (number < std::numeric_limits<int32_t>::min() ||
                 number > std::numeric_limits<int32_t>::max())
                 return std::nullopt;
             return Value(static_cast<int32_t>(number));
-        case Type::Long:
-            if (!ReadInteger(key, type, number)) return std::nullopt;
-            return Value(number);
+        case Type::Long: return Value(number);
         case Type::Bool:
-            if (!ReadInteger(key, type, number)) return std::nullopt;
-            return Value(number != 0);
-        case Type::String:
-            return Value(GetString(key));
+            if (number != 0 && number != 1) return std::nullopt;
+            return Value(number == 1);
+        default: return std::nullopt;
     }
-    return std::nullopt;
 }
 
 bool Prefs::SetInt(std::string_view key, int32_t value) { return Write(key, Type::Int, value, {}); }

@@ -78,7 +78,9 @@ private:
     // How the value column is to be read; stored in the type column.
     enum class Type : int32_t { Int = 1, Long = 2, Bool = 3, String = 4 };
 
-    bool ReadInteger(std::string_view key, Type type, int64_t& out);
+    // The value when it is stored as a T, else `def`.
+    template <class T>
+    T GetAs(std::string_view key, T def);
     bool Write(std::string_view key, Type type, int64_t number, std::string_view text);
     bool Exec(const char* sql);
     bool Step(sqlite3_stmt* stmt, const char* what);
