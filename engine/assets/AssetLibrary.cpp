@@ -57,19 +57,41 @@ std::string AssetLibrary::FindFile(std::string_view path, std::initializer_list<
     return "";
 }
 
+std::shared_ptr<const Picture> AssetLibrary::Load(std::string_view path) const {
+    std::string file = FindFile(path, {".png"});
+    if (file.empty()) return nullptr;
+    auto loaded = Picture::LoadPng(file);
+    return loaded ? std::make_shared<Picture>(std::move(*loaded)) : nullptr;
+}
+
 std::shared_ptr<const Picture> AssetLibrary::Sprite(std::string_view path) {
     if (path.empty()) return nullptr;
     std::string key(path);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    std::shared_ptr<const Picture> picture;
-    if (std::string file = FindFile(path, {".png"}); !file.empty())
-        if (auto loaded = Picture::LoadPng(file)) picture = std::make_shared<Picture>(std::move(*loaded));
+    std::shared_ptr<const Picture> picture = Load(path);
     if (!picture) {
         picture = std::make_shared<Picture>(PlaceholderArt::Make(path, text_));
         ++placeholders_;
     }
     sprites_.emplace(std::move(key), picture);
     return picture;
+}
+
+std::vector<std::shared_ptr<const Picture>> AssetLibrary::Sheet(std::string_view path) {
+    if (path.empty()) return {};
+    std::string key(path);
+    if (auto it = sheets_.find(key); it != sheets_.end()) return it->second;
+    std::vector<std::shared_ptr<const Picture>> parts;
+    while (auto part = Load(key + "_" + std::to_string(parts.size()))) parts.push_back(std::move(part));
+    if (parts.empty())
+        if (auto whole = Load(path)) parts.push_back(std::move(whole));
+    if (parts.empty()) {
+        for (int i = 0; i < kSheetParts; ++i)
+            parts.push_back(std::make_shared<Picture>(PlaceholderArt::MakePart(path, i, text_)));
+        placeholders_ += kSheetParts;
+    }
+    sheets_.emplace(std::move(key), parts);
+    return parts;
 }
 
 bool AssetLibrary::Exists(std::string_view path) const {

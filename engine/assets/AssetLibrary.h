@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Picture.h"
 
@@ -30,6 +31,11 @@ public:
 
     // nullptr for an empty path.
     std::shared_ptr<const Picture> Sprite(std::string_view path);
+    // The pictures of a sheet (a costume's cloth parts): the files path + "_0", "_1", … in turn
+    // while they exist, else the file of the path alone; without files, kSheetParts
+    // placeholders labelled by part. Empty for an empty path.
+    static constexpr int kSheetParts = 3;
+    std::vector<std::shared_ptr<const Picture>> Sheet(std::string_view path);
     // A path exists when a file holds it or the game declared it: the game's code asks this
     // before it shows a sprite that may be missing ("Sprite/Box/BOX49" is not a box).
     bool Exists(std::string_view path) const;
@@ -43,7 +49,10 @@ private:
     std::string root_;
     TextRenderer* text_ = nullptr;
     std::set<std::string, std::less<>> declared_;
+    std::shared_ptr<const Picture> Load(std::string_view path) const;
+
     std::unordered_map<std::string, std::shared_ptr<const Picture>> sprites_;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<const Picture>>> sheets_;
     size_t placeholders_ = 0;
 };
 

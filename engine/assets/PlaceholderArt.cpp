@@ -61,10 +61,19 @@ std::string Abbreviate(const std::string& stem) {
     return caps;
 }
 
+Color ButtonColor(const std::string& name) {
+    if (name == "Red") return {0.78f, 0.24f, 0.22f, 1};
+    if (name == "Green") return {0.25f, 0.62f, 0.3f, 1};
+    if (name == "Blue") return {0.25f, 0.42f, 0.72f, 1};
+    if (name == "Yellow") return {0.9f, 0.72f, 0.2f, 1};
+    return Hsv(Hash(name) / 4294967296.f, 0.5f, 0.7f);
+}
+
 bool Inside(PlaceholderArt::Shape shape, float x, float y) {  // x, y in [-1, 1]
     using S = PlaceholderArt::Shape;
     float ax = std::fabs(x), ay = std::fabs(y);
     switch (shape) {
+        case S::Empty: return false;
         case S::Square:
         case S::Crate: return ax <= 0.9f && ay <= 0.9f;
         case S::Circle: return x * x + y * y <= 0.85f;
@@ -122,6 +131,13 @@ void DrawLabel(Picture& p, const std::string& label, TextRenderer& text) {
     p.Draw(*front, x, y);
 }
 
+Picture Draw(const PlaceholderArt::Look& look, TextRenderer* text) {
+    Picture picture(PlaceholderArt::kSize, PlaceholderArt::kSize);
+    DrawShape(picture, look);
+    if (text && text->available() && !look.label.empty()) DrawLabel(picture, look.label, *text);
+    return picture;
+}
+
 }  // namespace
 
 PlaceholderArt::Look PlaceholderArt::LookFor(std::string_view path) {
@@ -143,6 +159,15 @@ PlaceholderArt::Look PlaceholderArt::LookFor(std::string_view path) {
                      (parts.index >= 0 ? std::to_string(parts.index) : "");
         return look;
     }
+    if (parts.stem == "None") {
+        look.shape = Shape::Empty;
+        return look;
+    }
+    if (parts.stem.starts_with("Btn")) {
+        look.shape = Shape::Square;
+        look.fill = ButtonColor(parts.stem.substr(3));
+        return look;
+    }
     static constexpr Shape kShapes[] = {Shape::Circle, Shape::Diamond, Shape::Triangle, Shape::Hexagon,
                                         Shape::Star,   Shape::Rounded, Shape::Shield,   Shape::Square};
     look.shape = kShapes[Hash(parts.folder) % std::size(kShapes)];
@@ -153,12 +178,13 @@ PlaceholderArt::Look PlaceholderArt::LookFor(std::string_view path) {
     return look;
 }
 
-Picture PlaceholderArt::Make(std::string_view path, TextRenderer* text) {
+Picture PlaceholderArt::Make(std::string_view path, TextRenderer* text) { return Draw(LookFor(path), text); }
+
+Picture PlaceholderArt::MakePart(std::string_view path, int part, TextRenderer* text) {
     Look look = LookFor(path);
-    Picture picture(kSize, kSize);
-    DrawShape(picture, look);
-    if (text && text->available() && !look.label.empty()) DrawLabel(picture, look.label, *text);
-    return picture;
+    look.label += "." + std::to_string(part);
+    look.fill = Color::Lerp(look.fill, colors::kWhite, 0.2f * part);
+    return Draw(look, text);
 }
 
 }  // namespace engine

@@ -8,8 +8,10 @@
 #include "engine/input/SdlKeys.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GraphicsImpl.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UiSystem.h"
 
@@ -92,10 +94,20 @@ void MainLoop::FollowTextFocus() {
     ui::InputField* field = ui::UiSystem::Of(scene_).focused();
     if ((field != nullptr) == textInput_) return;
     textInput_ = field != nullptr;
-    if (textInput_)
-        SDL_StartTextInput();
-    else
+    if (!textInput_) {
         SDL_StopTextInput();
+        return;
+    }
+    // The input method shows its candidates next to the field, in window points.
+    if (Graphics* g = Renderer::Of(scene_).graphics()) {
+        RectF r = field->ScreenRect();
+        int x0, y0, x1, y1;
+        SDL_RenderLogicalToWindow(g->impl().renderer, r.x, r.y, &x0, &y0);
+        SDL_RenderLogicalToWindow(g->impl().renderer, r.x + r.w, r.y + r.h, &x1, &y1);
+        SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetTextInputRect(&rect);
+    }
+    SDL_StartTextInput();
 }
 
 void MainLoop::WaitForNextFrame(uint64_t frameStart) {

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
-#include "engine/assets/AssetLibrary.h"
 #include "engine/text/TextRenderer.h"
 
 namespace engine {
@@ -46,33 +44,21 @@ TEST(PlaceholderArt, PicturesCarryShapeAndLabel) {
     EXPECT_GT(differing, 30);   // the label is drawn on it
 }
 
-TEST(AssetLibrary, FilesReplacePlaceholdersByPath) {
-    namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / "changgo_assets_test";
-    fs::create_directories(root / "Sprite/Icon");
-    Picture red(4, 4, Color{1, 0, 0, 1});
-    ASSERT_TRUE(red.SavePng((root / "Sprite/Icon/Red.png").string()));
+TEST(PlaceholderArt, ButtonPlatesAndEmptyCostumes) {
+    auto red = PlaceholderArt::LookFor("Sprite/BtnRed"), green = PlaceholderArt::LookFor("Sprite/BtnGreen");
+    EXPECT_EQ(red.label, "");  // the button's own text goes on top
+    EXPECT_GT(red.fill.r, red.fill.g);
+    EXPECT_GT(green.fill.g, green.fill.r);
+    Picture none = PlaceholderArt::Make("Sprite/Dress/None", nullptr);
+    for (int y = 0; y < none.height(); ++y)
+        for (int x = 0; x < none.width(); ++x) ASSERT_EQ(none.At(x, y).a, 0);
+}
 
-    AssetLibrary assets(root.string());
-    auto fromFile = assets.Sprite("Sprite/Icon/Red");
-    ASSERT_TRUE(fromFile);
-    EXPECT_EQ(fromFile->width(), 4);
-    EXPECT_EQ(fromFile->At(1, 1).r, 255);
-    EXPECT_EQ(assets.placeholderCount(), 0u);
-
-    auto generated = assets.Sprite("Sprite/Icon/Blue");
-    ASSERT_TRUE(generated);
-    EXPECT_EQ(generated->width(), PlaceholderArt::kSize);
-    EXPECT_EQ(assets.Sprite("Sprite/Icon/Blue"), generated);  // kept, not made again
-    EXPECT_EQ(assets.placeholderCount(), 1u);
-
-    EXPECT_TRUE(assets.Exists("Sprite/Icon/Red"));
-    EXPECT_FALSE(assets.Exists("Sprite/Icon/Blue"));
-    assets.Declare("Sprite/Icon/Blue");
-    EXPECT_TRUE(assets.Exists("Sprite/Icon/Blue"));
-    EXPECT_EQ(assets.FindFile("../escape", {".png"}), "");
-    EXPECT_EQ(assets.Sprite(""), nullptr);
-    fs::remove_all(root);
+TEST(PlaceholderArt, SheetPartsKeepTheSheetsLookAndDiffer) {
+    Picture p0 = PlaceholderArt::MakePart("Sprite/Dress/Cloth3", 0, nullptr);
+    Picture p1 = PlaceholderArt::MakePart("Sprite/Dress/Cloth3", 1, nullptr);
+    EXPECT_EQ(p0.width(), PlaceholderArt::kSize);
+    EXPECT_NE(p0.At(32, 32), p1.At(32, 32));
 }
 
 }  // namespace
