@@ -35,13 +35,7 @@ SortItem KeyOf(Drawable* d, uint64_t sequence) {
 
 }  // namespace
 
-Renderer& Renderer::Of(Scene& scene) {
-    if (Renderer* existing = scene.service<Renderer>()) return *existing;
-    auto made = std::make_unique<Renderer>(scene);
-    Renderer& ref = *made;
-    scene.setService(std::move(made));
-    return ref;
-}
+Renderer& Renderer::Of(Scene& scene) { return ServiceOf<Renderer>(scene); }
 
 Renderer::Renderer(Scene& scene) : scene_(scene) {}
 Renderer::~Renderer() = default;

@@ -3,18 +3,13 @@
 #include <memory>
 
 #include "engine/input/Input.h"
+#include "engine/render/ServiceOf.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
-PointerInput& PointerInput::Of(Scene& scene) {
-    if (PointerInput* existing = scene.service<PointerInput>()) return *existing;
-    auto made = std::make_unique<PointerInput>(scene);
-    PointerInput& ref = *made;
-    scene.setService(std::move(made));
-    return ref;
-}
+PointerInput& PointerInput::Of(Scene& scene) { return ServiceOf<PointerInput>(scene); }
 
 void PointerInput::Down(Vec2 p) {
     if (down_) Up(position_);  // a lost release ends the old press first
