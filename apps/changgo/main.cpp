@@ -8,14 +8,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cloud/Service.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"
 #include "game/console/Console.h"
 #include "game/core/Game.h"
-#include "game/core/GameManager.h"
 #include "game/core/Profile.h"
+#include "game/online/OnlineBoot.h"
 
 namespace {
 
@@ -25,12 +26,46 @@ struct Options {
     uint32_t seed = 0;
     std::optional<std::string> deviceId;
     std::string script = "-";
+    std::optional<std::string> cloud;
+    std::optional<std::string> cloudAuth;
+    std::string apiKey;
 };
 
-// Until the sign-in chain runs at the first frame, a record stored on this device starts the
-// game at once; otherwise the console's `newgame` makes one.
-void Boot(game::GameManager& gm) {
-    if (gm.LoadPrefs()) gm.StartGame();
+// Writes still on their way when the program ends get this long to arrive.
+constexpr double kFlushSeconds = 5;
+
+// The cloud named on the command line, or the embedded one, serving from the profile folder.
+game::OnlineSettings CloudSettings(const Options& options, const game::Profile& profile,
+                                   std::unique_ptr<cloud::Service>& embedded) {
+    game::OnlineSettings settings;
+    settings.accountFile = (profile.dir() / "account.json").string();
+    settings.apiKey = options.apiKey;
+    if (options.cloud) {
+        settings.databaseUrl = *options.cloud;
+        settings.authUrl = options.cloudAuth.value_or("");
+        return settings;
+    }
+    cloud::ServiceOptions serviceOptions;
+    serviceOptions.dataDir = (profile.dir() / "cloud").string();
+    serviceOptions.threads = 2;
+    embedded = std::make_unique<cloud::Service>(serviceOptions);
+    embedded->Start();
+    settings.databaseUrl = embedded->BaseUrl();
+    return settings;
+}
+
+int RunConsole(game::Console& console, const std::string& script) {
+    if (script == "-") {
+        console.Run(std::cin, std::cout);
+        return 0;
+    }
+    std::ifstream in(script);
+    if (!in) {
+        std::fprintf(stderr, "changgo: cannot read %s\n", script.c_str());
+        return 1;
+    }
+    console.Run(in, std::cout);
+    return 0;
 }
 
 int Run(const Options& options) {
@@ -38,25 +73,18 @@ int Run(const Options& options) {
     // Opened before the scene so that it outlives the scene's graphics.
     std::unique_ptr<engine::Window> window;
     if (!options.headless) window = std::make_unique<engine::Window>();
+    std::unique_ptr<cloud::Service> embedded;  // outlives the scene, whose requests it answers
+    game::OnlineSettings settings = CloudSettings(options, profile, embedded);
     engine::Scene scene({options.seed, profile.prefsPath()});
     scene.setService(std::make_unique<engine::Device>(options.deviceId ? *options.deviceId : profile.DeviceId()));
-    game::GameManager& gm = game::CreateGame(scene);
+    game::CreateGame(scene);
+    game::CreateOnline(scene, std::move(settings));
     game::Console console(scene);
     game::RegisterGameConsole(console);
-    scene.Tick(0);
-    Boot(gm);
-    if (window) return engine::MainLoop(scene, *window).Run();
-    if (options.script == "-") {
-        console.Run(std::cin, std::cout);
-    } else {
-        std::ifstream in(options.script);
-        if (!in) {
-            std::fprintf(stderr, "changgo: cannot read %s\n", options.script.c_str());
-            return 1;
-        }
-        console.Run(in, std::cout);
-    }
-    return 0;
+    scene.Tick(0);  // the first frame starts the sign-in
+    const int code = window ? engine::MainLoop(scene, *window).Run() : RunConsole(console, options.script);
+    game::FlushOnline(scene, kFlushSeconds);
+    return code;
 }
 
 }  // namespace
@@ -69,6 +97,10 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of the scene's random source");
     app.add_option("--device-id", options.deviceId, "device identifier to use instead of the profile's");
     app.add_option("--script", options.script, "console commands to run, one a line ('-' reads standard input)");
+    app.add_option("--cloud", options.cloud,
+                   "address of a hosted cloud database (default: the embedded cloud, kept in the profile folder)");
+    app.add_option("--cloud-auth", options.cloudAuth, "address of the hosted account service (default: --cloud)");
+    app.add_option("--api-key", options.apiKey, "the account service's key")->envname("CHANGGO_API_KEY");
     CLI11_PARSE(app, argc, argv);
     try {
         return Run(options);

@@ -10,6 +10,7 @@
 #include "game/core/Wall.h"
 #include "game/data/DataTableManager.h"
 #include "game/ui/UiConsole.h"
+#include "game/online/OnlineConsole.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void RegisterGameConsole(Console& console) {
     RegisterCoreConsole(console);
     RegisterUiConsole(console);
     RegisterNumbersConsole(console);
+    RegisterOnlineConsole(console);
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "game/combat/Player.h"
 #include "game/core/Wall.h"
+#include "game/online/FirebaseManager.h"
 #include "game/side/Stage.h"
+#include "game/ui/Cover.h"
 #include "game/ui/Message.h"
 
 namespace game {
@@ -88,8 +90,12 @@ void GameManager::BuildWallRing() {
 void GameManager::StartGame() {
     if (isStarted) return;  // the sign-in chain ends in one call; a second would start a second loop
     isStarted = true;
+    FirebaseManager* online = FirebaseManager::instance;
+    if (online) online->SetGoldRank();
+    if (online && online->isDaily) DailyReset();
     loopOneSecond = StartRoutine(LoopOneSecondCor());
     curArea = EnumArea::LOBBY;
+    if (Cover::instance) Cover::instance->node().SetActive(false);
     if (bottomRoadBlock) bottomRoadBlock->SetActive(!record().cookingList.at(22));
 }
 

@@ -307,6 +307,9 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     void UpdateMaxInven();
     void CheckOverUnion();
     // === End of the numbers block.
+    // --- The online hand-over (GameManagerOnline.cpp).
+    // First frame: the online services fetch the time and sign in, ending in StartGame.
+    void Start() override;
 
     // --- Fields, in the game's order. `instance` comes from engine::Singleton.
     std::string deviceID;
@@ -354,6 +357,9 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     int32_t dungeonB_grade = 0;
 
   private:
+    // The first start of a new day: the day's counters and one-day dishes are reset.
+    void DailyReset();
+
     engine::Routine LoopOneSecondCor();
     void MakeManagers();
     void BuildWallRing();

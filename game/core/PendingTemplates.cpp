@@ -5,6 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "game/combat/Player.h"
 #include "game/side/Stage.h"
+#include "game/ui/Cover.h"
 #include "game/ui/Message.h"
 
 namespace game {
@@ -16,9 +17,11 @@ void RegisterPendingTemplates(engine::Templates& templates) {
         node.tag = "Player";
         node.AddComponent<Player>();
     });
-    // The canvas holds the screens; for now the shared dialog and the stage screen's mode.
+    // The canvas holds the screens; for now the start screen, the shared dialog and the stage
+    // screen's mode.
     templates.Register("Prefabs/CanvasManager", [](engine::Node& node) {
         engine::Scene& scene = node.scene();
+        scene.CreateNode("Cover", &node).AddComponent<Cover>();
         scene.CreateNode("Message", &node).AddComponent<Message>();
         scene.CreateNode("Stage", &node).AddComponent<Stage>();
     });

@@ -96,20 +96,23 @@ void CloudDatabase::Read(const Path& path, std::string query, OnResult onResult)
         onResult(Result{});  // a key the database would refuse: fail the read, ask nothing
         return;
     }
-    auto id = std::make_shared<engine::Http::RequestId>(0);
-    *id = http_.Send(engine::HttpRequest::Json("GET", Url(path, query), nullptr),
-                     [this, id, alive = alive_, onResult = std::move(onResult)](const engine::HttpResponse& r) {
-                         if (!*alive) return;
-                         outstanding_.erase(*id);
-                         Result result;
-                         if (r.ok()) {
-                             result.value = Json::parse(r.body, nullptr, false);
-                             result.ok = !result.value.is_discarded();
-                             if (!result.ok) result.value = nullptr;
-                         }
-                         onResult(result);
-                     });
-    Track(*id);
+    queue_.push_back([this, url = Url(path, query), onResult = std::move(onResult)]() mutable {
+        auto id = std::make_shared<engine::Http::RequestId>(0);
+        *id = http_.Send(engine::HttpRequest::Json("GET", url, nullptr),
+                         [this, id, alive = alive_, onResult = std::move(onResult)](const engine::HttpResponse& r) {
+                             if (!*alive) return;
+                             outstanding_.erase(*id);
+                             Result result;
+                             if (r.ok()) {
+                                 result.value = Json::parse(r.body, nullptr, false);
+                                 result.ok = !result.value.is_discarded();
+                                 if (!result.ok) result.value = nullptr;
+                             }
+                             onResult(result);
+                         });
+        Track(*id);
+    });
+    Pump();
 }
 
 void CloudDatabase::Get(const Path& path, OnResult onResult) { Read(path, "", std::move(onResult)); }
@@ -121,12 +124,27 @@ void CloudDatabase::GetLastByValue(const Path& path, int32_t limit, OnResult onR
 
 void CloudDatabase::Write(const std::string& method, const Path& path, std::string body) {
     if (!ValidPath(path)) return;
-    auto id = std::make_shared<engine::Http::RequestId>(0);
-    *id = http_.Send(engine::HttpRequest::JsonText(method, Url(path, "print=silent"), std::move(body)),
-                     [this, id, alive = alive_](const engine::HttpResponse&) {
-                         if (*alive) outstanding_.erase(*id);
-                     });
-    Track(*id);
+    queue_.push_back([this, method, url = Url(path, "print=silent"), body = std::move(body)]() mutable {
+        writing_ = true;
+        auto id = std::make_shared<engine::Http::RequestId>(0);
+        *id = http_.Send(engine::HttpRequest::JsonText(method, url, std::move(body)),
+                         [this, id, alive = alive_](const engine::HttpResponse&) {
+                             if (!*alive) return;
+                             outstanding_.erase(*id);
+                             writing_ = false;
+                             Pump();
+                         });
+        Track(*id);
+    });
+    Pump();
+}
+
+void CloudDatabase::Pump() {
+    while (!writing_ && !queue_.empty()) {
+        auto send = std::move(queue_.front());
+        queue_.pop_front();
+        send();
+    }
 }
 
 std::string CloudDatabase::Text(const Json& value) {

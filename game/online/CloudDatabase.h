@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <set>
 #include <string>
@@ -14,6 +15,10 @@ namespace game {
 
 // The realtime database's REST protocol over the scene's http service: reads with their
 // outcome, writes that are sent and never awaited, and watches kept open. Main thread only.
+//
+// Writes reach the server one after another in the order they were made, and a read waits for
+// the writes made before it: the rules judge some writes by earlier ones (a leaderboard entry by
+// the nickname registered just before), and a read should see this client's own writes.
 class CloudDatabase {
   public:
     using Path = std::vector<std::string>;
@@ -50,6 +55,8 @@ class CloudDatabase {
     // Whether a key may be stored: non-empty, at most 768 bytes, none of . $ # [ ] / or control
     // characters.
     static bool IsValidKey(std::string_view key);
+    // Writes made and not yet answered (or not yet sent).
+    bool HasPendingWrites() const { return writing_ || !queue_.empty(); }
     std::string Url(const Path& path, const std::string& query = "") const;
     const std::string& baseUrl() const { return baseUrl_; }
 
@@ -63,6 +70,8 @@ class CloudDatabase {
     void OpenWatch(std::shared_ptr<WatchState> watch);
     void ApplyEvent(WatchState& watch, const engine::SseEvent& event);
     void Track(engine::Http::RequestId id) { outstanding_.insert(id); }
+    // Runs queued requests until a write is on its way.
+    void Pump();
 
     engine::Http& http_;
     std::string baseUrl_;
@@ -70,6 +79,8 @@ class CloudDatabase {
     Scheduler schedule_;
     std::set<engine::Http::RequestId> outstanding_;
     std::vector<std::shared_ptr<WatchState>> watches_;
+    std::deque<std::function<void()>> queue_;  // requests behind the write in flight
+    bool writing_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

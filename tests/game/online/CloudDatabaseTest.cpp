@@ -59,6 +59,9 @@ TEST(CloudDatabase, WritesWithTheRightMethodAndNeverWaits) {
     ordered["gold"] = 10000;
     ordered["coin"] = 0;
     db.Set({"user", "u", "playerDT"}, ordered);
+    EXPECT_TRUE(db.HasPendingWrites());
+    cloud.Drain();
+    EXPECT_FALSE(db.HasPendingWrites());
     ASSERT_EQ(cloud.requests.size(), 4u);
     EXPECT_EQ(cloud.requests[3].body, "{\"nickname\":\"창고\",\"gold\":10000,\"coin\":0}");
     EXPECT_EQ(cloud.requests[0].method, "PUT");
@@ -68,6 +71,24 @@ TEST(CloudDatabase, WritesWithTheRightMethodAndNeverWaits) {
     EXPECT_EQ(nlohmann::json::parse(cloud.requests[1].body), (nlohmann::json{{"reProduct1", 0}, {"reProduct2", 0}}));
     EXPECT_EQ(cloud.requests[2].method, "DELETE");
     EXPECT_EQ(cloud.requests[2].url, "http://x/list/nickname/old.json?print=silent");
+}
+
+// The rules judge a leaderboard entry by the nickname written just before it, and a read must see
+// this client's own writes: each request goes out only once the writes before it were answered.
+TEST(CloudDatabase, SendsWritesOneAfterAnotherAndReadsAfterTheWritesBeforeThem) {
+    ScriptedCloud cloud([](const auto&) { return ScriptedCloud::Answer(200, "null"); });
+    CloudDatabase db(cloud.http(), "http://x");
+    db.Set({"list", "nickname", "창고"}, "uid");
+    db.Set({"list", "rank", "gold", "창고"}, 10000);
+    bool read = false;
+    db.Get({"list", "rank", "gold"}, [&](const auto&) { read = true; });
+    ASSERT_EQ(cloud.requests.size(), 1u);
+    EXPECT_EQ(cloud.requests[0].url, "http://x/list/nickname/%EC%B0%BD%EA%B3%A0.json?print=silent");
+    cloud.Drain();
+    ASSERT_EQ(cloud.requests.size(), 3u);
+    EXPECT_EQ(cloud.requests[1].url, "http://x/list/rank/gold/%EC%B0%BD%EA%B3%A0.json?print=silent");
+    EXPECT_EQ(cloud.requests[2].method, "GET");
+    EXPECT_TRUE(read);
 }
 
 TEST(CloudDatabase, RefusesKeysTheDatabaseCannotStoreWithoutAsking) {
