@@ -1,0 +1,211 @@
+#pragma once
+// A real cloud on loopback and the phones that sign in to it, one running at a time (the game's
+// managers are one per process while a scene lives).
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "cloud/Service.h"
+#include "cloud/http/HttpClient.h"
+#include "engine/http/Http.h"
+#include "engine/http/NullHttpBackend.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Scene.h"
+#include "game/core/Game.h"
+#include "game/core/GameManager.h"
+#include "game/online/FirebaseManager.h"
+#include "game/online/OnlineBoot.h"
+#include "game/ui/Cover.h"
+#include "game/ui/Message.h"
+
+namespace test {
+
+// Real time the tests give the cloud to answer one step of play.
+constexpr double kAnswerSeconds = 20;
+
+// libcurl with a fault: the requests `fails` matches end as if the network had dropped.
+class FaultyBackend : public engine::HttpBackend {
+  public:
+    using Match = std::function<bool(const engine::HttpRequest&)>;
+    explicit FaultyBackend(Match fails) : real_(engine::Http::CurlBackend()), fails_(std::move(fails)) {}
+
+    void Start(Id id, engine::HttpRequest request, OnDone onDone) override {
+        if (fails_ && fails_(request)) return onDone(engine::NullHttpBackend::ConnectionFailure());
+        real_->Start(id, std::move(request), std::move(onDone));
+    }
+    void StartStream(Id id, engine::HttpRequest request, OnEvent onEvent, OnDone onDone) override {
+        if (fails_ && fails_(request)) return onDone(engine::NullHttpBackend::ConnectionFailure());
+        real_->StartStream(id, std::move(request), std::move(onEvent), std::move(onDone));
+    }
+    void Cancel(Id id) override { real_->Cancel(id); }
+    bool CanConnect(const std::string& url) override { return real_->CanConnect(url); }
+
+  private:
+    std::unique_ptr<engine::HttpBackend> real_;
+    Match fails_;
+};
+
+// A GET whose address contains `part`.
+inline FaultyBackend::Match FailGet(std::string part) {
+    return [part](const engine::HttpRequest& r) {
+        return r.method == "GET" && r.url.find(part) != std::string::npos;
+    };
+}
+
+// A request of any method whose address contains `part`.
+inline FaultyBackend::Match FailAny(std::string part) {
+    return [part](const engine::HttpRequest& r) { return r.url.find(part) != std::string::npos; };
+}
+
+// changgo-cloud in-process, with the operators' endpoints for looking at and changing its data.
+class TestCloud {
+  public:
+    explicit TestCloud(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) { Start(0); }
+
+    // Stopped and started again on the same data, with its clock moved by `clockOffsetSeconds`.
+    void Restart(int64_t clockOffsetSeconds) {
+        service_.reset();
+        Start(clockOffsetSeconds);
+    }
+
+    void Stop() { service_.reset(); }
+    const std::string& url() const { return url_; }
+
+    nlohmann::json Get(const std::string& path) {
+        auto answer = Admin("GET", path, "");
+        return nlohmann::json::parse(answer.body, nullptr, false);
+    }
+    void Put(const std::string& path, const nlohmann::json& value) { Admin("PUT", path, value.dump()); }
+
+  private:
+    static constexpr const char* kAdminKey = "online-test-admin-key";
+
+    void Start(int64_t clockOffsetSeconds) {
+        cloud::ServiceOptions options;
+        options.dataDir = dataDir_.string();
+        options.adminKey = kAdminKey;
+        options.clockOffsetSeconds = clockOffsetSeconds;
+        options.threads = 2;
+        service_ = std::make_unique<cloud::Service>(options);
+        service_->Start();
+        url_ = service_->BaseUrl();
+    }
+
+    cloud::HttpClient::Answer Admin(const std::string& method, const std::string& path, const std::string& body) {
+        cloud::HttpClient client(url_, std::chrono::seconds(10));
+        return client.Send(method, "/admin/db/" + path + ".json", body, {{"X-Admin-Key", kAdminKey}});
+    }
+
+    std::filesystem::path dataDir_;
+    std::unique_ptr<cloud::Service> service_;
+    std::string url_;
+};
+
+// One phone: its own profile folder (stored settings and platform account) and device id.
+class Phone {
+  public:
+    Phone(std::filesystem::path dir, std::string deviceId) : dir_(std::move(dir)), deviceId_(std::move(deviceId)) {
+        std::filesystem::create_directories(dir_);
+    }
+    ~Phone() { Shut(); }
+
+    // Starts the game against the cloud and runs it until the sign-in has settled.
+    bool Boot(const std::string& cloudUrl, FaultyBackend::Match fails = {}) {
+        scene_ = std::make_unique<engine::Scene>(engine::SceneOptions{1, (dir_ / "prefs.sqlite").string()});
+        scene_->setService(std::make_unique<engine::Device>(deviceId_));
+        scene_->setService(std::make_unique<engine::Http>(scene_->queue(), std::make_unique<FaultyBackend>(std::move(fails))));
+        game::CreateGame(*scene_);
+        game::OnlineSettings settings;
+        settings.databaseUrl = cloudUrl;
+        settings.accountFile = accountFile().string();
+        game::CreateOnline(*scene_, settings);
+        scene_->Tick(0);
+        return Settle();
+    }
+    bool Settle() { return game::SettleOnline(*scene_, kAnswerSeconds); }
+    // Lets every write arrive, then ends the run.
+    void Shut() {
+        if (!scene_) return;
+        game::FlushOnline(*scene_, kAnswerSeconds);
+        scene_.reset();
+    }
+
+    // The stored settings are gone, as after a reinstall; the platform account stays.
+    void Reinstall() {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dir_ / (std::string("prefs.sqlite") + suffix));
+    }
+    // Signs in with the same platform account as `other`, as a player does on a new phone.
+    void TakeAccountOf(const Phone& other) {
+        std::filesystem::copy_file(other.accountFile(), accountFile(), std::filesystem::copy_options::overwrite_existing);
+    }
+
+    engine::Scene& scene() { return *scene_; }
+    game::GameManager& gm() { return *game::GameManager::instance; }
+    game::FirebaseManager& online() { return *game::FirebaseManager::instance; }
+    game::Cover& cover() { return *game::Cover::instance; }
+    game::Message& dialog() { return *game::Message::instance; }
+    bool started() { return !cover().node().activeSelf(); }
+    const std::string& deviceId() const { return deviceId_; }
+    std::filesystem::path accountFile() const { return dir_ / "account.json"; }
+    std::string UserPath() { return "user/" + online().uid(); }
+
+    // Types a name into the start screen's box, confirms it and waits for the answer.
+    void SubmitName(const std::string& name) {
+        cover().SetInput(name);
+        cover().btn();
+        Settle();
+    }
+
+  private:
+    std::filesystem::path dir_;
+    std::string deviceId_;
+    std::unique_ptr<engine::Scene> scene_;
+};
+
+// A fresh folder with a cloud in it, and phones beside it.
+class OnlineTest : public testing::Test {
+  protected:
+    OnlineTest() : root_(MakeRoot()), cloud(root_ / "cloud") {}
+    ~OnlineTest() override {
+        phones_.clear();
+        cloud.Stop();
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    Phone& NewPhone(const std::string& deviceId) {
+        phones_.push_back(std::make_unique<Phone>(root_ / deviceId, deviceId));
+        return *phones_.back();
+    }
+    // Boots the phone, names a new character and leaves the game running.
+    void CreateAccount(Phone& phone, const std::string& nickname) {
+        ASSERT_TRUE(phone.Boot(cloud.url()));
+        ASSERT_TRUE(phone.cover().isCreateCharacterBoxShown());
+        phone.SubmitName(nickname);
+        ASSERT_TRUE(phone.started());
+    }
+
+  private:
+    static std::filesystem::path MakeRoot() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "changgo-online-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        return pattern;
+    }
+
+    std::filesystem::path root_;
+    std::vector<std::unique_ptr<Phone>> phones_;
+
+  protected:
+    TestCloud cloud;
+};
+
+}  // namespace test
