@@ -33,6 +33,8 @@ struct Options {
 
 // Writes still on their way when the program ends get this long to arrive.
 constexpr double kFlushSeconds = 5;
+// A script starts once the sign-in has settled (or after this long in real time).
+constexpr double kSignInSeconds = 20;
 
 // The cloud named on the command line, or the embedded one, serving from the profile folder.
 game::OnlineSettings CloudSettings(const Options& options, const game::Profile& profile,
@@ -82,6 +84,7 @@ int Run(const Options& options) {
     game::Console console(scene);
     game::RegisterGameConsole(console);
     scene.Tick(0);  // the first frame starts the sign-in
+    if (!window) game::SettleOnline(scene, kSignInSeconds);
     const int code = window ? engine::MainLoop(scene, *window).Run() : RunConsole(console, options.script);
     game::FlushOnline(scene, kFlushSeconds);
     return code;

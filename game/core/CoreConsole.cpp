@@ -64,15 +64,6 @@ void AddCommands(Console& console) {
                            if (line.args.size() != 1) throw std::runtime_error("usage: prefs KEY");
                            return PrefsValue(scene, line.args[0]);
                        });
-    console.AddCommand("newgame", "newgame NICKNAME: a new character stored on this device, without the cloud",
-                       [](const ConsoleLine& line) {
-                           if (line.args.size() != 1) throw std::runtime_error("usage: newgame NICKNAME");
-                           GameManager& gm = Manager();
-                           gm.record() = PlayerDT(line.args[0]);
-                           gm.SavePrefs();
-                           gm.StartGame();
-                           return nlohmann::json{{"nickname", line.args[0]}};
-                       });
 }
 
 void AddCalls(CallRegistry& calls) {

@@ -296,13 +296,12 @@ engine::Routine FirebaseManager::ReNicknameCor(std::string nickname, OnRename on
         co_return report(EnumRename::CLOSE);
     }
     if (isSame) co_return report(EnumRename::TAKEN);
-    PlayerDT& record = gm->record();
-    // The coin may have been spent while the name was checked.
-    if (record.coin < kRenamePrice) {
+    // The gold bars may have been spent while the name was checked.
+    if (!gm->SubCoin(kRenamePrice)) {
         ShowDialog(kNoCoin, "확인", false, nullptr);
         co_return report(EnumRename::CLOSE);
     }
-    record.coin -= kRenamePrice;
+    PlayerDT& record = gm->record();
     gm->SaveCoin();
     SetCoin();
     const std::string old = record.nickname;

@@ -65,15 +65,18 @@ void AddCommands(Console& console) {
                            const bool settled = SettleOnline(scene, WaitSeconds(line));
                            return nlohmann::json{{"settled", settled}};
                        });
-    console.AddCommand("name", "name NICKNAME: types NICKNAME into the start screen's name box and confirms it",
-                       [](const ConsoleLine& line) {
-                           if (line.args.size() != 1) throw std::runtime_error("usage: name NICKNAME");
+    console.AddCommand("newgame",
+                       "newgame NICKNAME: names a new character in the start screen's name box and waits for the "
+                       "cloud's answer",
+                       [&scene](const ConsoleLine& line) {
+                           if (line.args.size() != 1) throw std::runtime_error("usage: newgame NICKNAME");
                            Cover* cover = Cover::instance;
-                           if (!cover || !cover->isCreateCharacterBoxShown())
+                           if (!cover || !cover->node().activeInHierarchy() || !cover->isCreateCharacterBoxShown())
                                throw std::runtime_error("the name box is not shown");
                            cover->SetInput(line.args[0]);
                            cover->btn();
-                           return nlohmann::json{{"name", line.args[0]}};
+                           SettleOnline(scene, kDefaultWaitSeconds);
+                           return nlohmann::json{{"nickname", line.args[0]}, {"cover", CoverState()}};
                        });
     console.AddCommand("rename",
                        "rename NICKNAME: the options screen's rename (200 gold bars), waiting for the cloud's answer",

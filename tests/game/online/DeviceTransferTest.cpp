@@ -29,6 +29,13 @@ class DeviceTransfer : public OnlineTest {
         EXPECT_TRUE(a.scene().quitRequested());
         a.Shut();
     }
+    // Phone B takes the account over.
+    void CompleteOnB() {
+        b.TakeAccountOf(a);
+        ASSERT_TRUE(b.Boot(cloud.url()));
+        ASSERT_TRUE(b.started());
+        b.Shut();
+    }
     nlohmann::json Info() { return cloud.Get(path + "/userInfo"); }
 
     Phone& a = NewPhone("phone-a");
@@ -84,9 +91,7 @@ TEST_F(DeviceTransfer, TheMoveCompletesOnTheNewPhoneAndCanBeUndoneOnTheOldOne) {
 
 TEST_F(DeviceTransfer, AThirdPhoneIsRefusedAndChangesNothing) {
     MoveFromA();
-    b.TakeAccountOf(a);
-    ASSERT_TRUE(b.Boot(cloud.url()));
-    b.Shut();
+    CompleteOnB();
     const auto before = cloud.Get(path);
 
     Phone& c = NewPhone("phone-c");
@@ -114,9 +119,7 @@ TEST_F(DeviceTransfer, APhoneThatAskedForAMoveAndComesBackCompletesItItself) {
 // A restore on the old phone that brings the day's count over 4 marks the day.
 TEST_F(DeviceTransfer, TheFifthRestoreOfADayOnTheOldPhoneMarksReloadTime) {
     MoveFromA();
-    b.TakeAccountOf(a);
-    ASSERT_TRUE(b.Boot(cloud.url()));
-    b.Shut();
+    CompleteOnB();
     for (int32_t before : {3, 4}) {
         SCOPED_TRACE(before);
         cloud.Put(path + "/userInfo/deviceID", "phone-b");
@@ -136,9 +139,7 @@ TEST_F(DeviceTransfer, TheFifthRestoreOfADayOnTheOldPhoneMarksReloadTime) {
 
 TEST_F(DeviceTransfer, AFailedRestoreReadQuitsAndLeavesTheAccountAsItWas) {
     MoveFromA();
-    b.TakeAccountOf(a);
-    ASSERT_TRUE(b.Boot(cloud.url()));
-    b.Shut();
+    CompleteOnB();
     const auto before = cloud.Get(path);
 
     ASSERT_TRUE(a.Boot(cloud.url(), FailGet("/playerDT.json")));
