@@ -136,6 +136,7 @@ engine::Routine GameManager::AutoSave(float time) {
         SaveGold();
         SaveExp();
         SaveWeaponList();
+        if (FirebaseManager::instance) FirebaseManager::instance->SetGold();
         co_await engine::Wait(time);
     }
 }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/http/Http.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
 
 namespace game {
@@ -36,6 +37,10 @@ bool RunUntil(engine::Scene& scene, double realSeconds, bool useGameTime,
 FirebaseManager& CreateOnline(engine::Scene& scene, OnlineSettings settings) {
     if (!scene.service<engine::Http>())
         scene.setService(std::make_unique<engine::Http>(scene.queue(), engine::Http::CurlBackend()));
+    // The network counts as there when the cloud's host takes a connection.
+    engine::Http* http = scene.service<engine::Http>();
+    http->SetReachabilityProbe(settings.databaseUrl);
+    if (auto* device = scene.service<engine::Device>()) device->SetReachabilityProbe([http] { return http->IsReachable(); });
     FirebaseManager& online = scene.CreateNode("FirebaseManager").AddComponent<FirebaseManager>();
     online.Configure(std::move(settings));
     return online;

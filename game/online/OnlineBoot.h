@@ -9,8 +9,9 @@ class Scene;
 
 namespace game {
 
-// Gives the scene an http service (when it has none) and makes its "FirebaseManager" object; the
-// GameManager's first frame then starts the sign-in.
+// Gives the scene an http service (when it has none), lets the device's network check ask whether
+// the cloud is reachable, and makes the scene's "FirebaseManager" object; the GameManager's first
+// frame then starts the sign-in.
 FirebaseManager& CreateOnline(engine::Scene& scene, OnlineSettings settings);
 
 // Runs the scene until the online services have nothing outstanding: frames of no game time while

@@ -94,6 +94,17 @@ TEST_F(Online, ARenameCostsTwoHundredGoldBarsAndMovesTheNameAndItsEntries) {
     EXPECT_EQ(cloud.Get(path + "/playerDT/coin"), 100);
 }
 
+TEST_F(Online, ARenameWithoutTheCloudEndsTheGame) {
+    phone.gm().record().coin = 300;
+    cloud.Stop();
+    EXPECT_FALSE(phone.online().TryRename("새이름", {}));
+    EXPECT_EQ(phone.dialog().messageTxt, "failed : internet");
+    EXPECT_EQ(phone.dialog().buttonTxt, "확인");
+    phone.dialog().btn();
+    EXPECT_TRUE(phone.scene().quitRequested());
+    EXPECT_EQ(phone.gm().record().coin, 300);
+}
+
 TEST_F(Online, ARenameToATakenNameCostsNothing) {
     phone.Shut();
     Phone& other = NewPhone("phone-b");
@@ -146,6 +157,17 @@ TEST_F(Online, SingleWritesTouchOnlyTheirPartOfTheRecord) {
     EXPECT_EQ(record.weaponList, std::vector<std::string>{game::PlayerDT::kStartWeapon});
     EXPECT_EQ(record.armedCustom[2], "1234567890");
     EXPECT_EQ(record.treasureList[1], 5);
+}
+
+TEST_F(Online, TheTrainingRoomSaveWritesTheGoldEveryFiveMinutes) {
+    phone.gm().StartRoutine(phone.gm().AutoSave(300));
+    phone.gm().record().gold = 999;
+    phone.scene().RunFor(299);
+    Flush();
+    EXPECT_EQ(cloud.Get(path + "/playerDT/gold"), 10000);
+    phone.scene().RunFor(2);
+    Flush();
+    EXPECT_EQ(cloud.Get(path + "/playerDT/gold"), 999);
 }
 
 TEST_F(Online, LeaderboardsReadAscendingByValue) {
