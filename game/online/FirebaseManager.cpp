@@ -24,6 +24,8 @@ void FirebaseManager::Awake() {
     stringB2.clear();
 }
 
+void FirebaseManager::OnDestroy() { *alive_ = false; }
+
 void FirebaseManager::Configure(OnlineSettings settings) {
     settings_ = std::move(settings);
     engine::Http* http = scene().service<engine::Http>();
@@ -53,7 +55,9 @@ void FirebaseManager::RequestServerTime(std::function<void(bool ok)> onDone) {
     }
     ++timeRequests_;
     // Any answer carries the time, an error status included; only no answer at all fails.
-    http->Send(engine::HttpRequest::Get(serverURL), [this, onDone = std::move(onDone)](const engine::HttpResponse& r) {
+    http->Send(engine::HttpRequest::Get(serverURL), [this, alive = alive_, onDone = std::move(onDone)](
+                                                        const engine::HttpResponse& r) {
+        if (!*alive) return;
         --timeRequests_;
         const auto now = r.answered() ? DateTime::KoreaFromHttpDate(r.Header("date")) : std::nullopt;
         if (now) time = *now;

@@ -40,6 +40,7 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
     using Json = CloudDatabase::Json;
 
     void Awake() override;
+    void OnDestroy() override;
     // Needs the scene's http service.
     void Configure(OnlineSettings settings);
 
@@ -204,6 +205,7 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
     engine::RoutineHandle nameCor_;  // account creation, rename, restore or device move
     engine::RoutineHandle refreshCor_;
     int32_t timeRequests_ = 0;       // server-time fetches in flight
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed
 };
 
 }  // namespace game
