@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+
+#include <stdlib.h>
 
 namespace e2e {
 
@@ -28,11 +31,12 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 std::filesystem::path FreshProfile() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "changgo-e2e" /
-                                (std::string(test->test_suite_name()) + "." + test->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    // Unique per run: several checkouts may run the same tests on one machine at once.
+    const std::filesystem::path parent = std::filesystem::path(::testing::TempDir()) / "changgo-e2e";
+    std::filesystem::create_directories(parent);
+    std::string pattern = (parent / (std::string(test->test_suite_name()) + "." + test->name() + ".XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a profile folder under " + parent.string());
+    return pattern;
 }
 
 HeadlessRun RunHeadless(const std::filesystem::path& profile, const std::string& script, uint32_t seed,

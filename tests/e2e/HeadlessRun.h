@@ -16,7 +16,7 @@ struct HeadlessRun {
     std::string errors;                   // what the program wrote to its error stream
 };
 
-// A fresh profile folder under the test temporary folder, named after the running test.
+// A fresh profile folder of its own under the test temporary folder, named after the running test.
 std::filesystem::path FreshProfile();
 
 // `changgo --headless --profile PROFILE --seed SEED --script FILE EXTRA…`.

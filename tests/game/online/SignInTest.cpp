@@ -115,12 +115,12 @@ TEST_F(SignIn, AReinstallRestoresTheRecordAndCountsTheRestore) {
         phone.gm().record().gold = 555;
         phone.online().SavePlayerDT();
         const std::string path = phone.UserPath();
-        const std::string now = game::FirebaseManager::ConvertTime(phone.online().time);
         phone.Shut();
         phone.Reinstall();
         cloud.Put(path + "/userInfo/reloadCount", c.countBefore);
 
         ASSERT_TRUE(phone.Boot(cloud.url()));
+        const std::string now = game::FirebaseManager::ConvertTime(phone.online().time);
         EXPECT_TRUE(phone.started());
         EXPECT_EQ(phone.gm().record().gold, 555);
         EXPECT_EQ(phone.scene().prefs().GetLong("gold", 0), 555);
