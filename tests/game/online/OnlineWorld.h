@@ -2,6 +2,7 @@
 // A real cloud on loopback and the phones that sign in to it, one running at a time (the game's
 // managers are one per process while a scene lives).
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -69,7 +70,8 @@ inline FaultyBackend::Match FailAny(std::string part) {
 // changgo-cloud in-process, with the operators' endpoints for looking at and changing its data.
 class TestCloud {
   public:
-    explicit TestCloud(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) { Start(0); }
+    // Its clock starts at noon, Korean time, so that no test crosses midnight by accident.
+    explicit TestCloud(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)), noon_(ToNoon()) { Start(0); }
 
     // Stopped and started again on the same data, with its clock moved by `clockOffsetSeconds`.
     void Restart(int64_t clockOffsetSeconds) {
@@ -89,11 +91,18 @@ class TestCloud {
   private:
     static constexpr const char* kAdminKey = "online-test-admin-key";
 
+    static int64_t ToNoon() {
+        const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch()).count();
+        const int64_t intoKoreanDay = (now + 9 * 3600) % (24 * 3600);
+        return 12 * 3600 - intoKoreanDay;
+    }
+
     void Start(int64_t clockOffsetSeconds) {
         cloud::ServiceOptions options;
         options.dataDir = dataDir_.string();
         options.adminKey = kAdminKey;
-        options.clockOffsetSeconds = clockOffsetSeconds;
+        options.clockOffsetSeconds = noon_ + clockOffsetSeconds;
         options.threads = 2;
         service_ = std::make_unique<cloud::Service>(options);
         service_->Start();
@@ -106,6 +115,7 @@ class TestCloud {
     }
 
     std::filesystem::path dataDir_;
+    int64_t noon_;
     std::unique_ptr<cloud::Service> service_;
     std::string url_;
 };
