@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Transform.h"
@@ -136,7 +137,7 @@ public:
     // Rebuilds every stat; isInit (entering an area) also resets speed, states and health.
     void Setting(bool isInit);
     // Adds value to the stat of that key and applies the key's bound; unknown keys are ignored.
-    void ApplyStat(const std::string& name, float value);
+    void ApplyStat(std::string_view name, float value);
     float GetSkillCategoryPerDamage(int32_t categoryIndex) const;
     // dmg times a uniform factor in [1, perMaxDamage], cut toward zero.
     int64_t GetPerMaxDamage(int64_t dmg);

@@ -5,8 +5,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
+#include "game/combat/Player.h"
+#include "game/combat/StatTable.h"
 #include "game/console/Console.h"
 #include "game/core/GameManager.h"
 
@@ -275,6 +279,54 @@ void AddRandomAndDisplayCalls(CallRegistry& calls) {
     });
 }
 
+Player& Character() {
+    Player* player = Manager().player;
+    if (!player) throw std::runtime_error("the game has no character");
+    return *player;
+}
+
+void AddStatCalls(CallRegistry& calls) {
+    calls.Bind("GetStatName", [](const std::string& name) { return Manager().GetStatName(name); });
+    calls.Bind("GetStatValueStr", [](const std::string& name, float value) {
+        return Manager().GetStatValueStr(name, value);
+    });
+    calls.Bind("GetStatStepName", [](int32_t step) { return Manager().GetStatStepName(step); });
+    calls.Bind("GetSkillCategoryKorName", [](int32_t categoryIndex) {
+        return Manager().GetSkillCategoryKorName(categoryIndex);
+    });
+    calls.Bind("Setting", [](bool isInit) { Character().Setting(isInit); });
+    calls.Bind("ApplyStat",
+               [](const std::string& name, float value) { Character().ApplyStat(name, value); });
+    calls.Bind("GetSkillCategoryPerDamage", [](int32_t categoryIndex) {
+        return Real(Character().GetSkillCategoryPerDamage(categoryIndex));
+    });
+    calls.Bind("GetPerMaxDamage", [](int64_t dmg) { return Character().GetPerMaxDamage(dmg); });
+}
+
+// Every stat of the character by its key, with the basic damage and the health.
+Json StatsState() {
+    const Player* p = GameManager::instance ? GameManager::instance->player : nullptr;
+    if (!p) return nullptr;
+    Json out = Json::object();
+    for (const StatKey& row : StatTable::Rows()) {
+        std::visit(
+            [&](auto field) {
+                if constexpr (std::is_same_v<decltype(field), float Player::*>) {
+                    out[std::string(row.key)] = Real(p->*field);
+                } else if constexpr (!std::is_same_v<decltype(field), std::monostate>) {
+                    out[std::string(row.key)] = p->*field;
+                }
+            },
+            row.field);
+    }
+    out["damage"] = p->damage;
+    out["isStackDamage"] = p->isStackDamage;
+    out["curHealth"] = p->curHealth;
+    out["healthStack"] = p->healthStack;
+    out["bringP"] = Real(p->bringP);
+    return out;
+}
+
 }  // namespace
 
 void RegisterNumbersConsole(Console& console) {
@@ -284,6 +336,8 @@ void RegisterNumbersConsole(Console& console) {
     AddFloorCalls(calls);
     AddEquipmentCalls(calls);
     AddRandomAndDisplayCalls(calls);
+    AddStatCalls(calls);
+    console.AddStateSection("stats", StatsState);
 }
 
 }  // namespace game
