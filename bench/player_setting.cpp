@@ -42,23 +42,16 @@ struct FullGame {
     }
 };
 
-void BM_SettingMenu(benchmark::State& state) {
+// Argument 0: a menu's rebuild; 1: entering an area.
+void BM_Setting(benchmark::State& state) {
     FullGame game;
+    const bool isInit = state.range(0) != 0;
     for (auto _ : state) {
-        game.gm.player->Setting(false);
+        game.gm.player->Setting(isInit);
         benchmark::DoNotOptimize(game.gm.player->damage);
     }
 }
-BENCHMARK(BM_SettingMenu);
-
-void BM_SettingInit(benchmark::State& state) {
-    FullGame game;
-    for (auto _ : state) {
-        game.gm.player->Setting(true);
-        benchmark::DoNotOptimize(game.gm.player->damage);
-    }
-}
-BENCHMARK(BM_SettingInit);
+BENCHMARK(BM_Setting)->Arg(0)->Arg(1);
 
 void BM_ApplyStat(benchmark::State& state) {
     FullGame game;

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/online/FirebaseManager.h"
 #include "tests/game/core/GameFixture.h"
 
 namespace game {
@@ -399,6 +400,19 @@ TEST_F(PlayerStatsTest, ADamagedRecordReadsAsNothingOwned) {
     EXPECT_EQ(player().skillCount, 0);
     EXPECT_EQ(player().critical, 0.0f);
     EXPECT_FALSE(player().isJob2Skill1);
+}
+
+TEST_F(PlayerStatsTest, TheDaysCheckInBuff) {
+    FirebaseManager& online = scene_.CreateNode("FirebaseManager").AddComponent<FirebaseManager>();
+    const std::map<int32_t, float> criticalByBuff = {{0, 0.0f}, {3, 0.15f}, {4, 0.0f}, {-1, 0.0f}};
+    for (const auto& [buff, critical] : criticalByBuff) {
+        online.userInfo.randomBuff = buff;
+        player().Setting(false);
+        EXPECT_EQ(player().critical, critical) << buff;
+    }
+    online.userInfo.randomBuff = 1;
+    player().Setting(false);
+    EXPECT_EQ(player().perMaxDamage, 1.8f);
 }
 
 TEST_F(PlayerStatsTest, HitSpreadUpToPerMaxDamage) {
