@@ -15,6 +15,7 @@ public:
     int32_t Range(int32_t min, int32_t maxExclusive);  // uniform in [min, maxExclusive); min when empty
     uint32_t NextUInt();                           // the raw 32-bit output
     uint32_t Seed() const { return seed_; }
+    uint64_t state() const { return state_; }  // where the sequence has got to (state hashes)
 
 private:
     uint32_t seed_;

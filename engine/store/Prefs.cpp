@@ -37,7 +37,7 @@ Prefs::Prefs(std::string path) : path_(std::move(path)) {
     auto fail = [this](const std::string& what) {
         std::string message = "cannot open the prefs store \"" + path_ + "\": " + what + ": " +
                               (db_ ? sqlite3_errmsg(db_) : "out of memory");
-        for (sqlite3_stmt* s : {get_, set_, has_, delete_, deleteAll_}) sqlite3_finalize(s);
+        for (sqlite3_stmt* s : {get_, set_, has_, delete_, deleteAll_, all_}) sqlite3_finalize(s);
         sqlite3_close(db_);
         db_ = nullptr;
         throw PrefsError(message);
@@ -62,6 +62,7 @@ Prefs::Prefs(std::string path) : path_(std::move(path)) {
         {&has_, "SELECT 1 FROM prefs WHERE key = ?1"},
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM prefs"},
+        {&all_, "SELECT key, type, value FROM prefs ORDER BY key"},
     };
     for (auto& s : statements)
         if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) !=
@@ -70,7 +71,7 @@ Prefs::Prefs(std::string path) : path_(std::move(path)) {
 }
 
 Prefs::~Prefs() {
-    for (sqlite3_stmt* s : {get_, set_, has_, delete_, deleteAll_}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {get_, set_, has_, delete_, deleteAll_, all_}) sqlite3_finalize(s);
     sqlite3_close(db_);
 }
 
@@ -96,17 +97,30 @@ std::optional<Prefs::Value> Prefs::Get(std::string_view key) {
     StatementUse use(get_);
     BindKey(get_, key);
     if (sqlite3_step(get_) != SQLITE_ROW) return std::nullopt;
-    const auto type = static_cast<Type>(sqlite3_column_int64(get_, 0));
-    const int stored = sqlite3_column_type(get_, 1);
+    return Decode(get_, 0);
+}
+
+void Prefs::ForEach(const std::function<void(const std::string& key, const Value& value)>& visit) {
+    StatementUse use(all_);
+    while (sqlite3_step(all_) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all_, 0));
+        if (!key) continue;
+        std::string name(key, static_cast<size_t>(sqlite3_column_bytes(all_, 0)));
+        if (std::optional<Value> value = Decode(all_, 1)) visit(name, *value);
+    }
+}
+
+std::optional<Prefs::Value> Prefs::Decode(sqlite3_stmt* stmt, int at) {
+    const auto type = static_cast<Type>(sqlite3_column_int64(stmt, at));
+    const int stored = sqlite3_column_type(stmt, at + 1);
     if (type == Type::String) {
         if (stored != SQLITE_TEXT) return std::nullopt;
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 1));
-        int size = sqlite3_column_bytes(get_, 1);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, at + 1));
         if (!text) return std::nullopt;
-        return Value(std::string(text, static_cast<size_t>(size)));
+        return Value(std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, at + 1))));
     }
     if (stored != SQLITE_INTEGER) return std::nullopt;
-    const int64_t number = sqlite3_column_int64(get_, 1);
+    const int64_t number = sqlite3_column_int64(stmt, at + 1);
     switch (type) {
         case Type::Int:
             if (number < std::numeric_limits<int32_t>::min() ||

@@ -4,6 +4,7 @@
 // handler) where the first draft had void; callers that ignore the result are unaffected.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -50,6 +51,10 @@ public:
     using Value = std::variant<int32_t, int64_t, bool, std::string>;
     std::optional<Value> Get(std::string_view key);
 
+    // Every readable key with its value, in key order (byte order of the UTF-8 text); `visit`
+    // must not write to the store.
+    void ForEach(const std::function<void(const std::string& key, const Value& value)>& visit);
+
     bool HasKey(std::string_view key);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
@@ -78,6 +83,8 @@ private:
     // How the value column is to be read; stored in the type column.
     enum class Type : int32_t { Int = 1, Long = 2, Bool = 3, String = 4 };
 
+    // The row's value (type in column `at`, value in `at` + 1), or nothing when unreadable.
+    static std::optional<Value> Decode(sqlite3_stmt* stmt, int at);
     // The value when it is stored as a T, else `def`.
     template <class T>
     T GetAs(std::string_view key, T def);
@@ -93,6 +100,7 @@ private:
     sqlite3_stmt* has_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* all_ = nullptr;
     int32_t batchDepth_ = 0;
     ErrorHandler onError_ = ReportToStderr;
 };
