@@ -64,29 +64,23 @@ void BM_FullSave(benchmark::State& state) {
 }
 BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond);
 
-void BM_ReadInt(benchmark::State& state) {
+// One key at a time across the record; the argument picks the kind: 0 ints, 3 strings.
+void BM_ReadOne(benchmark::State& state) {
     engine::Prefs p(StoreFile("changgo-bench-prefs-read.db"));
     std::vector<std::string> keys = RecordKeys();
     FullSave(p, keys, 1);
-    size_t i = 0;
+    size_t i = static_cast<size_t>(state.range(0));
+    const bool strings = i % 4 == 3;
+    state.SetLabel(strings ? "string" : "int");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(p.GetInt(keys[i]));
+        if (strings)
+            benchmark::DoNotOptimize(p.GetString(keys[i]));
+        else
+            benchmark::DoNotOptimize(p.GetInt(keys[i]));
         i = (i + 4) % keys.size();
     }
 }
-BENCHMARK(BM_ReadInt)->Unit(benchmark::kMicrosecond);
-
-void BM_ReadString(benchmark::State& state) {
-    engine::Prefs p(StoreFile("changgo-bench-prefs-reads.db"));
-    std::vector<std::string> keys = RecordKeys();
-    FullSave(p, keys, 1);
-    size_t i = 3;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(p.GetString(keys[i]));
-        i = (i + 4) % keys.size();
-    }
-}
-BENCHMARK(BM_ReadString)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadOne)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadWholeRecord(benchmark::State& state) {
     engine::Prefs p(StoreFile("changgo-bench-prefs-readall.db"));

@@ -80,7 +80,14 @@ Node& Scene::Instantiate(std::string_view templatePath, Node* parent, Vec3 posit
     return node;
 }
 
-void Scene::Tick(float dt) { AdvanceFrame(std::max<int64_t>(0, SecondsToMicros(dt))); }
+void Scene::Tick(float dt) {
+    // The clock counts whole microseconds; the fraction is carried to the next frame, so sixty
+    // frames of 1/60 s make one second rather than 1.00002.
+    double exact = std::max(0.0, static_cast<double>(dt) * 1e6) + tickRemainderMicros_;
+    int64_t micros = std::llround(exact);
+    tickRemainderMicros_ = exact - static_cast<double>(micros);
+    AdvanceFrame(micros);
+}
 
 void Scene::RunFor(double seconds, double frameDt) { RunUntil({}, seconds, frameDt); }
 

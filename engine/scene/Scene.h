@@ -46,7 +46,8 @@ public:
     Node& Instantiate(std::string_view templatePath, Node* parent = nullptr, Vec3 position = {});
     Templates& templates() { return *templates_; }
 
-    // One frame: drain the main-thread queue; as many 0.02 s fixed steps as fit (FixedUpdate,
+    // One frame of `dt` seconds (the sub-microsecond rest carries to the next Tick, so frames
+    // add up exactly): drain the main-thread queue; as many 0.02 s fixed steps as fit (FixedUpdate,
     // physics step, trigger events); Update; due routines; LateUpdate; deferred destroys.
     void Tick(float dt);
     // Virtual time: frames of `frameDt` until exactly `seconds` more have passed (to the
@@ -136,6 +137,7 @@ private:
 
     int64_t nowMicros_ = 0;
     int64_t fixedAccumulator_ = 0;
+    double tickRemainderMicros_ = 0;  // what Tick's rounding to microseconds left over, -0.5..0.5
     float deltaTime_ = 0;
     uint64_t frameCount_ = 0;
     uint64_t nextNodeId_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/console/Console.h"
+#include "game/console/EngineConsole.h"
 #include "game/core/CoreConsole.h"
 #include "game/core/GameManager.h"
 #include "game/core/NumbersConsole.h"
@@ -27,6 +28,7 @@ GameManager& CreateGame(engine::Scene& scene) {
 }
 
 void RegisterGameConsole(Console& console) {
+    RegisterEngineConsole(console);
     RegisterCoreConsole(console);
     RegisterUiConsole(console);
     RegisterNumbersConsole(console);

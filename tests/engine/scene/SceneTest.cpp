@@ -315,6 +315,20 @@ TEST(RunForTest, AdvancesExactlyAndFramesDoNotDrift) {
     EXPECT_EQ(scene.timeMicros(), 10000000);
 }
 
+TEST(RunForTest, TickCarriesTheFractionOfAMicrosecond) {
+    struct Case {
+        float dt;
+        int frames;
+        int64_t micros;
+    } cases[] = {{1 / 60.f, 120, 2000000}, {1 / 60.f, 1, 16667}, {1 / 60.f, 2, 33333},
+                 {0.1f, 3, 300000},      {0.0f, 5, 0},       {-1.0f, 5, 0}};
+    for (const auto& c : cases) {
+        Scene scene;
+        for (int i = 0; i < c.frames; ++i) scene.Tick(c.dt);
+        EXPECT_EQ(scene.timeMicros(), c.micros) << c.dt << " x " << c.frames;
+    }
+}
+
 TEST(RunForTest, RunUntilStopsBeforeTheFrameAfterDoneAndAtQuit) {
     Scene scene;
     EXPECT_TRUE(scene.RunUntil([&] { return scene.frameCount() == 3; }, 10));

@@ -1,0 +1,69 @@
+#include "game/console/EngineConsole.h"
+
+#include <cmath>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/StateHash.h"
+#include "game/console/CallRegistry.h"
+#include "game/console/Console.h"
+
+namespace game {
+
+namespace {
+
+constexpr size_t kSoundsShown = 20;
+
+nlohmann::json JoystickJson(engine::Input& input) {
+    engine::JoystickState j = input.joystick();
+    return {{"held", j.held}, {"x", j.direction.x}, {"y", j.direction.y}};
+}
+
+// `joystick DX DY` holds it in a direction (world axes, y up); `joystick release` lets go.
+nlohmann::json Joystick(engine::Scene& scene, const ConsoleLine& line) {
+    engine::Input& input = engine::Input::Of(scene);
+    if (line.args.size() == 1 && line.args[0] == "release") {
+        input.ReleaseJoystick();
+    } else if (line.args.size() == 2) {
+        float x = static_cast<float>(call_detail::ParseReal(line.args[0]));
+        float y = static_cast<float>(call_detail::ParseReal(line.args[1]));
+        if (!std::isfinite(x) || !std::isfinite(y)) throw CallError("DX and DY must be numbers");
+        input.HoldJoystick({x, y});
+    } else {
+        throw CallError("usage: joystick DX DY | joystick release");
+    }
+    return {{"joystick", JoystickJson(input)}};
+}
+
+// The music and switches; in a headless run also the last effects played, oldest first.
+nlohmann::json SoundState(engine::Scene& scene) {
+    engine::Audio& audio = engine::Audio::Of(scene);
+    nlohmann::json out = {{"music", audio.music()}, {"musicOn", audio.musicOn()}, {"effectsOn", audio.effectsOn()}};
+    if (auto* played = dynamic_cast<engine::NullAudioBackend*>(&audio.backend())) {
+        nlohmann::json effects = nlohmann::json::array();
+        const auto& recent = played->recent();
+        for (auto it = recent.rbegin(); it != recent.rend() && effects.size() < kSoundsShown; ++it)
+            if (it->kind == engine::NullAudioBackend::Kind::Effect) effects.insert(effects.begin(), it->index);
+        out["effects"] = effects;
+        out["effectTotal"] = played->effectTotal();
+    }
+    return out;
+}
+
+}  // namespace
+
+void RegisterEngineConsole(Console& console) {
+    engine::Scene& scene = console.scene();
+    console.AddCommand("joystick", "joystick DX DY | joystick release: holds the joystick in a direction (y up) or lets go",
+                       [&scene](const ConsoleLine& line) { return Joystick(scene, line); });
+    console.AddCommand("hash", "hash: a digest of the clock, random source, node tree and stored settings",
+                       [&scene](const ConsoleLine&) {
+                           return nlohmann::json{{"hash", engine::StateHash().AddScene(scene).Hex()}};
+                       });
+    console.AddStateSection("joystick", [&scene] { return JoystickJson(engine::Input::Of(scene)); });
+    console.AddStateSection("sound", [&scene] { return SoundState(scene); });
+}
+
+}  // namespace game
