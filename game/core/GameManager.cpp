@@ -97,6 +97,8 @@ void GameManager::StartGame() {
     curArea = EnumArea::LOBBY;
     if (Cover::instance) Cover::instance->node().SetActive(false);
     if (bottomRoadBlock) bottomRoadBlock->SetActive(!record().cookingList.at(22));
+    UpdateMaxInven();
+    CheckOverUnion();
 }
 
 engine::Routine GameManager::LoopOneSecondCor() {

@@ -284,5 +284,14 @@ TEST_F(InventorySizeTest, EachBonusIsOneRow) {
     EXPECT_EQ(gm_->maxInven, 66);
 }
 
+TEST_F(InventorySizeTest, StartingTheGameSizesTheInventoryAndChecksFusions) {
+    EXPECT_EQ(gm_->maxInven, 42) << "the size before the first recount";
+    record().cookingList[39] = true;
+    record().weaponList = {"070000100100100200"};
+    gm_->StartGame();
+    EXPECT_EQ(gm_->maxInven, 72);
+    EXPECT_EQ(record().weaponList[0], "010000100100100200");
+}
+
 }  // namespace
 }  // namespace game
