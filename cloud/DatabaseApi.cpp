@@ -48,10 +48,11 @@ bool WantsStream(const HttpRequest& request) {
 
 }  // namespace
 
-json DatabaseApi::Read(Connection& connection, const TreePath& path, const DbRequest& options) {
+std::string DatabaseApi::Read(Connection& connection, const TreePath& path,
+                              const DbRequest& options) {
     TreeStore& tree = connection.tree();
-    if (options.shallow) return Shallow(tree, path);
-    if (!options.orderBy) return JsonTree::ReadForm(tree.Get(path));
+    if (options.shallow) return Shallow(tree, path).dump();
+    if (!options.orderBy) return JsonTree::ReadForm(tree.Get(path)).dump();
     std::vector<std::string> keys;
     if (options.query.key == ".key") {
         keys = SelectByKey(tree, path, options.query);
@@ -63,9 +64,13 @@ json DatabaseApi::Read(Connection& connection, const TreePath& path, const DbReq
         }
         keys = connection.index().Select(path, options.query);
     }
-    json out = json::object();
-    for (const auto& key : keys) out[key] = JsonTree::ReadForm(tree.Get(path.Child(key)));
-    return out;
+    // Written in query order (a JSON object of ours would sort its keys).
+    std::string out = "{";
+    for (const auto& key : keys) {
+        if (out.size() > 1) out += ',';
+        out += json(key).dump() + ":" + JsonTree::ReadForm(tree.Get(path.Child(key))).dump();
+    }
+    return out + "}";
 }
 
 std::vector<PendingView::Write> DatabaseApi::WritesOf(http::verb method, const TreePath& path,
@@ -88,6 +93,8 @@ std::vector<PendingView::Write> DatabaseApi::WritesOf(http::verb method, const T
     } else {
         if (!value.is_object()) throw HttpError::BadRequest("Invalid data; a PATCH body is an object");
         for (const auto& [key, item] : value.items()) {
+            // An empty key would name the patched node itself.
+            if (key.empty()) TreePath::CheckKey(key);
             TreePath target = path.Append(TreePath::Parse(key));
             writes.emplace_back(target, JsonTree::Normalize(item, target.depth()));
         }
@@ -127,7 +134,7 @@ void DatabaseApi::Get(const TreePath& path, const DbRequest& options, const Auth
         if (!asOperator && !c_.rules.CanRead(path, auth.get(), view, c_.clock.NowMs())) {
             throw HttpError::Denied();
         }
-        return Read(connection, path, options).dump();
+        return Read(connection, path, options);
     });
     session->Reply(options.silent ? Reply::Empty(204) : Reply::Json(200, body));
 }

@@ -23,8 +23,9 @@ public:
                                                     const std::string& body, json* echo,
                                                     std::string* pushId, PushId& ids,
                                                     int64_t nowMs);
-    // A read of the tree as the request asks (plain, shallow or ordered query).
-    static json Read(Connection& connection, const TreePath& path, const DbRequest& options);
+    // The answer's text for a read of the tree as the request asks (plain, shallow or ordered
+    // query, whose children are written in query order).
+    static std::string Read(Connection& connection, const TreePath& path, const DbRequest& options);
 
 private:
     void Get(const TreePath& path, const DbRequest& options, const AuthInfo& auth,

@@ -10,6 +10,7 @@ namespace {
 constexpr auto kHeaderTimeout = std::chrono::seconds(30);
 constexpr auto kBodyTimeout = std::chrono::seconds(120);
 constexpr auto kWriteTimeout = std::chrono::seconds(30);
+constexpr auto kLingerTimeout = std::chrono::seconds(5);
 }  // namespace
 
 HttpSession::HttpSession(tcp::socket socket, const HttpHandler& handler, const SessionHooks& hooks)
@@ -103,6 +104,7 @@ void HttpSession::OnRequest(beast::error_code ec) {
 
 void HttpSession::Fail(int status, const std::string& message) {
     keepAlive_ = false;
+    linger_ = true;
     HttpResponse response{static_cast<http::status>(status), 11};
     response.set(http::field::content_type, "application/json; charset=utf-8");
     response.body() = nlohmann::json{{"error", message}}.dump();
@@ -131,6 +133,7 @@ void HttpSession::WriteResponse(std::shared_ptr<HttpResponse> response) {
     stream_.expires_after(kWriteTimeout);
     http::async_write(stream_, *response,
                       [self = shared_from_this(), response](beast::error_code ec, size_t) {
+                          if (!ec && self->linger_) return self->Linger();
                           if (ec || !self->keepAlive_) return self->Shutdown();
                           self->ReadHeader();
                       });
@@ -149,17 +152,24 @@ void HttpSession::OpenStream() {
         "Content-Type: text/event-stream\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n";
     events_.push_front(std::move(text));
     stream_.expires_never();
-    DrainUntilClosed();
+    DrainUntilClosed(kMaxBody);
     WriteNextEvent();
 }
 
-void HttpSession::DrainUntilClosed() {
+void HttpSession::DrainUntilClosed(size_t budget) {
     // A streaming client sends nothing more; reading only tells us when it goes away.
     stream_.async_read_some(asio::buffer(drain_),
-                            [self = shared_from_this()](beast::error_code ec, size_t) {
-                                if (ec) return self->Shutdown();
-                                self->DrainUntilClosed();
+                            [self = shared_from_this(), budget](beast::error_code ec, size_t n) {
+                                if (ec || n >= budget) return self->Shutdown();
+                                self->DrainUntilClosed(budget - n);
                             });
+}
+
+void HttpSession::Linger() {
+    beast::error_code ec;
+    stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
+    stream_.expires_after(kLingerTimeout);
+    DrainUntilClosed(2 * kMaxBody);
 }
 
 void HttpSession::Push(std::string text, bool last) {

@@ -56,7 +56,11 @@ private:
     void Fail(int status, const std::string& message);
     void WriteResponse(std::shared_ptr<HttpResponse> response);
     void WriteNextEvent();
-    void DrainUntilClosed();
+    // Reads and drops what the client sends until it goes away or has sent budget more bytes.
+    void DrainUntilClosed(size_t budget);
+    // After an error answer: stop sending, and read what the client still sends for a while,
+    // so that closing does not reset the connection before the client has read the answer.
+    void Linger();
     void Shutdown();
     void LogAnswer(int status, size_t bytes);
 
@@ -73,9 +77,10 @@ private:
     bool writing_ = false;
     bool closed_ = false;
     bool closeAfterEvents_ = false;
+    bool linger_ = false;
     size_t backlog_ = 0;
     std::deque<std::string> events_;
-    std::array<char, 512> drain_{};
+    std::array<char, 16384> drain_{};
     std::vector<std::function<void()>> onClose_;
 };
 

@@ -85,25 +85,33 @@ void TreeIndex::Reconcile() {
 }
 
 void TreeIndex::Touch(const TreePath& path) {
+    std::vector<const IndexSpec*> matching;
     for (const auto& spec : specs_) {
-        if (!MatchesPrefix(spec, path)) continue;
-        size_t n = spec.pattern.size();
-        if (path.depth() > n) {
-            Refresh(path.Prefix(n), path.keys()[n], spec);
-        } else if (path.depth() == n) {
-            Rebuild(path, spec);
+        if (MatchesPrefix(spec, path)) matching.push_back(&spec);
+    }
+    // Clearing the range below the path drops the rows of every index with that key there, so
+    // every clearing comes before any index is filled again.
+    for (const IndexSpec* spec : matching) {
+        if (path.depth() >= spec->pattern.size()) continue;
+        if (path.IsRoot()) {
+            Cached("DELETE FROM idx WHERE ikey = ?1").Bind(1, spec->key).Run();
         } else {
             std::string encoded = TreeStore::Encode(path);
-            if (path.IsRoot()) {
-                Cached("DELETE FROM idx WHERE ikey = ?1").Bind(1, spec.key).Run();
-            } else {
-                Cached("DELETE FROM idx WHERE parent >= ?1 AND parent < ?2 AND ikey = ?3")
-                    .Bind(1, encoded)
-                    .Bind(2, encoded + kAfterSep)
-                    .Bind(3, spec.key)
-                    .Run();
-            }
-            RebuildBelow(path, spec, path.depth());
+            Cached("DELETE FROM idx WHERE parent >= ?1 AND parent < ?2 AND ikey = ?3")
+                .Bind(1, encoded)
+                .Bind(2, encoded + kAfterSep)
+                .Bind(3, spec->key)
+                .Run();
+        }
+    }
+    for (const IndexSpec* spec : matching) {
+        size_t n = spec->pattern.size();
+        if (path.depth() > n) {
+            Refresh(path.Prefix(n), path.keys()[n], *spec);
+        } else if (path.depth() == n) {
+            Rebuild(path, *spec);
+        } else {
+            RebuildBelow(path, *spec, path.depth());
         }
     }
 }
