@@ -142,7 +142,7 @@ void DatabaseApi::Get(const TreePath& path, const DbRequest& options, const Auth
 void DatabaseApi::Stream(const TreePath& path, const AuthInfo& auth,
                          const std::shared_ptr<HttpSession>& session, bool asOperator) {
     auto watcher = std::make_shared<Watcher>(session, path, auth.auth, auth.expiry,
-                                             c_.clock.NowSeconds());
+                                             c_.clock.NowSeconds(), c_.keepAliveSeconds);
     session->OpenStream();
     // Registered before the first read, so no change falls between the two; a change that
     // the read already saw is told again, which a put makes harmless.

@@ -26,7 +26,9 @@ struct Service::Impl {
           admin(context, database),
           server([this](HttpRequest&& request,
                         const std::shared_ptr<HttpSession>& session) { Route(request, session); },
-                 Hooks(), Threads(options.threads)) {}
+                 Hooks(), Threads(options.threads)) {
+        context.keepAliveSeconds = std::max(1, options.keepAliveSeconds);
+    }
 
     static int Threads(int wanted) {
         if (wanted > 0) return wanted;

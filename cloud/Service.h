@@ -50,6 +50,7 @@ struct ServiceOptions {
     std::string rulesPath;               // empty: the built-in cloud/database.rules.json
     int threads = 0;                     // 0: one per core, at most 8
     bool logRequests = false;            // one JSON line per request on standard error
+    int keepAliveSeconds = 30;           // between keep-alive events of a stream
 };
 
 class Service {

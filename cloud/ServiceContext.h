@@ -39,6 +39,7 @@ struct ServiceContext {
     PushId pushIds;
     RequestLog log;
     std::string adminKey;
+    int keepAliveSeconds = 30;
 };
 
 }  // namespace cloud

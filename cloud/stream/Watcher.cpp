@@ -3,11 +3,12 @@
 namespace cloud {
 
 Watcher::Watcher(std::shared_ptr<HttpSession> session, TreePath path, json auth,
-                 int64_t authExpiry, int64_t nowSeconds)
+                 int64_t authExpiry, int64_t nowSeconds, int keepAliveSeconds)
     : session_(std::move(session)),
       path_(std::move(path)),
       auth_(std::move(auth)),
       secondsToExpiry_(authExpiry ? std::max<int64_t>(authExpiry - nowSeconds, 0) : -1),
+      keepAliveSeconds_(keepAliveSeconds),
       keepAlive_(session_->executor()),
       expiry_(session_->executor()) {}
 
@@ -29,7 +30,7 @@ void Watcher::Begin() {
 }
 
 void Watcher::KeepAlive() {
-    keepAlive_.expires_after(std::chrono::seconds(kKeepAliveSeconds));
+    keepAlive_.expires_after(std::chrono::seconds(keepAliveSeconds_));
     std::weak_ptr<Watcher> weak = weak_from_this();
     keepAlive_.async_wait([weak](beast::error_code ec) {
         auto self = weak.lock();

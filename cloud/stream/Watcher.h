@@ -12,11 +12,9 @@ namespace cloud {
 
 class Watcher : public std::enable_shared_from_this<Watcher> {
 public:
-    static constexpr int kKeepAliveSeconds = 30;
-
     // auth is null for anonymous; authExpiry (unix seconds) is 0 when there is no token.
     Watcher(std::shared_ptr<HttpSession> session, TreePath path, json auth, int64_t authExpiry,
-            int64_t nowSeconds);
+            int64_t nowSeconds, int keepAliveSeconds);
 
     const TreePath& path() const { return path_; }
     const json* auth() const { return auth_.is_null() ? nullptr : &auth_; }
@@ -36,6 +34,7 @@ private:
     TreePath path_;
     json auth_;
     int64_t secondsToExpiry_;
+    int keepAliveSeconds_;
     asio::steady_timer keepAlive_, expiry_;
 };
 
