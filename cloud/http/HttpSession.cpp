@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include <nlohmann/json.hpp>
+#include "cloud/http/Reply.h"
 
 namespace cloud {
 
@@ -105,10 +105,7 @@ void HttpSession::OnRequest(beast::error_code ec) {
 void HttpSession::Fail(int status, const std::string& message) {
     keepAlive_ = false;
     linger_ = true;
-    HttpResponse response{static_cast<http::status>(status), 11};
-    response.set(http::field::content_type, "application/json; charset=utf-8");
-    response.body() = nlohmann::json{{"error", message}}.dump();
-    WriteResponse(std::make_shared<HttpResponse>(std::move(response)));
+    WriteResponse(std::make_shared<HttpResponse>(Reply::Error(status, message)));
 }
 
 void HttpSession::LogAnswer(int status, size_t bytes) {

@@ -9,6 +9,10 @@ HttpResponse Reply::Text(int status, const std::string& contentType, std::string
     return response;
 }
 
+std::string Reply::Dump(const nlohmann::json& body) {
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 HttpResponse Reply::Json(int status, const std::string& body) {
     return Text(status, "application/json; charset=utf-8", body);
 }
