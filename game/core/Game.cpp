@@ -10,6 +10,7 @@
 #include "game/core/PendingTemplates.h"
 #include "game/core/Wall.h"
 #include "game/data/DataTableManager.h"
+#include "game/menus/GettingSlot.h"
 #include "game/ui/UiConsole.h"
 #include "game/online/OnlineConsole.h"
 
@@ -19,6 +20,7 @@ void RegisterGameTemplates(engine::Templates& templates) {
     RegisterPendingTemplates(templates);
     RegisterDataTableTemplates(templates);
     RegisterWallTemplate(templates);
+    RegisterGettingSlotTemplate(templates);
 }
 
 GameManager& CreateGame(engine::Scene& scene) {

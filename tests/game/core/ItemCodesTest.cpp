@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/core/records/RecordSizes.h"
 #include "game/data/DataTableManager.h"
+#include "game/menus/GettingSlot.h"
 #include "game/menus/TopMenu.h"
 #include "tests/game/core/GameFixture.h"
 
@@ -286,13 +290,18 @@ TEST_F(ItemCodesTest, AddRandomNecklaceKeepsItsGrade) {
 
 class MaterialTest : public GameFixture {
   protected:
-    void SetUp() override { topMenu_ = &scene_.CreateNode("TopMenu").AddComponent<TopMenu>(); }
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> out;
-        for (const auto& line : topMenu_->gettingLines) out.push_back(line.text);
+    // The notice lines on show, oldest first.
+    std::vector<GettingSlot*> Shown() const {
+        std::vector<GettingSlot*> out;
+        for (engine::Node* line : TopMenu::instance->GettingSlotContents->children())
+            if (line->activeSelf()) out.push_back(line->GetComponent<GettingSlot>());
         return out;
     }
-    TopMenu* topMenu_ = nullptr;
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> out;
+        for (GettingSlot* slot : Shown()) out.push_back(slot->nameTxt->text);
+        return out;
+    }
 };
 
 TEST_F(MaterialTest, CodesAreCountThenRow) {
@@ -311,7 +320,8 @@ TEST_F(MaterialTest, ANewMaterialIsAppendedWithANotice) {
     EXPECT_TRUE(gm_->SetEtc("Etc3", 2));
     EXPECT_EQ(record().etcList, std::vector<std::string>{"006003"});
     EXPECT_EQ(Lines(), (std::vector<std::string>{"[재료] 보호부적", "[재료] 보호부적"}));
-    EXPECT_EQ(topMenu_->gettingLines[0].color, gm_->GetGradeColor(4, 1));
+    const std::array<float, 4> grade4 = gm_->GetGradeColor(4, 1);
+    EXPECT_EQ(Shown()[0]->nameTxt->color, (engine::Color{grade4[0], grade4[1], grade4[2], grade4[3]}));
 }
 
 TEST_F(MaterialTest, RefusedChangesLeaveTheListAlone) {
