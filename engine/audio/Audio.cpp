@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -15,7 +16,21 @@ Audio& Audio::Of(Scene& scene) {
     return ref;
 }
 
+Audio& Audio::OpenDevice(Scene& scene, std::string assetsRoot) {
+    auto report = [&scene](std::string_view message) { scene.ReportError(message); };
+    Audio& audio = Of(scene);
+    if (auto device = SdlAudioBackend::Open(SoundBank(std::move(assetsRoot)), kEffectVoices, report))
+        audio.SetBackend(std::move(device));
+    return audio;
+}
+
 Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
+
+void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = std::move(backend);
+    backend_->SetMusicVolume(musicVolume_);
+    if (music_ >= 0) backend_->PlayMusic(music_, musicVolume_);
+}
 
 void Audio::PlayEffect(int32_t index) {
     if (effectsOn_ && index >= 0) backend_->PlayEffect(index, effectsVolume_);

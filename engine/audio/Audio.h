@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -21,8 +22,16 @@ public:
     // The scene's audio: the one the app set, else a silent one that records every sound on the
     // scene's clock (NullAudioBackend), made on first use.
     static Audio& Of(Scene& scene);
+    // For the window: the scene's audio (Of) switched to SDL_mixer on the default output
+    // device, sounds from `assetsRoot`; when the device will not open it stays silent (the
+    // reason is reported through the scene's error handler).
+    static Audio& OpenDevice(Scene& scene, std::string assetsRoot);
 
     explicit Audio(std::unique_ptr<AudioBackend> backend);
+
+    // Moves to another backend, which takes over the music playing; references to this Audio
+    // stay good.
+    void SetBackend(std::unique_ptr<AudioBackend> backend);
 
     void PlayEffect(int32_t index);  // negative indices are ignored
     void PlayMusic(int32_t index);

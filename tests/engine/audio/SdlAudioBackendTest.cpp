@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/ToneSynth.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -80,6 +83,26 @@ TEST_F(SdlAudioBackendTest, FileThatWillNotDecodeFallsBackToTheTone) {
     ASSERT_EQ(errors_.size(), 2u);
     EXPECT_NE(errors_[0].find("9.wav"), std::string::npos) << errors_[0];
     EXPECT_NE(errors_[1].find("0.ogg"), std::string::npos) << errors_[1];
+}
+
+TEST_F(SdlAudioBackendTest, WindowAudioFallsBackToTheSilentOneWithoutADevice) {
+    {
+        Scene scene;
+        Audio& early = Audio::Of(scene);  // the game may reach for it before the window opens it
+        early.PlayMusic(0);
+        Audio& audio = Audio::OpenDevice(scene, root_.string());
+        EXPECT_EQ(&audio, &early);
+        EXPECT_NE(dynamic_cast<SdlAudioBackend*>(&audio.backend()), nullptr);
+        EXPECT_EQ(audio.music(), 0);  // the music carries over
+        audio.PlayEffect(0);
+    }  // the device closes with the scene, so the next one can open it
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Scene scene;
+    scene.SetErrorHandler([this](std::string_view m) { errors_.emplace_back(m); });
+    Audio& audio = Audio::OpenDevice(scene, root_.string());
+    EXPECT_NE(dynamic_cast<NullAudioBackend*>(&audio.backend()), nullptr);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("no sound"), std::string::npos) << errors_[0];
 }
 
 }  // namespace
