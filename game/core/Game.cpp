@@ -11,6 +11,7 @@
 #include "game/core/Wall.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/GettingSlot.h"
+#include "game/side/StageSelectBox.h"
 #include "game/ui/UiConsole.h"
 #include "game/online/OnlineConsole.h"
 
@@ -21,6 +22,7 @@ void RegisterGameTemplates(engine::Templates& templates) {
     RegisterDataTableTemplates(templates);
     RegisterWallTemplate(templates);
     RegisterGettingSlotTemplate(templates);
+    RegisterStageSelectBoxTemplate(templates);
 }
 
 GameManager& CreateGame(engine::Scene& scene) {

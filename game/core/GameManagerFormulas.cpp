@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "game/combat/Player.h"
 #include "game/core/GameManager.h"
+#include "game/core/NumberText.h"
 #include "game/core/SafeIndex.h"
 #include "game/core/Saturating.h"
 #include "game/data/DataTableManager.h"
@@ -43,19 +44,6 @@ bool SubCapped(int32_t& value, int32_t spend, int32_t cap) {
     if (rest < 0) return false;
     value = static_cast<int32_t>(spend < 0 ? std::min<int64_t>(rest, cap) : rest);
     return true;
-}
-
-std::string GroupThousands(int64_t value) {
-    const bool negative = value < 0;
-    // Through the unsigned form so that the lowest int64 has a magnitude too.
-    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
 }
 
 }  // namespace
