@@ -95,14 +95,17 @@ Service::~Service() { Stop(); }
 uint16_t Service::Start() {
     if (impl_) return port_;
     Rules rules = options_.rulesPath.empty() ? Rules::Builtin() : Rules::FromFile(options_.rulesPath);
-    impl_ = std::make_unique<Impl>(options_, options_.serverKey, std::move(rules));
-    port_ = impl_->server.Listen(options_.listen);
+    auto impl = std::make_unique<Impl>(options_, options_.serverKey, std::move(rules));
+    port_ = impl->server.Listen(options_.listen);
+    impl_ = std::move(impl);
     return port_;
 }
 
 void Service::Stop() {
     if (!impl_) return;
     impl_->server.Stop();
+    // The last writes answer their sessions while the server's loops still exist.
+    impl_->context.db.writer().Finish();
     impl_.reset();
 }
 

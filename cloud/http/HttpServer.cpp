@@ -4,9 +4,19 @@
 
 namespace cloud {
 
+namespace {
+std::vector<std::unique_ptr<asio::io_context>> MakeLoops(int count) {
+    std::vector<std::unique_ptr<asio::io_context>> loops;
+    for (int i = 0; i < count; ++i) loops.push_back(std::make_unique<asio::io_context>(1));
+    return loops;
+}
+}  // namespace
+
 HttpServer::HttpServer(HttpHandler handler, SessionHooks hooks, int threads)
-    : acceptor_(io_), handler_(std::move(handler)), hooks_(std::move(hooks)),
-      threadCount_(threads < 1 ? 1 : threads) {}
+    : loops_(MakeLoops(threads < 1 ? 1 : threads)),
+      acceptor_(*loops_[0]),
+      handler_(std::move(handler)),
+      hooks_(std::move(hooks)) {}
 
 HttpServer::~HttpServer() { Stop(); }
 
@@ -26,12 +36,18 @@ uint16_t HttpServer::Listen(const std::string& address) {
     acceptor_.listen(asio::socket_base::max_listen_connections);
     host_ = host;
     Accept();
-    for (int i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { io_.run(); });
+    for (auto& loop : loops_) {
+        threads_.emplace_back([&loop] {
+            auto busy = asio::make_work_guard(*loop);
+            loop->run();
+        });
+    }
     return acceptor_.local_endpoint().port();
 }
 
 void HttpServer::Accept() {
-    acceptor_.async_accept(asio::make_strand(io_), [this](beast::error_code ec, tcp::socket socket) {
+    asio::io_context& loop = *loops_[nextLoop_++ % loops_.size()];
+    acceptor_.async_accept(loop, [this](beast::error_code ec, tcp::socket socket) {
         if (ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
         if (!ec) {
             std::lock_guard lock(sessionsMutex_);
@@ -57,7 +73,8 @@ void HttpServer::Stop() {
         if (stopped_) return;
         stopped_ = true;
     }
-    asio::post(io_, [this] {
+    if (threads_.empty()) return;
+    asio::post(*loops_[0], [this] {
         beast::error_code ec;
         acceptor_.close(ec);
     });
@@ -70,7 +87,7 @@ void HttpServer::Stop() {
     }
     for (const auto& session : open) session->Close();
     // Let the closes run, then end the threads.
-    asio::post(io_, [this] { io_.stop(); });
+    for (auto& loop : loops_) asio::post(*loop, [&loop] { loop->stop(); });
     for (auto& thread : threads_) thread.join();
     threads_.clear();
 }

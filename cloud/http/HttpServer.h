@@ -1,5 +1,7 @@
 #pragma once
-// Accepts connections on one address and runs their sessions on a small pool of threads.
+// Accepts connections on one address and runs their sessions on a small pool of threads, each
+// with an event loop of its own: a connection stays on one loop, so its handlers never run at
+// once and the loops share no lock.
 
 #include <atomic>
 #include <cstdint>
@@ -25,16 +27,15 @@ public:
     uint16_t Listen(const std::string& address);
     void Stop();
     const std::string& host() const { return host_; }
-    asio::io_context& context() { return io_; }
 
 private:
     void Accept();
 
-    asio::io_context io_;
+    std::vector<std::unique_ptr<asio::io_context>> loops_;
+    size_t nextLoop_ = 0;
     tcp::acceptor acceptor_;
     HttpHandler handler_;
     SessionHooks hooks_;
-    int threadCount_;
     std::vector<std::thread> threads_;
     std::mutex sessionsMutex_;
     std::set<std::weak_ptr<HttpSession>, std::owner_less<std::weak_ptr<HttpSession>>> sessions_;

@@ -101,6 +101,14 @@ std::string_view Statement::ColumnView(int column) const {
 }
 
 Sqlite::Sqlite(const std::string& path, bool readOnly) {
+    // Each connection is used by one thread at a time, and the memory statistics would put a
+    // global lock on every allocation.
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
     int flags = SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY
                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);

@@ -10,13 +10,15 @@ namespace cloud {
 WriteQueue::WriteQueue(std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)), thread_([this] { Loop(); }) {}
 
-WriteQueue::~WriteQueue() {
+WriteQueue::~WriteQueue() { Finish(); }
+
+void WriteQueue::Finish() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void WriteQueue::Submit(Job job, Done done) {

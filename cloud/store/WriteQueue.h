@@ -25,7 +25,10 @@ public:
     static constexpr size_t kMaxGroup = 512;
 
     explicit WriteQueue(std::unique_ptr<Connection> connection);
-    ~WriteQueue();  // finishes queued jobs, then stops
+    ~WriteQueue();  // Finish()
+
+    // Runs the jobs already queued, then stops the writer thread; later submissions are lost.
+    void Finish();
 
     void Submit(Job job, Done done);
     // Runs a job and waits for its commit; rethrows its failure.
