@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetLibrary.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlKeys.h"
 #include "engine/platform/Device.h"
@@ -19,6 +21,8 @@ namespace engine {
 
 MainLoop::MainLoop(Scene& scene, Window& window) : scene_(scene), window_(window) {
     Renderer::Of(scene_).SetGraphics(window_.CreateGraphics());
+    // Sound comes out of the speakers only with a window; headless runs keep the recording one.
+    Audio::OpenDevice(scene_, AssetLibrary::DefaultRoot());
     // SDL starts with text input on; the keyboard (and an on-screen one) should only come up
     // while a field is being edited.
     SDL_StopTextInput();
