@@ -9,7 +9,6 @@
 #include "game/console/Console.h"
 #include "game/core/GameManager.h"
 #include "game/core/records/PlayerDT_.h"
-#include "game/ui/Message.h"
 
 namespace game {
 
@@ -32,12 +31,6 @@ GameManager& Manager() {
     return *GameManager::instance;
 }
 
-nlohmann::json DialogState() {
-    const Message* message = Message::instance;
-    if (!message || !message->isShown()) return nullptr;
-    return {{"text", message->messageTxt}, {"button", message->buttonTxt}, {"cancel", message->isCancelShown()}};
-}
-
 nlohmann::json PrefsValue(engine::Scene& scene, const std::string& key) {
     auto value = scene.prefs().Get(key);
     nlohmann::json out = {{"key", key}, {"value", nullptr}};
@@ -54,7 +47,6 @@ void AddStateSections(Console& console) {
     console.AddStateSection("record", [] {
         return GameManager::instance ? nlohmann::json(PlayerDT_(GameManager::instance->record()).ToJson()) : nullptr;
     });
-    console.AddStateSection("dialog", [] { return DialogState(); });
 }
 
 void AddCommands(Console& console) {

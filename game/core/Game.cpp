@@ -12,6 +12,8 @@
 #include "game/data/DataTableManager.h"
 #include "game/menus/GettingSlot.h"
 #include "game/side/StageSelectBox.h"
+#include "game/ui/ShellConsole.h"
+#include "game/ui/ShellTemplates.h"
 #include "game/ui/UiConsole.h"
 #include "game/online/OnlineConsole.h"
 
@@ -23,6 +25,7 @@ void RegisterGameTemplates(engine::Templates& templates) {
     RegisterWallTemplate(templates);
     RegisterGettingSlotTemplate(templates);
     RegisterStageSelectBoxTemplate(templates);
+    RegisterShellTemplates(templates);
 }
 
 GameManager& CreateGame(engine::Scene& scene) {
@@ -37,6 +40,7 @@ void RegisterGameConsole(Console& console) {
     RegisterUiConsole(console);
     RegisterNumbersConsole(console);
     RegisterOnlineConsole(console);
+    RegisterShellConsole(console);
 }
 
 }  // namespace game

@@ -8,8 +8,12 @@
 #include "game/core/Wall.h"
 #include "game/online/FirebaseManager.h"
 #include "game/side/Stage.h"
+#include "game/ui/BottomState.h"
+#include "game/ui/CanvasManager.h"
 #include "game/ui/Cover.h"
 #include "game/ui/Message.h"
+#include "game/ui/TopState.h"
+#include "game/ui/Tutorial.h"
 
 namespace game {
 
@@ -90,12 +94,17 @@ void GameManager::BuildWallRing() {
 void GameManager::StartGame() {
     if (isStarted) return;  // the sign-in chain ends in one call; a second would start a second loop
     isStarted = true;
+    if (CanvasManager::instance) CanvasManager::instance->ShowMotto(LoadMotto());
+    if (TopState::instance) TopState::instance->Init();
+    if (BottomState::instance) BottomState::instance->UpdateSkillBox();
     FirebaseManager* online = FirebaseManager::instance;
     if (online) online->SetGoldRank();
     if (online && online->isDaily) DailyReset();
+    if (BottomState::instance) BottomState::instance->UpdateBuffBox();
     loopOneSecond = StartRoutine(LoopOneSecondCor());
     curArea = EnumArea::LOBBY;
     if (Cover::instance) Cover::instance->node().SetActive(false);
+    if (Tutorial::instance) Tutorial::instance->Setting(LoadTutorial());
     if (bottomRoadBlock) bottomRoadBlock->SetActive(!record().cookingList.at(22));
     UpdateMaxInven();
     CheckOverUnion();

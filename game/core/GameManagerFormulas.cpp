@@ -9,12 +9,14 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "game/combat/Player.h"
 #include "game/core/GameManager.h"
 #include "game/core/NumberText.h"
 #include "game/core/SafeIndex.h"
 #include "game/core/Saturating.h"
 #include "game/data/DataTableManager.h"
+#include "game/ui/TopState.h"
 
 namespace game {
 
@@ -46,6 +48,15 @@ bool SubCapped(int32_t& value, int32_t spend, int32_t cap) {
     return true;
 }
 
+// The top bar's amounts, rewritten by the currency operations (when the bar exists).
+void ShowGold(GameManager& gm) {
+    if (TopState::instance) TopState::instance->goldTxt->text = gm.ToSimpleString(gm.record().gold);
+}
+
+void ShowCoin(const PlayerDT& record) {
+    if (TopState::instance) TopState::instance->coinTxt->text = GroupThousands(record.coin);
+}
+
 }  // namespace
 
 // --- Currencies and experience.
@@ -56,21 +67,26 @@ void GameManager::AddGold(int64_t value) {
     if (__builtin_add_overflow(gold, value, &sum))
         sum = value > 0 ? kMaxGold : std::numeric_limits<int64_t>::min();
     gold = std::min(sum, kMaxGold);
+    ShowGold(*this);
 }
 
 bool GameManager::SubGold(int64_t value) {
     int64_t& gold = record().gold;
     if (value < 0 || gold < value) return false;
     gold -= value;
+    ShowGold(*this);
     return true;
 }
 
 void GameManager::AddCoin(int32_t value) {
     record().coin = AddCapped(record().coin, value, kMaxCoin);
+    ShowCoin(record());
 }
 
 bool GameManager::SubCoin(int32_t value) {
-    return SubCapped(record().coin, value, kMaxCoin);
+    if (!SubCapped(record().coin, value, kMaxCoin)) return false;
+    ShowCoin(record());
+    return true;
 }
 
 namespace {

@@ -6,8 +6,7 @@
 #include "game/combat/Player.h"
 #include "game/menus/TopMenu.h"
 #include "game/side/Stage.h"
-#include "game/ui/Cover.h"
-#include "game/ui/Message.h"
+#include "game/ui/CanvasManager.h"
 
 namespace game {
 
@@ -18,14 +17,14 @@ void RegisterPendingTemplates(engine::Templates& templates) {
         node.tag = "Player";
         node.AddComponent<Player>();
     });
-    // The canvas holds the screens; for now the start screen, the shared dialog, the stage
-    // screen's mode and the top menu.
-    templates.Register("Prefabs/CanvasManager", [](engine::Node& node) {
-        engine::Scene& scene = node.scene();
-        scene.CreateNode("Cover", &node).AddComponent<Cover>();
-        scene.CreateNode("Message", &node).AddComponent<Message>();
-        scene.CreateNode("Stage", &node).AddComponent<Stage>();
-        scene.CreateNode("TopMenu", &node).AddComponent<TopMenu>();
+    // The stage screen: for now only its mode, which the one-second loop reads.
+    templates.Register("Prefabs/UI/Stage", [](engine::Node& node) {
+        Stage& stage = node.AddComponent<Stage>();
+        if (CanvasManager::instance) CanvasManager::instance->stage = &stage;
+    });
+    templates.Register("Prefabs/UI/TopMenu", [](engine::Node& node) {
+        TopMenu& topMenu = node.AddComponent<TopMenu>();
+        if (CanvasManager::instance) CanvasManager::instance->topMenu = &topMenu;
     });
 }
 

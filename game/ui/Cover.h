@@ -9,6 +9,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
 
+namespace engine {
+class Node;
+namespace ui {
+class InputField;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
 namespace game {
 
 class Cover : public engine::Component, public engine::Singleton<Cover> {
@@ -17,22 +25,24 @@ public:
 
     // Shows the name box with this prompt and an empty name field.
     void ShowCreateCharacterBox(const std::string& prompt);
-    void SetPrompt(const std::string& prompt) { messageTxt_ = prompt; }
+    void SetPrompt(const std::string& prompt);
     // What the player typed into the name field.
-    void SetInput(const std::string& name) { inputField_ = name; }
-    // The name box's confirm button: hands the typed name to `onSubmit`.
+    void SetInput(const std::string& name);
+    // The name box's confirm button: the click, then the typed name goes to `onSubmit`.
     void btn();
 
-    bool isCreateCharacterBoxShown() const { return createCharacterBox_; }
-    const std::string& prompt() const { return messageTxt_; }
-    const std::string& input() const { return inputField_; }
+    bool isCreateCharacterBoxShown() const;
+    const std::string& prompt() const;
+    const std::string& input() const;
 
     std::function<void(const std::string& name)> onSubmit;
 
+    engine::Node* createCharacterBox = nullptr;
+    engine::ui::Text* messageTxt = nullptr;
+    engine::ui::InputField* inputField = nullptr;
+
 private:
-    bool createCharacterBox_ = false;
-    std::string messageTxt_;
-    std::string inputField_;
+    void MakeLayout();
 };
 
 }  // namespace game

@@ -1,13 +1,44 @@
 #include "game/ui/Message.h"
 
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/UiLayout.h"
+#include "game/ui/UiLinks.h"
+
 namespace game {
+
+namespace {
+constexpr engine::RectF kBox{50, 320, 440, 320};
+constexpr engine::RectF kConfirmAlone{130, 236, 180, 64};
+constexpr engine::RectF kConfirmBesideCancel{236, 236, 180, 64};
+constexpr engine::RectF kCancel{24, 236, 180, 64};
+}  // namespace
 
 std::vector<std::function<void()>> Message::onBtn;
 
 void Message::Awake() {
     if (!RegisterSingleton()) return;
     onBtn.clear();
-    shown_ = false;
+    MakeLayout();
+    if (CanvasManager::instance) CanvasManager::instance->message = this;
+    node().SetActive(false);
+}
+
+void Message::MakeLayout() {
+    UiLayout::Backdrop(node());
+    engine::Node& box = UiLayout::Window(node(), "box", kBox);
+    messageTxt = &engine::ui::Make<engine::ui::Text>(box, "messageTxt", {20, 20, 400, 200}, "", 26);
+    auto& confirm = engine::ui::MakeButton(box, "btn", kConfirmAlone, " ");
+    confirm.Bind("btn", [this] { btn(); });
+    confirmBtn_ = &confirm.node();
+    buttonTxt = confirm.node().Find("Text")->GetComponent<engine::ui::Text>();
+    auto& cancel = engine::ui::MakeButton(box, "cancelBtnBox", kCancel, "취소");
+    cancel.Bind("Btn_CancelBtn", [this] { Btn_CancelBtn(); });
+    cancelBtnBox = &cancel.node();
 }
 
 void Message::OnDestroy() {
@@ -16,21 +47,32 @@ void Message::OnDestroy() {
 }
 
 void Message::Setting(const std::string& text, const std::string& button, bool isCancelBtn) {
-    shown_ = true;
-    cancelShown_ = isCancelBtn;
+    UiLinks::PlayEffect(scene(), 5);
+    node().SetActive(true);
+    cancelBtnBox->SetActive(isCancelBtn);
+    engine::RectF place = isCancelBtn ? kConfirmBesideCancel : kConfirmAlone;
+    confirmBtn_->GetComponent<engine::ui::RectTransform>()->SetRect(place.x, place.y, place.w, place.h);
     onBtn.clear();
-    messageTxt = text;
-    buttonTxt = button;
+    messageTxt->text = text;
+    buttonTxt->text = button;
 }
 
 void Message::btn() {
-    // A handler may open the next dialog; run the list as it was when pressed.
+    UiLinks::PlayEffect(scene(), 0);
+    // A handler may open the next dialog: hide first, and run the list as it was when pressed.
     auto handlers = std::move(onBtn);
     onBtn.clear();
-    shown_ = false;
+    node().SetActive(false);
     for (auto& handler : handlers) handler();
 }
 
-void Message::Btn_CancelBtn() { shown_ = false; }
+void Message::Btn_CancelBtn() {
+    UiLinks::PlayEffect(scene(), 0);
+    node().SetActive(false);
+}
+
+bool Message::isShown() const { return node().activeSelf(); }
+
+bool Message::isCancelShown() const { return cancelBtnBox->activeSelf(); }
 
 }  // namespace game

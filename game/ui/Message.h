@@ -9,30 +9,36 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
 
+namespace engine::ui {
+class Text;
+}
+
 namespace game {
 
 class Message : public engine::Component, public engine::Singleton<Message> {
 public:
-    void Awake() override;
+    void Awake() override;  // builds the box, hidden
     void OnDestroy() override;
 
     void Setting(const std::string& messageTxt, const std::string& buttonTxt, bool isCancelBtn);
-    // The confirm button: every handler in the order added, then the dialog hides.
+    // The confirm button: the dialog hides, then every handler runs in the order added.
     void btn();
     // The cancel button: hides the dialog without calling anything.
     void Btn_CancelBtn();
 
-    bool isShown() const { return shown_; }
-    bool isCancelShown() const { return cancelShown_; }
+    bool isShown() const;
+    bool isCancelShown() const;
 
-    std::string messageTxt;
-    std::string buttonTxt;
+    engine::ui::Text* messageTxt = nullptr;
+    engine::ui::Text* buttonTxt = nullptr;
+    engine::Node* cancelBtnBox = nullptr;
     // Shared by every dialog; emptied by each Setting.
     static std::vector<std::function<void()>> onBtn;
 
 private:
-    bool shown_ = false;
-    bool cancelShown_ = false;
+    void MakeLayout();
+
+    engine::Node* confirmBtn_ = nullptr;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/Wall.h"
@@ -127,8 +128,8 @@ TEST_F(GameManagerStartTest, TheGatesShowTheQuitDialogAndQuitOnItsButton) {
         bool passed = c.online ? gm.CheckServerOnoff() : gm.CheckInternet();
         EXPECT_FALSE(passed);
         ASSERT_TRUE(Message::instance->isShown());
-        EXPECT_EQ(Message::instance->messageTxt, c.text);
-        EXPECT_EQ(Message::instance->buttonTxt, c.button);
+        EXPECT_EQ(Message::instance->messageTxt->text, c.text);
+        EXPECT_EQ(Message::instance->buttonTxt->text, c.button);
         EXPECT_FALSE(Message::instance->isCancelShown());
         EXPECT_FALSE(scene.quitRequested());
         Message::instance->btn();

@@ -23,8 +23,8 @@ class DeviceTransfer : public OnlineTest {
         a.gm().SaveGold();
         a.online().MoveDevice();
         ASSERT_TRUE(a.Settle());
-        EXPECT_EQ(a.dialog().messageTxt, "게임을 종료하겠습니다\n이동할 기기로 접속해 주세요");
-        EXPECT_EQ(a.dialog().buttonTxt, "종료");
+        EXPECT_EQ(a.dialog().messageTxt->text, "게임을 종료하겠습니다\n이동할 기기로 접속해 주세요");
+        EXPECT_EQ(a.dialog().buttonTxt->text, "종료");
         a.dialog().btn();
         EXPECT_TRUE(a.scene().quitRequested());
         a.Shut();
@@ -56,8 +56,8 @@ TEST_F(DeviceTransfer, TheMoveCompletesOnTheNewPhoneAndCanBeUndoneOnTheOldOne) {
     EXPECT_EQ(b.gm().record().nickname, "이사");
     EXPECT_EQ(b.gm().record().gold, 4242);
     EXPECT_EQ(b.scene().prefs().GetString("nickname", ""), "이사");
-    EXPECT_EQ(b.dialog().messageTxt, kMoveDone);
-    EXPECT_EQ(b.dialog().buttonTxt, "확인");
+    EXPECT_EQ(b.dialog().messageTxt->text, kMoveDone);
+    EXPECT_EQ(b.dialog().buttonTxt->text, "확인");
     b.Shut();
     EXPECT_EQ(Info()["isChangingDevice"], false);
     EXPECT_EQ(Info()["deviceID"], "phone-b");
@@ -67,7 +67,7 @@ TEST_F(DeviceTransfer, TheMoveCompletesOnTheNewPhoneAndCanBeUndoneOnTheOldOne) {
     // The old phone is offered the restore; cancelling only closes the dialog.
     ASSERT_TRUE(a.Boot(cloud.url()));
     EXPECT_FALSE(a.started());
-    EXPECT_EQ(a.dialog().buttonTxt, "복구");
+    EXPECT_EQ(a.dialog().buttonTxt->text, "복구");
     EXPECT_TRUE(a.dialog().isCancelShown());
     a.dialog().Btn_CancelBtn();
     a.Settle();
@@ -80,7 +80,7 @@ TEST_F(DeviceTransfer, TheMoveCompletesOnTheNewPhoneAndCanBeUndoneOnTheOldOne) {
     a.dialog().btn();
     ASSERT_TRUE(a.Settle());
     EXPECT_TRUE(a.started());
-    EXPECT_EQ(a.dialog().messageTxt, kMoveDone);
+    EXPECT_EQ(a.dialog().messageTxt->text, kMoveDone);
     EXPECT_EQ(a.gm().record().gold, 4242);
     a.Shut();
     EXPECT_EQ(Info()["deviceID"], "phone-a");
@@ -98,8 +98,8 @@ TEST_F(DeviceTransfer, AThirdPhoneIsRefusedAndChangesNothing) {
     c.TakeAccountOf(a);
     ASSERT_TRUE(c.Boot(cloud.url()));
     EXPECT_FALSE(c.started());
-    EXPECT_EQ(c.dialog().messageTxt, "기기이동은 본계정의 인게임에서\n기기이동 체크가 필요합니다");
-    EXPECT_EQ(c.dialog().buttonTxt, "종료");
+    EXPECT_EQ(c.dialog().messageTxt->text, "기기이동은 본계정의 인게임에서\n기기이동 체크가 필요합니다");
+    EXPECT_EQ(c.dialog().buttonTxt->text, "종료");
     c.dialog().btn();
     EXPECT_TRUE(c.scene().quitRequested());
     c.Shut();
@@ -110,7 +110,7 @@ TEST_F(DeviceTransfer, APhoneThatAskedForAMoveAndComesBackCompletesItItself) {
     MoveFromA();
     ASSERT_TRUE(a.Boot(cloud.url()));
     EXPECT_TRUE(a.started());
-    EXPECT_EQ(a.dialog().messageTxt, kMoveDone);
+    EXPECT_EQ(a.dialog().messageTxt->text, kMoveDone);
     a.Shut();
     EXPECT_EQ(Info()["isChangingDevice"], false);
     EXPECT_EQ(Info()["deviceID"], "phone-a");
@@ -146,8 +146,8 @@ TEST_F(DeviceTransfer, AFailedRestoreReadQuitsAndLeavesTheAccountAsItWas) {
     a.dialog().btn();  // 복구
     a.Settle();
     EXPECT_FALSE(a.started());
-    EXPECT_EQ(a.dialog().messageTxt, "failed : load 5");
-    EXPECT_EQ(a.dialog().buttonTxt, "종료");
+    EXPECT_EQ(a.dialog().messageTxt->text, "failed : load 5");
+    EXPECT_EQ(a.dialog().buttonTxt->text, "종료");
     a.dialog().btn();
     EXPECT_TRUE(a.scene().quitRequested());
     a.Shut();

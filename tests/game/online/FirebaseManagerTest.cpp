@@ -41,8 +41,8 @@ TEST_F(Online, SwitchingTheServerOffEndsTheGameAtTheNextCheck) {
     cloud.Put("server/onoff", false);
     ASSERT_TRUE(Until([&] { return !phone.gm().server.onoff; }));
     EXPECT_FALSE(phone.gm().CheckServerOnoff());
-    EXPECT_EQ(phone.dialog().messageTxt, "점검 중입니다\n게임을 종료합니다");
-    EXPECT_EQ(phone.dialog().buttonTxt, "종료");
+    EXPECT_EQ(phone.dialog().messageTxt->text, "점검 중입니다\n게임을 종료합니다");
+    EXPECT_EQ(phone.dialog().buttonTxt->text, "종료");
     phone.dialog().btn();
     EXPECT_TRUE(phone.scene().quitRequested());
 
@@ -64,17 +64,17 @@ TEST_F(Online, ARenameCostsTwoHundredGoldBarsAndMovesTheNameAndItsEntries) {
     std::optional<game::FirebaseManager::EnumRename> outcome;
     auto onDone = [&](game::FirebaseManager::EnumRename r) { outcome = r; };
     EXPECT_FALSE(phone.online().TryRename("새이름", onDone));
-    EXPECT_EQ(phone.dialog().messageTxt, "금괴가 부족합니다");
+    EXPECT_EQ(phone.dialog().messageTxt->text, "금괴가 부족합니다");
     EXPECT_FALSE(phone.online().IsBusy()) << "refused before any request";
 
     record.coin = 300;
     EXPECT_FALSE(phone.online().TryRename("새 이름", onDone));
-    EXPECT_EQ(phone.dialog().messageTxt, "특수문자는 사용할 수 없습니다");
+    EXPECT_EQ(phone.dialog().messageTxt->text, "특수문자는 사용할 수 없습니다");
 
     ASSERT_TRUE(phone.online().TryRename("새이름", onDone));
     ASSERT_TRUE(phone.Settle());
     ASSERT_EQ(outcome, game::FirebaseManager::EnumRename::DONE);
-    EXPECT_EQ(phone.dialog().messageTxt, "이름이 변경되었습니다");
+    EXPECT_EQ(phone.dialog().messageTxt->text, "이름이 변경되었습니다");
     EXPECT_EQ(record.nickname, "새이름");
     EXPECT_EQ(record.coin, 100);
     EXPECT_EQ(phone.scene().prefs().GetInt("coin", 0), 100);
@@ -98,8 +98,8 @@ TEST_F(Online, ARenameWithoutTheCloudEndsTheGame) {
     phone.gm().record().coin = 300;
     cloud.Stop();
     EXPECT_FALSE(phone.online().TryRename("새이름", {}));
-    EXPECT_EQ(phone.dialog().messageTxt, "failed : internet");
-    EXPECT_EQ(phone.dialog().buttonTxt, "확인");
+    EXPECT_EQ(phone.dialog().messageTxt->text, "failed : internet");
+    EXPECT_EQ(phone.dialog().buttonTxt->text, "확인");
     phone.dialog().btn();
     EXPECT_TRUE(phone.scene().quitRequested());
     EXPECT_EQ(phone.gm().record().coin, 300);

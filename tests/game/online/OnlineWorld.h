@@ -21,6 +21,7 @@
 #include "engine/http/NullHttpBackend.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/online/FirebaseManager.h"

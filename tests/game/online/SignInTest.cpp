@@ -29,8 +29,8 @@ TEST_F(SignIn, ANewPlayerNamesTheCharacterAndTheAccountIsMade) {
                                                  {"changgo", "특수문자는 사용할 수 없습니다"}}) {
         phone.SubmitName(r.name);
         EXPECT_TRUE(phone.dialog().isShown()) << r.name;
-        EXPECT_EQ(phone.dialog().messageTxt, r.text);
-        EXPECT_EQ(phone.dialog().buttonTxt, "확인");
+        EXPECT_EQ(phone.dialog().messageTxt->text, r.text);
+        EXPECT_EQ(phone.dialog().buttonTxt->text, "확인");
         phone.dialog().btn();
         EXPECT_FALSE(phone.started());
         EXPECT_TRUE(cloud.Get("list/nickname/" + r.name).is_null()) << "a refused name is never looked up";
@@ -159,8 +159,8 @@ TEST_F(SignIn, MaintenanceAndOldBuildsAreRefusedAndMalformedStatusReadsAsOff) {
             continue;
         }
         EXPECT_FALSE(phone.cover().isCreateCharacterBoxShown());
-        EXPECT_EQ(phone.dialog().messageTxt, c.text);
-        EXPECT_EQ(phone.dialog().buttonTxt, c.button);
+        EXPECT_EQ(phone.dialog().messageTxt->text, c.text);
+        EXPECT_EQ(phone.dialog().buttonTxt->text, c.button);
         EXPECT_FALSE(phone.dialog().isCancelShown());
         phone.dialog().btn();
         const bool isUpdate = c.button == "업데이트";
@@ -205,8 +205,8 @@ TEST_F(SignIn, EachFailedStepShowsItsDialogAndWritesNothing) {
 
         ASSERT_TRUE(phone.Boot(cloud.url(), c.fault));
         EXPECT_FALSE(phone.started());
-        EXPECT_EQ(phone.dialog().messageTxt, c.text);
-        EXPECT_EQ(phone.dialog().buttonTxt, c.button);
+        EXPECT_EQ(phone.dialog().messageTxt->text, c.text);
+        EXPECT_EQ(phone.dialog().buttonTxt->text, c.button);
         EXPECT_FALSE(phone.dialog().isCancelShown());
         EXPECT_FALSE(phone.scene().quitRequested());
         phone.dialog().btn();
@@ -220,8 +220,8 @@ TEST_F(SignIn, AFailedNameCheckSaysSoAndLeavesTheBoxUp) {
     Phone& phone = NewPhone("phone-a");
     ASSERT_TRUE(phone.Boot(cloud.url(), FailGet("/list/nickname/")));
     phone.SubmitName("창고지기");
-    EXPECT_EQ(phone.dialog().messageTxt, "failed : server");
-    EXPECT_EQ(phone.dialog().buttonTxt, "확인");
+    EXPECT_EQ(phone.dialog().messageTxt->text, "failed : server");
+    EXPECT_EQ(phone.dialog().buttonTxt->text, "확인");
     phone.dialog().btn();
     EXPECT_FALSE(phone.scene().quitRequested());
     EXPECT_FALSE(phone.started());

@@ -1,0 +1,42 @@
+#include "game/ui/UiLayout.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Color kWindowColor{0.12f, 0.13f, 0.17f, 0.96f};
+constexpr engine::Color kWindowBorder{0.85f, 0.72f, 0.38f, 1};
+constexpr float kCloseSide = 56;
+}  // namespace
+
+void UiLayout::MakeCanvas(engine::Node& node, int32_t sortingOrder) {
+    node.AddComponent<engine::ui::Canvas>().sortingOrder = sortingOrder;
+}
+
+engine::Node& UiLayout::Backdrop(engine::Node& parent, float opacity) {
+    engine::Node& node = engine::ui::MakeFill(parent, "backdrop");
+    node.AddComponent<engine::ui::Panel>(engine::Color{0, 0, 0, opacity});
+    return node;
+}
+
+engine::Node& UiLayout::Window(engine::Node& parent, std::string name, engine::RectF rect) {
+    engine::Node& node = engine::ui::MakeNode(parent, std::move(name), rect);
+    auto& panel = node.AddComponent<engine::ui::Panel>(kWindowColor);
+    panel.borderColor = kWindowBorder;
+    panel.borderWidth = 3;
+    return node;
+}
+
+engine::ui::Button& UiLayout::CloseButton(engine::Node& window, std::string name) {
+    auto* rect = window.GetComponent<engine::ui::RectTransform>();
+    float width = rect ? rect->size().x : engine::ui::Canvas::kWidth;
+    return engine::ui::MakeButton(window, std::move(name), {width - kCloseSide - 8, 8, kCloseSide, kCloseSide}, "X");
+}
+
+}  // namespace game
