@@ -2,8 +2,8 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ui/CanvasManager.h"
@@ -11,6 +11,10 @@
 #include "game/ui/UiLinks.h"
 
 namespace game {
+
+namespace {
+constexpr engine::Color kCoverColor{0.16f, 0.12f, 0.09f, 1};  // the warehouse's dark wood
+}  // namespace
 
 void Cover::Awake() {
     if (!RegisterSingleton()) return;
@@ -20,9 +24,8 @@ void Cover::Awake() {
 }
 
 void Cover::MakeLayout() {
-    // The picture takes every press: nothing under the start screen may be touched.
-    auto& picture = engine::ui::MakeFill(node(), "coverImg").AddComponent<engine::ui::Image>("Sprite/UI/Cover");
-    picture.raycastTarget = true;
+    // The backdrop takes every press: nothing under the start screen may be touched.
+    engine::ui::MakeFill(node(), "coverImg").AddComponent<engine::ui::Panel>(kCoverColor);
     auto& title = engine::ui::Make<engine::ui::Text>(node(), "titleTxt", {0, 200, 540, 120}, "<b>창고</b>", 96);
     title.color = engine::Color{1, 0.85f, 0.3f, 1};
     engine::ui::Make<engine::ui::Text>(node(), "subTxt", {0, 320, 540, 50}, "상자를 부수고 더 강해져라", 26);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ui/CanvasManager.h"
@@ -24,8 +25,7 @@ void Loading::MakeLayout() {
     overlay.SetActive(false);
 
     engine::Node& screen = engine::ui::MakeFill(node(), "travel");
-    auto& picture = screen.AddComponent<engine::ui::Image>("Sprite/UI/Travel");
-    picture.raycastTarget = true;
+    screen.AddComponent<engine::ui::Panel>(engine::Color{0.05f, 0.05f, 0.07f, 1});
     engine::ui::Make<engine::ui::Text>(screen, "travelTxt", {0, 440, 540, 80}, "이동 중...", 34);
     screen.SetActive(false);
     travel = &screen;

@@ -12,6 +12,7 @@
 #include "game/ui/EventBox.h"
 #include "game/ui/Loading.h"
 #include "game/ui/Message.h"
+#include "game/ui/Option.h"
 #include "game/ui/ScreenProtection.h"
 #include "game/ui/TopState.h"
 #include "game/ui/Tutorial.h"
@@ -40,6 +41,7 @@ void RegisterShellTemplates(engine::Templates& templates) {
     RegisterScreen<Message>(templates, "Prefabs/UI/Message", canvas_order::kMessage);
     RegisterScreen<TopState>(templates, "Prefabs/UI/TopState", canvas_order::kHud);
     RegisterScreen<BottomState>(templates, "Prefabs/UI/BottomState", canvas_order::kHud);
+    RegisterScreen<Option>(templates, "Prefabs/UI/Option", canvas_order::kOption);
     RegisterScreen<Bank>(templates, "Prefabs/UI/Bank", canvas_order::kMenu);
     RegisterScreen<Tutorial>(templates, "Prefabs/UI/Tutorial", canvas_order::kTutorial);
     RegisterScreen<ScreenProtection>(templates, "Prefabs/UI/ScreenProtection", canvas_order::kScreenSaver);

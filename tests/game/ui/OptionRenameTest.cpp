@@ -1,0 +1,73 @@
+// The options screen's rename and device move against the embedded cloud: what the input box and
+// the status bar show; the online services' own rules are tested with them.
+#include <gtest/gtest.h>
+
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/ui/Option.h"
+#include "game/ui/TopState.h"
+#include "tests/game/online/OnlineWorld.h"
+
+namespace test {
+namespace {
+
+class OptionRenameTest : public OnlineTest {
+protected:
+    void SetUp() override { CreateAccount(phone, "창고지기"); }
+
+    game::Option& option() { return *game::Option::instance; }
+    void Rename(const std::string& name) {
+        option().Btn_Rename();
+        option().inputField->SetText(name);
+        option().Btn_Change();
+        phone.Settle();
+    }
+
+    Phone& phone = NewPhone("phone-a");
+};
+
+TEST_F(OptionRenameTest, ARenameClosesTheBoxAndShowsTheNewName) {
+    phone.gm().record().coin = 300;
+    game::TopState::instance->Init();
+    Rename("새이름");
+    EXPECT_FALSE(option().isInputBoxShown());
+    EXPECT_EQ(game::TopState::instance->nicknameTxt->text, "새이름");
+    EXPECT_EQ(phone.dialog().messageTxt->text, "이름이 변경되었습니다");
+    EXPECT_EQ(phone.gm().record().coin, 100);
+}
+
+TEST_F(OptionRenameTest, ATakenNameKeepsTheBoxOpenAndSaysSo) {
+    phone.Shut();
+    Phone& other = NewPhone("phone-b");
+    CreateAccount(other, "남의이름");
+    other.Shut();
+    ASSERT_TRUE(phone.Boot(cloud.url()));
+    phone.gm().record().coin = 300;
+    Rename("남의이름");
+    EXPECT_TRUE(option().isInputBoxShown());
+    EXPECT_EQ(option().inputTitleTxt->text, "이미 존재하는 이름입니다");
+    EXPECT_EQ(phone.gm().record().nickname, "창고지기");
+}
+
+TEST_F(OptionRenameTest, TooFewGoldBarsAreRefusedBeforeAnyRequest) {
+    phone.gm().record().coin = 199;
+    Rename("새이름");
+    EXPECT_EQ(phone.dialog().messageTxt->text, "금괴가 부족합니다");
+    EXPECT_TRUE(option().isInputBoxShown());
+    EXPECT_EQ(phone.gm().record().nickname, "창고지기");
+}
+
+TEST_F(OptionRenameTest, TheDeviceMoveAsksFirstThenEndsWithTheQuitDialog) {
+    option().Btn_MoveDevice();
+    EXPECT_EQ(phone.dialog().messageTxt->text, "정말 기기 이동을 하시겠습니까?\n(데이터 이동)");
+    EXPECT_TRUE(phone.dialog().isCancelShown());
+    phone.dialog().btn();
+    phone.Settle();
+    phone.scene().RunFor(5.1f);
+    EXPECT_EQ(phone.dialog().messageTxt->text, "게임을 종료하겠습니다\n이동할 기기로 접속해 주세요");
+    phone.Shut();
+    EXPECT_EQ(cloud.Get("user").begin()->at("userInfo").at("isChangingDevice"), true);
+}
+
+}  // namespace
+}  // namespace test
