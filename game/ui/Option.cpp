@@ -34,6 +34,13 @@ engine::ui::Toggle& MakeToggle(engine::Node& parent, const std::string& name, co
     return toggle;
 }
 
+// True once: the first change event of a toggle, the one Awake's setting raises.
+bool IsFirstCall(bool& isFirst) {
+    if (isFirst) return false;
+    isFirst = true;
+    return true;
+}
+
 }  // namespace
 
 void Option::Awake() {
@@ -159,20 +166,14 @@ void Option::Btn_EffectSound() { SetEffectSound(effectSoundToggle->isOn()); }
 void Option::Btn_SimpleString() { SetSimpleString(simpleStringToggle->isOn()); }
 
 void Option::Btn_FloatingToggle() {
-    if (!isFirst1) {
-        isFirst1 = true;
-        return;
-    }
+    if (IsFirstCall(isFirst1)) return;
     isFloatingToggle = floatingToggle->isOn();
     GameManager::instance->SaveFloatingToggle(isFloatingToggle);
     UiLinks::SetFloatingT(scene(), isFloatingToggle);
 }
 
 void Option::Btn_EffectToggle() {
-    if (!isFirst2) {
-        isFirst2 = true;
-        return;
-    }
+    if (IsFirstCall(isFirst2)) return;
     isEffectToggle = effectToggle->isOn();
     GameManager::instance->SaveEffectToggle(isEffectToggle);
     UiLinks::SetEffectT(scene(), isEffectToggle);
