@@ -7,6 +7,8 @@
 #include "game/menus/TopMenu.h"
 #include "game/side/Stage.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/CanvasOrder.h"
+#include "game/ui/UiLayout.h"
 
 namespace game {
 
@@ -17,12 +19,18 @@ void RegisterPendingTemplates(engine::Templates& templates) {
         node.tag = "Player";
         node.AddComponent<Player>();
     });
-    // The stage screen: for now only its mode, which the one-second loop reads.
+    // Screens whose owners have not registered their templates yet: each on its canvas layer,
+    // known to the canvas root and, for the stage screen, opened by the widget switch.
     templates.Register("Prefabs/UI/Stage", [](engine::Node& node) {
+        UiLayout::MakeCanvas(node, canvas_order::kMenu);
         Stage& stage = node.AddComponent<Stage>();
-        if (CanvasManager::instance) CanvasManager::instance->stage = &stage;
+        if (CanvasManager* canvas = CanvasManager::instance) {
+            canvas->stage = &stage;
+            canvas->SetWidgetToggle(EnumWidget::STAGE, node, [&stage] { stage.Init(false); });
+        }
     });
     templates.Register("Prefabs/UI/TopMenu", [](engine::Node& node) {
+        UiLayout::MakeCanvas(node, canvas_order::kHud);
         TopMenu& topMenu = node.AddComponent<TopMenu>();
         if (CanvasManager::instance) CanvasManager::instance->topMenu = &topMenu;
     });

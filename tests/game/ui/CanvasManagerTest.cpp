@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/side/Stage.h"
 #include "game/ui/Bank.h"
 #include "game/ui/Message.h"
 #include "tests/game/ui/ShellTest.h"
@@ -176,6 +177,17 @@ TEST_F(CanvasManagerTest, TheBankOpensThroughTheSwitchAndItsCancelHidesIt) {
     bank.Btn_Cancel();
     EXPECT_FALSE(bank.node().activeSelf());
     EXPECT_EQ(Effects(), (std::vector<int32_t>{0}));
+}
+
+TEST_F(CanvasManagerTest, TheStageScreenOpensInNormalMode) {
+    Stage& stage = *Stage::instance;
+    ASSERT_EQ(canvas().stage, &stage);
+    stage.isUnderground = true;
+    canvas().EnableWidget(EnumWidget::STAGE);
+    EXPECT_TRUE(stage.node().activeSelf());
+    EXPECT_FALSE(stage.isUnderground);
+    canvas().EnableWidget(EnumWidget::STAGE);
+    EXPECT_FALSE(stage.node().activeSelf());
 }
 
 TEST_F(CanvasManagerTest, TheDarknessMaskIsSizedOnlyWhileShown) {
