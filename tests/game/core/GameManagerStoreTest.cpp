@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -28,7 +29,7 @@ class GameManagerStoreTest : public ::testing::Test {
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = std::filesystem::path(::testing::TempDir()) /
-                (std::string("store_") + test->name() + ".db");
+                (std::string("store_") + test->name() + "_" + std::to_string(::getpid()) + ".db");
         RemoveFiles();
         Open();
     }
