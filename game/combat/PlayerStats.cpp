@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "game/combat/Player.h"
 #include "game/combat/StatTable.h"
 #include "game/core/GameManager.h"
@@ -20,6 +21,8 @@
 #include "game/core/Saturating.h"
 #include "game/data/DataTableManager.h"
 #include "game/online/FirebaseManager.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/Tutorial.h"
 
 namespace game {
 
@@ -33,6 +36,7 @@ constexpr size_t kSecondTrainingSlot = 18;
 constexpr size_t kSecondBasicSlot = 23;
 constexpr size_t kArmedLevelSlot = 24;
 
+constexpr int32_t kTutorialStrength = 149;  // the tutorial's task: more strength training than this
 constexpr int32_t kStrengthPerArmedSlot = 2'000'000;
 constexpr int32_t kArmedSlots = 5;
 constexpr float kStackStart = 100'000.0f;  // p from which the damage (p x 10^8) reaches 10^13
@@ -358,6 +362,14 @@ void ApplyWeaponType(Player& p, int32_t typeIndex) {
     }
 }
 
+// The darkness mask follows the vision; a rebuild ends any hit flash still on the screen.
+void ShowFieldOfView(const Player& p) {
+    CanvasManager* canvas = CanvasManager::instance;
+    if (!canvas) return;
+    canvas->SetFieldOfViewScale(p.vision);
+    if (canvas->hitScreenImg) canvas->hitScreenImg->node().SetActive(false);
+}
+
 void ShowDirectionArrows(Player& p, const GameManager& gm) {
     const bool onStage = gm.curArea == EnumArea::STAGE;
     if (p.portalDirSpr) p.portalDirSpr->SetActive(onStage && p.isPortalDir);
@@ -406,7 +418,10 @@ void Player::Setting(bool isInit) {
     if (isInit) curHealth = maxHealth;
     // The training room slows the attack to a quarter, past the usual lower bound.
     if (gm->curArea == EnumArea::TRAININGROOM) attackSpeed = attackSpeed * 0.25f;
+    ShowFieldOfView(*this);
     ShowDirectionArrows(*this, *gm);
+    if (ValueAt(playerDT.stat, kStrengthSlot) > kTutorialStrength)
+        Tutorial::TaskDone(Tutorial::STRENGTH_150);
 }
 
 float Player::GetSkillCategoryPerDamage(int32_t categoryIndex) const {

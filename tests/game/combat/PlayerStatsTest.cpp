@@ -7,7 +7,10 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "game/online/FirebaseManager.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/Tutorial.h"
 #include "tests/game/core/GameFixture.h"
 
 namespace game {
@@ -382,6 +385,30 @@ TEST_F(PlayerStatsTest, DirectionArrowsShowOnlyOnAStage) {
     player().Setting(true);
     EXPECT_TRUE(portal.activeSelf());
     EXPECT_FALSE(treasure.activeSelf()) << "no banana dish";
+}
+
+TEST_F(PlayerStatsTest, TheDarknessFollowsTheVisionAndTheHitFlashEnds) {
+    CanvasManager* canvas = CanvasManager::instance;
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(canvas->fieldOfView, nullptr);
+    canvas->fieldOfView->SetActive(true);
+    canvas->hitScreenImg->node().SetActive(true);
+    record().cookingList[28] = true;  // vision + 2
+    player().Setting(false);
+    EXPECT_EQ(canvas->fieldOfViewScale.x, player().vision * 0.78f);
+    EXPECT_EQ(canvas->fieldOfViewScale.y, player().vision * 0.7f);
+    EXPECT_FALSE(canvas->hitScreenImg->node().activeSelf());
+}
+
+TEST_F(PlayerStatsTest, StrengthAbove149CompletesItsTutorialTask) {
+    ASSERT_NE(Tutorial::instance, nullptr);
+    gm_->SaveTutorial(Tutorial::STRENGTH_150);
+    record().stat[0] = 149;
+    player().Setting(false);
+    EXPECT_FALSE(Tutorial::instance->isSuccessShown());
+    record().stat[0] = 150;
+    player().Setting(false);
+    EXPECT_TRUE(Tutorial::instance->isSuccessShown());
 }
 
 TEST_F(PlayerStatsTest, ADamagedRecordReadsAsNothingOwned) {
