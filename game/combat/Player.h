@@ -8,19 +8,21 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
 #include "engine/time/RoutineHandle.h"
-#include "game/combat/CharacterRig.h"
+#include "engine/render/Color.h"
 #include "game/combat/EnumSkin.h"
 #include "game/combat/Event.h"
-#include "game/combat/SpriteData.h"
 #include "game/combat/Target.h"
 #include "game/core/records/PlayerDT.h"
 
 namespace engine {
 class Node;
-}
+class SortingGroup;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace game {
 
+class CharacterRig;
 class LootingItem;
 class SkillObject;
 
@@ -31,21 +33,22 @@ class SkillObject;
 class Player : public Target {
 public:
     // --- Rig and its parts (children of the character, found when it is made).
-    CharacterRig characterRig;
-    int32_t sortingGroup = 0;  // drawing order of the whole rig
+    CharacterRig* characterRig = nullptr;
+    engine::SortingGroup* sortingGroup = nullptr;  // draws the whole rig at one depth
     engine::RoutineHandle attackCor;
-    SpriteData material;  // the keywords show hits ("NEGATIVE_ON") and slowness ("HITEFFECT_ON")
+    // The body's renderer; its keywords show hits ("NEGATIVE_ON") and slowness ("HITEFFECT_ON").
+    engine::SpriteRenderer* material = nullptr;
     engine::Node* charRoot = nullptr;  // x scale flips the character
     engine::Node* dirSpr = nullptr;    // arrow turned toward the joystick direction
     engine::Node* attackRangSpr = nullptr;
     engine::Node* treasureDirSpr = nullptr;
     engine::Node* portalDirSpr = nullptr;
     engine::Vec3 attackRangeVec{1, 1, 1};
-    Color hitColor{1, 0, 0, 0};  // transparent red, where the hit overlay starts
+    engine::Color hitColor{1, 0, 0, 0};  // transparent red, where the hit overlay starts
     bool isTreasureDir = false;
     bool isPortalDir = false;
-    engine::Node* jobEffect = nullptr;  // the job aura
-    Color jobEffectColor{1, 1, 1, 1};   // its start colour
+    engine::Node* jobEffect = nullptr;          // the job aura
+    engine::Color jobEffectColor{1, 1, 1, 1};  // its start colour
 
     PlayerDT playerDT{""};  // the record, assigned by the game core
 
@@ -142,7 +145,16 @@ public:
     // dmg times a uniform factor in [1, perMaxDamage], cut toward zero.
     int64_t GetPerMaxDamage(int64_t dmg);
 
-    // --- Controller, attack, hits and worn skills.
+    // --- Controller, attack, hits and worn skills (PlayerController.cpp, PlayerAttack.cpp,
+    // PlayerDamage.cpp, PlayerSkills.cpp).
+    static constexpr float kLootReach = 0.2f;
+
+    // Finds the rig and its parts among the children the template made.
+    void Awake() override;
+    // Drawing order, loot pull and the arrows.
+    void FixedUpdate() override;
+    // An enemy hit; the critical flags are ignored.
+    void AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, bool isCriticalUp) override;
     void StartAttack();  // restarts the attack routine
     void StopAttack();
     // Active targets of targetList closer than range in the plane, in list order.
@@ -160,6 +172,36 @@ public:
     void DestorySkillObject();
     void SetSkin(EnumSkin skin, const std::string& engName);
     void SetAttackRangeSpr();
+
+    void RemoveTarget(Target* target);
+    void RemoveTreasure(Target* target);
+    void RemoveLootingItem(LootingItem* item);
+    // Puts the character somewhere at once (area changes, passages).
+    void MoveTo(engine::Vec3 pos);
+    // The joystick's movement for this physics step (zero to stand).
+    void WalkStep(engine::Vec3 delta);
+    void PlayAnimation(int32_t number, float speed);
+    // The facing of the joystick arrow, degrees.
+    float Facing() const;
+
+private:
+    engine::Routine AttackCor();
+    void AttackCycle(float animationSpeed);
+    void FireMark(int64_t dmg, bool criticalUp);
+    void Gust(int64_t dmg, bool crit, bool criticalUp);
+    float AttackRate() const;
+    engine::Routine StunCor(float time);
+    engine::Routine SlowCor(float time);
+    engine::Routine ImmortalCor(float time);
+    engine::Routine HitFlashCor();
+    engine::Routine HitScreenCor();
+    engine::Routine Die_();
+    void PayDeathPenalty();
+    void PullLoot();
+    void TurnArrows();
+    void SetKeyword(const char* keyword, bool on);
+
+    engine::RoutineHandle hitScreenCor_;
 };
 
 }  // namespace game

@@ -277,7 +277,7 @@ const std::array<JobSkills, 3> kJobSkills = {{
     {&Player::isJob3Skill1, &Player::isJob3Skill2, &Player::isJob3Skill3,
      nullptr},  // job 3's last level is stats
 }};
-const std::array<Color, 3> kJobAuraColors = {{{1, 1, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}}};
+const std::array<engine::Color, 3> kJobAuraColors = {{{1, 1, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}}};
 
 void ApplyJobSkill4(Player& p, bool Player::*flag) {
     if (flag) {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/combat/WorldConsole.h"
+#include "game/combat/WorldTemplates.h"
 #include "game/console/Console.h"
 #include "game/console/EngineConsole.h"
 #include "game/core/CoreConsole.h"
@@ -21,6 +23,7 @@ namespace game {
 
 void RegisterGameTemplates(engine::Templates& templates) {
     RegisterPendingTemplates(templates);
+    RegisterWorldTemplates(templates);
     RegisterDataTableTemplates(templates);
     RegisterWallTemplate(templates);
     RegisterGettingSlotTemplate(templates);
@@ -41,6 +44,7 @@ void RegisterGameConsole(Console& console) {
     RegisterNumbersConsole(console);
     RegisterOnlineConsole(console);
     RegisterShellConsole(console);
+    RegisterWorldConsole(console);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/combat/Player.h"
+#include "game/core/SceneLayout.h"
 #include "game/core/Wall.h"
 #include "game/online/FirebaseManager.h"
 #include "game/side/Stage.h"
@@ -26,6 +27,8 @@ constexpr int32_t kWallsPerSide = 44;
 
 void GameManager::Awake() {
     if (!RegisterSingleton()) return;
+    // The scene's fixed objects stand before the managers are made.
+    SceneLayout::Build(scene(), *this);
     if (auto* device = scene().service<engine::Device>()) {
         deviceID = device->deviceUniqueIdentifier();
         device->targetFrameRate = 60;
@@ -102,7 +105,8 @@ void GameManager::StartGame() {
     if (online && online->isDaily) DailyReset();
     if (BottomState::instance) BottomState::instance->UpdateBuffBox();
     loopOneSecond = StartRoutine(LoopOneSecondCor());
-    curArea = EnumArea::LOBBY;
+    MoveLobby();
+    UpdateLobbyTreasureImg();
     if (Cover::instance) Cover::instance->node().SetActive(false);
     if (Tutorial::instance) Tutorial::instance->Setting(LoadTutorial());
     if (bottomRoadBlock) bottomRoadBlock->SetActive(!record().cookingList.at(22));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -311,6 +312,35 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     // First frame: the online services fetch the time and sign in, ending in StartGame.
     void Start() override;
 
+    // === World: area moves, floor generation and the boss routines (GameManagerAreas.cpp,
+    // GameManagerBossRoutines.cpp). Every move clears the field, fills the new area from the
+    // pool, places the character and rebuilds its stats.
+    void MoveLobby();
+    void MoveStage();  // the next room of curStage
+    void MoveSandbag();
+    void MoveDungeonA();
+    void MoveDungeonB(int32_t grade);
+    void MoveTrainingRoom();
+    // Hides every pooled object of the field and empties the character's lists.
+    void DisableAllObject();
+    // Hides every active bomb, trap, turret and cannon.
+    void DisableEnemyBox();
+    void SpawnStageBox();
+    void SpawnUndergroundStageBox();
+    void SpawnStagePortal();  // rooms 1 to 7; the last room has none
+    void DropManyGold();      // 15 to 19 gold pieces at the character's feet
+    void SpawnTunnelBox();
+    void SpawnDungeonABox();
+    void SpawnDungeonBBox(int32_t grade);
+    void StopDungeonRoutine();
+    void UpdateLobbyTreasureImg();
+    void UpdateLobbyGoldRankTierSpr(int32_t tier);
+    std::string GetGoldRankTierSpr(int32_t tier) const;
+    // The eating sound, 0.8 s after a dish is bought.
+    void EatSoundDelay();
+    void EatSoundDelay_();
+    // === End of the world block.
+
     // --- Fields, in the game's order. `instance` comes from engine::Singleton.
     std::string deviceID;
     int32_t version = 43;  // data version of this build, checked against Server::version
@@ -359,6 +389,21 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
   private:
     // The first start of a new day: the day's counters and one-day dishes are reset.
     void DailyReset();
+
+    // World: the steps the moves share, and the boss arena's routines by grade.
+    void EnterArea(EnumArea area, int32_t areaTimer = 0);
+    void PlacePlayer(int32_t point);
+    // The init setting, the worn skills when asked, and the bottom bar.
+    void SetUpPlayer(bool withSkills);
+    void ShowOneLimitBox();
+    // Every cell of the stage field that lies on no collider and passes the box chance, top row
+    // first, with a box level drawn for it.
+    void FillStageField(float boxChance, const std::function<void(engine::Vec3, int32_t)>& fill);
+    engine::Routine DungeonBRoutine1();
+    engine::Routine DungeonBRoutine2();
+    engine::Routine DungeonBRoutine3();
+    engine::Routine DungeonBRoutine4();
+    engine::Routine DungeonBRoutine5();
 
     engine::Routine LoopOneSecondCor();
     void MakeManagers();

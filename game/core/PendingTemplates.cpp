@@ -3,7 +3,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
-#include "game/combat/Player.h"
 #include "game/menus/TopMenu.h"
 #include "game/side/Stage.h"
 #include "game/ui/CanvasManager.h"
@@ -13,12 +12,6 @@
 namespace game {
 
 void RegisterPendingTemplates(engine::Templates& templates) {
-    templates.Register("Prefabs/SoundManager", [](engine::Node&) {});
-    templates.Register("Prefabs/ObjectPool", [](engine::Node&) {});
-    templates.Register("Prefabs/Player", [](engine::Node& node) {
-        node.tag = "Player";
-        node.AddComponent<Player>();
-    });
     // Screens whose owners have not registered their templates yet: each on its canvas layer,
     // known to the canvas root and, for the stage screen, opened by the widget switch.
     templates.Register("Prefabs/UI/Stage", [](engine::Node& node) {

@@ -1,32 +1,42 @@
 #include "game/ui/UiLinks.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
+#include "game/combat/PlayerJoystick.h"
+#include "game/combat/PoolManager.h"
+#include "game/combat/SoundManager.h"
 
 namespace game {
 
-namespace {
-constexpr int32_t kLobbyMusic = 0;
-}  // namespace
-
-void UiLinks::PlayEffect(engine::Scene& scene, int32_t index) { engine::Audio::Of(scene).PlayEffect(index); }
-
-void UiLinks::StopBGM(engine::Scene& scene) { engine::Audio::Of(scene).StopMusic(); }
-
-void UiLinks::SetBGMSound(engine::Scene& scene, bool isEnable) {
-    engine::Audio& audio = engine::Audio::Of(scene);
-    audio.SetMusicOn(isEnable);
-    if (isEnable) audio.PlayMusic(kLobbyMusic);
+void UiLinks::PlayEffect(engine::Scene&, int32_t index) {
+    if (SoundManager::instance) SoundManager::instance->PlayEffect(index);
 }
 
-void UiLinks::SetEffectSound(engine::Scene& scene, bool isEnable) { engine::Audio::Of(scene).SetEffectsOn(isEnable); }
+void UiLinks::StopBGM(engine::Scene&) {
+    if (SoundManager::instance) SoundManager::instance->StopBGM();
+}
 
-void UiLinks::SetFloatingT(engine::Scene&, bool) {}
+void UiLinks::SetBGMSound(engine::Scene&, bool isEnable) {
+    if (SoundManager::instance) SoundManager::instance->SetBGMSound(isEnable);
+}
 
-void UiLinks::SetEffectT(engine::Scene&, bool) {}
+void UiLinks::SetEffectSound(engine::Scene&, bool isEnable) {
+    if (SoundManager::instance) SoundManager::instance->SetEffectSound(isEnable);
+}
 
-void UiLinks::ReleaseJoystick(engine::Scene&) {}
+void UiLinks::SetFloatingT(engine::Scene&, bool isEnable) {
+    if (PoolManager::instance) PoolManager::instance->isFloatingT = isEnable;
+}
 
-void UiLinks::SpawnFirework(engine::Scene&, engine::Vec3) {}
+void UiLinks::SetEffectT(engine::Scene&, bool isEnable) {
+    if (PoolManager::instance) PoolManager::instance->isEffectT = isEnable;
+}
+
+void UiLinks::ReleaseJoystick(engine::Scene&) {
+    if (PlayerJoystick::instance) PlayerJoystick::instance->isTouch = false;
+}
+
+void UiLinks::SpawnFirework(engine::Scene&, engine::Vec3 position) {
+    if (PoolManager::instance) PoolManager::instance->SpawnFireworkEffect(position);
+}
 
 }  // namespace game

@@ -298,7 +298,7 @@ TEST_F(PlayerStatsTest, JobLevelsAddStatsThenSkills) {
     EXPECT_EQ(player().criticalDamage, 2.25f);
     EXPECT_TRUE(player().isJob1Skill1 && player().isJob1Skill2 && player().isJob1Skill3 &&
                 player().isJob1Skill4);
-    EXPECT_EQ(player().jobEffectColor, (Color{1, 1, 0, 1}));
+    EXPECT_EQ(player().jobEffectColor, (engine::Color{1, 1, 0, 1}));
 
     // Job 3's last level is speed and magnet; its first skill widens the skill range.
     gm_->SaveJobIndex(3);
@@ -310,7 +310,7 @@ TEST_F(PlayerStatsTest, JobLevelsAddStatsThenSkills) {
     EXPECT_EQ(player().cooltime, 0.9100000858306885f);
     EXPECT_EQ(player().moveSpeed, 8.5f);
     EXPECT_EQ(player().magnet, 6.02f);
-    EXPECT_EQ(player().jobEffectColor, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(player().jobEffectColor, (engine::Color{0, 0, 1, 1}));
 
     gm_->SaveJobIndex(0);
     player().Setting(false);

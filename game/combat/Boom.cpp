@@ -1,0 +1,58 @@
+#include "game/combat/Boom.h"
+
+#include <string>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "game/combat/CameraResolution.h"
+#include "game/combat/PoolManager.h"
+#include "game/combat/SoundManager.h"
+
+namespace game {
+
+namespace {
+constexpr float kCheck = 0.2f;
+constexpr float kRedTime = 1.8f;
+constexpr float kFuse = 2.0f;
+}  // namespace
+
+void Boom::Awake() { spr = node().GetComponent<engine::SpriteRenderer>(); }
+
+void Boom::Setting(BoxName name, int32_t level) {
+    if (spr) {
+        spr->sortingOrder = -static_cast<int32_t>(node().transform.position.y);
+        spr->color = engine::colors::kWhite;
+        spr->SetSprite(std::string("Sprite/Box/") + BoxNameText(name) + std::to_string(level));
+    }
+    RememberPlayer();
+    redElapsed_ = -1;
+    StartRoutine(BoomCor());
+}
+
+engine::Routine Boom::BoomCor() {
+    while (true) {
+        co_await engine::Wait(kCheck);
+        if (DistanceToPlayer() < kTriggerDistance) break;
+    }
+    // Once lit the fuse burns down even if the character walks away.
+    redElapsed_ = 0;
+    co_await engine::Wait(kFuse);
+    Explode();
+}
+
+void Boom::Explode() {
+    SoundManager::instance->PlayEffect(13);
+    CameraResolution::instance->ShakeCamera(0.3f, 0.8f);
+    PoolManager::instance->SpawnDestroyBoomEffect(node().transform.position);
+    if (DistanceToPlayer() < kBlastDistance) HitPlayer();
+    node().SetActive(false);
+}
+
+void Boom::Update(float dt) {
+    if (redElapsed_ < 0 || redElapsed_ >= kRedTime || !spr) return;
+    redElapsed_ += dt;
+    float t = redElapsed_ >= kRedTime ? 1.0f : redElapsed_ / kRedTime;
+    spr->color = engine::Color{1, 1 - t, 1 - t, 1};
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/combat/BoxBase.h"
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "game/combat/Player.h"
+#include "game/combat/PoolManager.h"
+#include "game/core/GameManager.h"
+
+namespace game {
+
+namespace {
+constexpr float kHitFlash = 0.07f;
+const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kMagenta{1, 0, 1, 1};
+const engine::Color kRed{1, 0, 0, 1};
+}  // namespace
+
+void DeclareBoxSprites(engine::AssetLibrary& assets) {
+    for (int32_t level = 1; level <= 48; ++level) assets.Declare("Sprite/Box/BOX" + std::to_string(level));
+    for (int32_t level = 1; level <= 3; ++level) assets.Declare("Sprite/Box/TREASURE" + std::to_string(level));
+    assets.Declare("Sprite/Box/BoxMoney");
+    assets.Declare("Sprite/Box/BoxWaffle");
+}
+
+void BoxBase::Awake() { boxSpr = node().GetComponent<engine::SpriteRenderer>(); }
+
+void BoxBase::PrepareSprite() {
+    if (!boxSpr) return;
+    boxSpr->sortingOrder = -static_cast<int32_t>(node().transform.position.y);
+    boxSpr->DisableKeyword("HITEFFECT_ON");
+    boxSpr->DisableKeyword("INNEROUTLINE_ON");
+}
+
+bool BoxBase::ShowSprite(const std::string& path) {
+    if (!engine::Renderer::Of(scene()).assets().Exists(path)) return false;
+    if (boxSpr) {
+        boxSpr->SetSprite(path);
+        boxSpr->enabled = true;
+    }
+    return true;
+}
+
+void BoxBase::AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, bool isCriticalUp) {
+    if (!node().activeInHierarchy()) return;
+    SubHealth(isStackDamage, damage);
+    engine::Vec3 pos = node().transform.position;
+    PoolManager& pool = *PoolManager::instance;
+    if (isCriticalUp) {
+        pool.SpawnFloatingDamage(pos, damage, isStackDamage, kRed, 0.5f);
+    } else if (isCritical) {
+        pool.SpawnFloatingDamage(pos, damage, isStackDamage, kMagenta, 0.45f);
+    } else {
+        pool.SpawnFloatingDamage(pos, damage, isStackDamage, kWhite, 0.35f);
+    }
+    IEnumHitEffect.Stop();
+    IEnumHitEffect = StartRoutine(HitEffectCor());
+    if (IsBroken()) Die();
+}
+
+engine::Routine BoxBase::HitEffectCor() {
+    if (boxSpr) boxSpr->EnableKeyword("HITEFFECT_ON");
+    co_await engine::Wait(kHitFlash);
+    if (boxSpr) boxSpr->DisableKeyword("HITEFFECT_ON");
+}
+
+void BoxBase::StopHitEffect() {
+    IEnumHitEffect.Stop();
+    if (boxSpr) boxSpr->DisableKeyword("HITEFFECT_ON");
+}
+
+void BoxBase::BeginBreak() {
+    StopHitEffect();
+    GameManager::instance->player->RemoveTarget(this);
+    PoolManager::instance->SpawnDestroyBoxEffect(node().transform.position);
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/time/Routine.h"
+#include "game/combat/Target.h"
+
+namespace engine {
+class AssetLibrary;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace game {
+
+// What the four box kinds share: the sprite, taking a hit (number, flash, death test) and the
+// common steps of breaking.
+class BoxBase : public Target {
+public:
+    // The template's renderer; its keywords are the box's material.
+    engine::SpriteRenderer* boxSpr = nullptr;
+    int32_t level = 0;
+
+    void Awake() override;
+    void AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, bool isCriticalUp) override;
+    virtual void Die() = 0;
+
+protected:
+    // Drawing order from the position, keywords off: the first steps of every setting-up.
+    void PrepareSprite();
+    // Shows the sprite of that path; false, showing nothing new, when there is no such sprite.
+    bool ShowSprite(const std::string& path);
+    void StopHitEffect();
+    // Flash off, out of the character's target list, destroy-box effect.
+    void BeginBreak();
+    virtual bool IsBroken() const { return healthStack <= 0 && curHealth <= 0; }
+
+private:
+    engine::Routine HitEffectCor();
+};
+
+// The box pictures that exist: ordinary boxes 1 to 48, chests 1 to 3, the gold and waffle boxes.
+void DeclareBoxSprites(engine::AssetLibrary& assets);
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/combat/Bullet.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+namespace game {
+
+void Bullet::Setting(float duration) {
+    durationCor.Stop();
+    flight_.Stop();
+    durationCor = Invoke(
+        [this] {
+            node().SetActive(false);
+            RemoveFromList();
+        },
+        duration);
+}
+
+void Bullet::RemoveFromList() {
+    if (list) std::erase(*list, this);
+    list = nullptr;
+}
+
+void Bullet::Fly(engine::Vec3 to, float seconds) { flight_.Start(node().transform.position, to, seconds); }
+
+void Bullet::Update(float dt) {
+    if (flight_.running()) node().transform.position = flight_.Step(dt);
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "game/combat/Glide.h"
+
+namespace game {
+
+// A particle effect: plays when its object is activated and deactivates the object when it has
+// finished (after `duration`; 0 plays until switched off), which hands it back to its stock.
+class Effect : public engine::Component {
+public:
+    float duration = 1.0f;
+    int32_t playCount = 0;  // times started, for a game that shows no particles
+
+    void OnEnable() override;
+    void Update(float dt) override;
+    // Moves the effect in a straight line from where it stands to `to` over `seconds`.
+    void Fly(engine::Vec3 to, float seconds);
+
+private:
+    Glide flight_;
+};
+
+}  // namespace game

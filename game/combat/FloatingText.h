@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "game/combat/Glide.h"
+
+namespace engine {
+class TextSprite;
+}
+
+namespace game {
+
+// A number or word that rises over the field for a moment and hides itself.
+class FloatingText : public engine::Component {
+public:
+    engine::TextSprite* text = nullptr;  // found among the children when made
+
+    void Awake() override;
+    // Hides the text (back to the pool).
+    void Remove();
+    void Update(float dt) override;
+
+protected:
+    void Show(engine::Vec3 pos, std::string text, engine::Color color, float size, float rise, float riseTime,
+              float life);
+
+private:
+    Glide rise_;
+};
+
+}  // namespace game
