@@ -79,18 +79,42 @@ engine::Node& Child(engine::Scene& scene, const std::string& name, engine::Node*
     return n;
 }
 
+constexpr int32_t kFloorOrder = -10000;
+
 void Solid(engine::Scene& scene, engine::Node* parent, const Rect& r, const std::string& name) {
     engine::Node& n = Child(scene, name, parent, r.x, r.y);
     n.layer = SceneLayout::kObstacleLayer;
     n.AddComponent<engine::BoxCollider>().size = {r.width, r.height};
+    n.AddComponent<engine::SpriteRenderer>("Sprite/Field/Wall", engine::Vec2{r.width, r.height}).sortingOrder =
+        -static_cast<int32_t>(r.y - r.height / 2);
 }
 
-// Four walls around a room whose inside spans the given rectangle.
-void RoomBounds(engine::Scene& scene, engine::Node* parent, float left, float bottom, float right, float top) {
+// An opening in a wall, from one x to another.
+struct Door {
+    float from = 0, to = 0;
+};
+
+// A wall along x from `left` to `right` at height y, with an opening where a door is given.
+void HorizontalWall(engine::Scene& scene, engine::Node* parent, float left, float right, float y, Door door,
+                    const std::string& name) {
+    if (door.to <= door.from) {
+        Solid(scene, parent, {(left + right) / 2, y, right - left, 1}, name);
+        return;
+    }
+    Solid(scene, parent, {(left + door.from) / 2, y, door.from - left, 1}, name);
+    Solid(scene, parent, {(door.to + right) / 2, y, right - door.to, 1}, name);
+}
+
+// A floor and four walls around a room whose inside spans the given rectangle.
+void RoomBounds(engine::Scene& scene, engine::Node* parent, float left, float bottom, float right, float top,
+                Door topDoor = {}, Door bottomDoor = {}) {
     float w = right - left, h = top - bottom;
     float cx = (left + right) / 2, cy = (bottom + top) / 2;
-    Solid(scene, parent, {cx, top + 0.5f, w + 2, 1}, "WallTop");
-    Solid(scene, parent, {cx, bottom - 0.5f, w + 2, 1}, "WallBottom");
+    Child(scene, "Floor", parent, cx, cy)
+        .AddComponent<engine::SpriteRenderer>("Sprite/Field/RoomFloor", engine::Vec2{w, h})
+        .sortingOrder = kFloorOrder;
+    HorizontalWall(scene, parent, left - 1, right + 1, top + 0.5f, topDoor, "WallTop");
+    HorizontalWall(scene, parent, left - 1, right + 1, bottom - 0.5f, bottomDoor, "WallBottom");
     Solid(scene, parent, {left - 0.5f, cy, 1, h + 2}, "WallLeft");
     Solid(scene, parent, {right + 0.5f, cy, 1, h + 2}, "WallRight");
 }
@@ -105,8 +129,17 @@ engine::Node& Passage(engine::Scene& scene, const std::string& name, engine::Nod
     return n;
 }
 
+// A passage that shows where it is.
+engine::Node& VisiblePassage(engine::Scene& scene, const std::string& name, engine::Node* parent, float x, float y,
+                             float size, const std::string& sprite) {
+    engine::Node& n = Passage(scene, name, parent, x, y, size);
+    n.AddComponent<engine::SpriteRenderer>(sprite, engine::Vec2{size, size}).sortingOrder = kFloorOrder + 1;
+    return n;
+}
+
 void MakeBeacon(engine::Scene& scene, engine::Node* parent, EnumWidget widget, float x, float y) {
-    Passage(scene, "Beacon" + std::to_string(static_cast<int32_t>(widget)), parent, x, y, 1.2f)
+    const std::string index = std::to_string(static_cast<int32_t>(widget));
+    VisiblePassage(scene, "Beacon" + index, parent, x, y, 1.2f, "Sprite/Lobby/Beacon" + index)
         .AddComponent<OpenWidget>()
         .enumWidget = widget;
 }
@@ -160,7 +193,8 @@ void SceneLayout::BuildStageField(engine::Scene& scene, GameManager& gm) {
         Child(scene, "PortalPoint" + std::to_string(i), &box, kPortalPoints[i][0], kPortalPoints[i][1]);
     }
     gm.nextStagePortalBox = &box;
-    engine::Node& portal = Passage(scene, "NextStagePortal", &field, kPortalPoints[0][0], kPortalPoints[0][1], 0.8f);
+    engine::Node& portal = VisiblePassage(scene, "NextStagePortal", &field, kPortalPoints[0][0], kPortalPoints[0][1],
+                                          0.8f, "Sprite/Field/Portal");
     portal.AddComponent<NextStagePortal>();
     portal.SetActive(false);
     gm.nextStagePortal = &portal;
@@ -168,12 +202,14 @@ void SceneLayout::BuildStageField(engine::Scene& scene, GameManager& gm) {
 
 void SceneLayout::BuildLobby(engine::Scene& scene, GameManager& gm) {
     engine::Node& lobby = scene.CreateNode("Lobby");
-    RoomBounds(scene, &lobby, -112, -11, -88, 11);
-    // The lower garden behind the flowerpot.
-    RoomBounds(scene, &lobby, -108, -18, -92, -12);
+    // The lower garden lies behind a door that the flowerpot blocks.
+    const Door gardenDoor{-101.5f, -98.5f};
+    RoomBounds(scene, &lobby, -112, -11, -88, 11, {}, gardenDoor);
+    RoomBounds(scene, &lobby, -108, -18, -92, -12, gardenDoor, {});
     engine::Node& pot = Child(scene, "BottomRoadBlock", &lobby, -100, -11.5f);
     pot.layer = kObstacleLayer;
     pot.AddComponent<engine::BoxCollider>().size = {3, 1.5f};
+    pot.AddComponent<engine::SpriteRenderer>("Sprite/Lobby/FlowerPot", engine::Vec2{3, 1.5f});
     gm.bottomRoadBlock = &pot;
     for (const Beacon& b : kLobbyBeacons) MakeBeacon(scene, &lobby, b.widget, b.x, b.y);
 
@@ -181,6 +217,7 @@ void SceneLayout::BuildLobby(engine::Scene& scene, GameManager& gm) {
     gm.treasureImg.clear();
     for (int32_t k = 0; k < 5; ++k) {
         engine::Node& pedestal = Child(scene, "TreasureBox" + std::to_string(k), &lobby, -104 + 2.0f * k, 9.5f);
+        pedestal.AddComponent<engine::SpriteRenderer>("Sprite/Lobby/Pedestal", engine::Vec2{1, 0.6f});
         engine::Node& img = Child(scene, "TreasureImg", &pedestal, -104 + 2.0f * k, 10);
         img.AddComponent<engine::SpriteRenderer>();
         pedestal.SetActive(false);
@@ -198,7 +235,7 @@ void SceneLayout::BuildLobby(engine::Scene& scene, GameManager& gm) {
     mottoText.color = engine::Color{1, 0.95f, 0.8f, 1};
     gm.mottoTxt = &motto;
 
-    engine::Node& re = Passage(scene, "DungeonB_re", &lobby, -100, -1, 1.2f);
+    engine::Node& re = VisiblePassage(scene, "DungeonB_re", &lobby, -100, -1, 1.2f, "Sprite/Lobby/DungeonB_re");
     re.AddComponent<OpenWidget>().enumWidget = EnumWidget::DUNGEON_B_RE;
     re.SetActive(false);
     gm.dungeonB_re = &re;
@@ -231,7 +268,7 @@ void SceneLayout::BuildSideRooms(engine::Scene& scene, GameManager& gm) {
 void SceneLayout::BuildTunnelRoom(engine::Scene& scene, GameManager& gm) {
     engine::Node& room = scene.CreateNode("TunnelRoom");
     RoomBounds(scene, &room, -5, 92, 5, 102);
-    engine::Node& exit = Passage(scene, "TunnelLeaveTeleport", &room, -4, 92.5f, 0.8f);
+    engine::Node& exit = VisiblePassage(scene, "TunnelLeaveTeleport", &room, -4, 92.5f, 0.8f, "Sprite/Field/Teleport");
     Teleport& t = exit.AddComponent<Teleport>();
     t.isTunnel = true;
     t.isSound = true;
