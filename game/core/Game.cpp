@@ -9,11 +9,11 @@
 #include "game/core/CoreConsole.h"
 #include "game/core/GameManager.h"
 #include "game/core/NumbersConsole.h"
-#include "game/core/PendingTemplates.h"
 #include "game/core/Wall.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/GettingSlot.h"
-#include "game/side/StageSelectBox.h"
+#include "game/menus/TopMenu.h"
+#include "game/side/Stage.h"
 #include "game/ui/ShellConsole.h"
 #include "game/ui/ShellTemplates.h"
 #include "game/ui/UiConsole.h"
@@ -22,12 +22,12 @@
 namespace game {
 
 void RegisterGameTemplates(engine::Templates& templates) {
-    RegisterPendingTemplates(templates);
     RegisterWorldTemplates(templates);
     RegisterDataTableTemplates(templates);
     RegisterWallTemplate(templates);
     RegisterGettingSlotTemplate(templates);
-    RegisterStageSelectBoxTemplate(templates);
+    RegisterStageTemplates(templates);
+    RegisterTopMenuTemplate(templates);
     RegisterShellTemplates(templates);
 }
 

@@ -2,9 +2,15 @@
 #include "game/menus/TopMenu.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/CanvasOrder.h"
+#include "game/ui/EventBox.h"
+#include "game/ui/UiLayout.h"
+#include "game/ui/UiLinks.h"
 
 namespace game {
 
@@ -12,10 +18,21 @@ namespace {
 constexpr int32_t kLastRoomAbove = 7;  // room 8 is the last floor of a warehouse
 }
 
+void RegisterTopMenuTemplate(engine::Templates& templates) {
+    templates.Register("Prefabs/UI/TopMenu", [](engine::Node& node) {
+        UiLayout::MakeCanvas(node, canvas_order::kHud);
+        node.AddComponent<TopMenu>();
+    });
+}
+
 void TopMenu::Awake() {
     if (!RegisterSingleton()) return;
     BuildLayout();
-    for (engine::Node* box : {stageBox, penaltyBox, healthBarBox}) box->SetActive(false);
+    isStatUpLoop = false;
+    upNum = 1;
+    upNumTimer = 0;
+    for (engine::Node* box : {statUpBox, statInfoBox, stageBox, penaltyBox, healthBarBox}) box->SetActive(false);
+    if (CanvasManager::instance) CanvasManager::instance->topMenu = this;
 }
 
 void TopMenu::UpdateStageBox() {
@@ -25,8 +42,8 @@ void TopMenu::UpdateStageBox() {
 }
 
 void TopMenu::UpdatePenaltyBox(bool isCooking, int64_t price) {
-    // The ginseng dish halves the penalty.
-    // Composed in place: GCC 12 warns wrongly about the chained temporaries of short strings.
+    // The ginseng dish halves the penalty. Composed in place: GCC 12 warns wrongly about the
+    // chained temporaries of short strings.
     std::string notice = "보유골드 ";
     notice.append(isCooking ? "10" : "20").append("% 차감");
     penaltyNoticeTxt->text = notice;
@@ -36,5 +53,17 @@ void TopMenu::UpdatePenaltyBox(bool isCooking, int64_t price) {
 void TopMenu::UpdateHealthBar(float value) { fillHealthImg->fillAmount = value; }
 
 void TopMenu::UpdateHealthStack(int64_t value) { healthStackTxt->text = std::to_string(value); }
+
+void TopMenu::Btn_ShowEventBox() {
+    // The event window is made after the top menu.
+    if (!eventBox && EventBox::instance) eventBox = &EventBox::instance->node();
+    UiLinks::PlayEffect(scene(), 0);
+    if (eventBox) eventBox->SetActive(true);
+}
+
+void TopMenu::Btn_CancelEventBox() {
+    UiLinks::PlayEffect(scene(), 1);
+    if (eventBox) eventBox->SetActive(false);
+}
 
 }  // namespace game

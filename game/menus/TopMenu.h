@@ -1,19 +1,24 @@
 #pragma once
-// The play screen's top menu: the pickup notices, the stage caption, the death-penalty notice
-// and the boss health bar. Its widgets are made once when it is created (TopMenuLayout.cpp);
-// each group of operations lives in its own TopMenu*.cpp.
+// The play screen's top menu: the pickup notices, the stage caption, the stat sheet, the
+// death-penalty notice, the boss health bar, the event box and the training panel. Its widgets
+// are made once when it is created (TopMenuLayout.cpp); each group of operations lives in its
+// own TopMenu*.cpp.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
+#include "engine/time/Routine.h"
 #include "game/core/EnumItem.h"
 
 namespace engine {
 class Node;
+class Templates;
 namespace ui {
+class Button;
 class Image;
 class Text;
 }  // namespace ui
@@ -26,6 +31,7 @@ class GettingSlot;
 class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
   public:
     static constexpr int32_t kGettingSlotCount = 15;
+    static constexpr int32_t kStatUpRows = 3;  // rows of box A and of box B
 
     void Awake() override;
 
@@ -36,21 +42,42 @@ class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
     // A free text, yellow or white.
     void AddGettingMessage(const std::string& message, bool isYellow);
 
-    // --- Stage caption, penalty notice and boss bar (TopMenu.cpp).
+    // --- Stage caption, penalty notice, boss bar and event box (TopMenu.cpp).
     void UpdateStageBox();
     void UpdatePenaltyBox(bool isCooking, int64_t price);
     void UpdateHealthBar(float value);  // fill 0..1
     void UpdateHealthStack(int64_t value);
+    void Btn_ShowEventBox();
+    void Btn_CancelEventBox();
+
+    // --- Stat sheet (TopMenuStatInfo.cpp).
+    void Btn_StatInfoBox();
+    void UpdateStatInfoBox();
+
+    // --- Training panel (TopMenuStatUp.cpp). Indices 0..2 train strength, speed and sight with
+    // gold, 3..5 their boosters with gold bars, 6..8 the advanced stats with gold.
+    void Btn_StatUpBox();
+    // Press and release of a training button: one level at once, then repeats while held.
+    void Btn_StatUp_Down(int32_t index);
+    void Btn_StatUp_Up();
+    void Btn_StatUp(int32_t index, int32_t upNum);
+    void Btn_StatUp2(int32_t index, int32_t upNum);
+    void Btn_StatUpB(int32_t index, int32_t upNum);
+    void UpdateStatUpBoxA();
+    void UpdateStatUpBoxB();
+    static int32_t GetSoundEffect(int32_t upNum);
 
     // --- Notices.
     std::vector<GettingSlot*> gettingSlotList;
     engine::Node* EmptyGettingSlotBox = nullptr;  // parks the hidden lines
     engine::Node* GettingSlotContents = nullptr;  // the visible column, oldest first
 
-    // --- Caption, penalty notice, boss bar.
+    // --- Caption, stat sheet, penalty notice, boss bar, event box.
     engine::Node* stageBox = nullptr;
     engine::Node* lobbyBox = nullptr;
     engine::ui::Text* stageRoomTxt = nullptr;
+    engine::Node* statInfoBox = nullptr;
+    std::vector<engine::ui::Text*> statInfoTxt;  // one line per stat, damageTxt first
     engine::Node* penaltyBox = nullptr;
     engine::Node* penaltyscaleBox = nullptr;
     engine::ui::Text* penaltyNoticeTxt = nullptr;
@@ -58,10 +85,46 @@ class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
     engine::Node* healthBarBox = nullptr;
     engine::ui::Image* fillHealthImg = nullptr;
     engine::ui::Text* healthStackTxt = nullptr;
+    engine::Node* eventBox = nullptr;
+
+    // --- Training panel.
+    engine::Node* statUpBox = nullptr;
+    bool isStatUpLoop = false;
+    int32_t upNum = 1;  // levels per purchase while held: 1, 10, 100 or 1000
+    float upNumTimer = 0;
+    engine::RoutineHandle iEnumStatUp;
+    int32_t tutorialIndex = 0;  // the stored tutorial step at box A's last refresh
+    bool isfirstOpenWidget = false;
+    std::array<engine::ui::Text*, kStatUpRows> nameTxt{};
+    std::array<engine::ui::Text*, kStatUpRows> valueTxt{};
+    std::array<engine::ui::Text*, kStatUpRows> priceTxt{};
+    std::array<engine::ui::Text*, kStatUpRows> coinPriceTxt{};
+    std::array<engine::ui::Button*, kStatUpRows> upBtn{};
+    std::array<engine::ui::Button*, kStatUpRows> upBtn2{};
+    std::array<engine::ui::Text*, kStatUpRows> nameTxtB{};
+    std::array<engine::ui::Text*, kStatUpRows> valueTxtB{};
+    std::array<engine::ui::Text*, kStatUpRows> priceTxtB{};
+    std::array<engine::ui::Button*, kStatUpRows> upBtnB{};
+    std::array<engine::Node*, kStatUpRows> upBoxLockB{};
 
   private:
     void BuildLayout();
+    void BuildStatUpBox(engine::Node& root);
+    void BuildStatInfoBox(engine::Node& root);
+    // A training button: the pointer holds it; a script's press is one tap.
+    void BindHoldButton(engine::ui::Button& button, int32_t index);
     GettingSlot* TakeGettingSlot();
+    engine::Routine StatUpCor(int32_t index);
+    void StatUpOnce(int32_t index, int32_t count);
+    // A bought step: its sound, the level raised and its slot saved.
+    void RaiseStat(int32_t index, int32_t count);
+    int32_t StrengthCap() const;
+    static std::vector<std::string> StatInfoNames();
+
+    uint64_t releaseFrame_ = ~uint64_t{0};  // the frame of the last pointer release
 };
+
+// "Prefabs/UI/TopMenu": the top menu on its own canvas.
+void RegisterTopMenuTemplate(engine::Templates& templates);
 
 }  // namespace game

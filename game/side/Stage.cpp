@@ -8,6 +8,8 @@
 #include "game/combat/Player.h"
 #include "game/core/GameManager.h"
 #include "game/side/StageSelectBox.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/UiLinks.h"
 
 namespace game {
 
@@ -16,6 +18,10 @@ void Stage::Awake() {
     BuildLayout();
     MakeStageSelectBoxes();
     node().SetActive(false);
+    if (CanvasManager* canvas = CanvasManager::instance) {
+        canvas->stage = this;
+        canvas->SetWidgetToggle(EnumWidget::STAGE, node(), [this] { Init(false); });
+    }
 }
 
 void Stage::MakeStageSelectBoxes() {
@@ -53,5 +59,11 @@ void Stage::Init(bool underground) {
 }
 
 void Stage::Btn_EnableUnderground() { Init(!undergroundBox->activeSelf()); }
+
+void Stage::Btn_Cancel() {
+    UiLinks::PlayEffect(scene(), 0);
+    isUnderground = false;
+    node().SetActive(false);
+}
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Node;
+class Templates;
 }
 
 namespace game {
@@ -27,6 +28,8 @@ class Stage : public engine::Component, public engine::Singleton<Stage> {
     void Init(bool isUnderground);
     // Switches the mode.
     void Btn_EnableUnderground();
+    // Closes the screen and leaves underground mode.
+    void Btn_Cancel();
 
     engine::Node* stageListBox = nullptr;
     std::vector<StageSelectBox*> stageSelectBoxList;
@@ -37,5 +40,8 @@ class Stage : public engine::Component, public engine::Singleton<Stage> {
     void BuildLayout();
     void MakeStageSelectBoxes();
 };
+
+// "Prefabs/UI/Stage", the screen on its own canvas, and "Prefabs/StageSelectBox", its cells.
+void RegisterStageTemplates(engine::Templates& templates);
 
 }  // namespace game

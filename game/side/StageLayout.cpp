@@ -4,7 +4,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Panel.h"
@@ -13,13 +12,14 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/side/Stage.h"
 #include "game/side/StageSelectBox.h"
+#include "game/ui/CanvasOrder.h"
+#include "game/ui/UiLayout.h"
 
 namespace game {
 
 namespace ui = engine::ui;
 
 namespace {
-constexpr engine::Color kWindowColor{0.1f, 0.11f, 0.14f, 0.96f};
 constexpr engine::Color kCellColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kLockColor{0.02f, 0.02f, 0.03f, 0.75f};
 constexpr engine::Color kUndergroundColor{0.45f, 0.25f, 0.12f, 1};
@@ -30,7 +30,11 @@ engine::Node& MakeIcon(engine::Node& parent, std::string name, float x, const ch
 }
 }  // namespace
 
-void RegisterStageSelectBoxTemplate(engine::Templates& templates) {
+void RegisterStageTemplates(engine::Templates& templates) {
+    templates.Register("Prefabs/UI/Stage", [](engine::Node& node) {
+        UiLayout::MakeCanvas(node, canvas_order::kMenu);
+        node.AddComponent<Stage>();
+    });
     templates.Register("Prefabs/StageSelectBox", [](engine::Node& node) {
         node.AddComponent<ui::RectTransform>();
         node.AddComponent<ui::Image>().color = kCellColor;
@@ -54,10 +58,10 @@ void RegisterStageSelectBoxTemplate(engine::Templates& templates) {
 
 void Stage::BuildLayout() {
     engine::Node& root = node();
-    if (!root.GetComponent<ui::Canvas>()) root.AddComponent<ui::Canvas>();
-    engine::Node& window = ui::MakeNode(root, "window", {20, 100, 500, 760});
-    window.AddComponent<ui::Panel>(kWindowColor);
-    ui::Make<ui::Text>(window, "title", {0, 10, 500, 44}, "박스창고", 30).bold = true;
+    UiLayout::Backdrop(root);
+    engine::Node& window = UiLayout::Window(root, "window", {20, 100, 500, 760});
+    ui::Make<ui::Text>(window, "titleTxt", {20, 14, 380, 44}, "<b>박스창고</b>", 30);
+    UiLayout::CloseButton(window, "Btn_Cancel").Bind("Btn_Cancel", [this] { Btn_Cancel(); });
     undergroundBox = &ui::MakeNode(window, "undergroundBox", {10, 58, 480, 36});
     undergroundBox->AddComponent<ui::Panel>(kUndergroundColor);
     ui::Make<ui::Text>(*undergroundBox, "Text", {0, 0, 480, 36}, "지하 창고: 입장할 때 지하티켓 1개", 20);
@@ -70,7 +74,7 @@ void Stage::BuildLayout() {
     list.spacing = {0, 8};
     list.padding = 0;
 
-    ui::MakeButton(window, "Btn_EnableUnderground", {20, 694, 220, 54}, "지하 창고")
+    ui::MakeButton(window, "Btn_EnableUnderground", {140, 694, 220, 54}, "지하 창고")
         .Bind("Btn_EnableUnderground", [this] { Btn_EnableUnderground(); });
 }
 

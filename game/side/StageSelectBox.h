@@ -8,7 +8,6 @@
 
 namespace engine {
 class Node;
-class Templates;
 namespace ui {
 class Button;
 class Text;
@@ -34,8 +33,5 @@ class StageSelectBox : public engine::Component {
     engine::Node* expImgBox3 = nullptr;
     engine::Node* undergroundBox = nullptr;  // the underground marker
 };
-
-// "Prefabs/StageSelectBox": a select box with its widgets.
-void RegisterStageSelectBoxTemplate(engine::Templates& templates);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/side/Stage.h"
 #include "game/side/StageSelectBox.h"
+#include "game/ui/CanvasManager.h"
 #include "tests/game/core/GameFixture.h"
 
 namespace game {
@@ -138,6 +139,22 @@ TEST_F(StageTest, LimitTextsAndRewardIcons) {
         EXPECT_EQ(box(c.stage).expImgBox2->activeSelf(), c.exp2) << c.stage;
         EXPECT_FALSE(box(c.stage).expImgBox3->activeSelf());
     }
+}
+
+TEST_F(StageTest, TheSwitchOpensTheScreenInNormalModeAndCancelLeavesUnderground) {
+    gm_->server.onoff = true;
+    stage().Init(true);
+    EXPECT_FALSE(stage().node().activeSelf()) << "hidden when made";
+    CanvasManager::instance->EnableWidget(EnumWidget::STAGE);
+    EXPECT_TRUE(stage().node().activeSelf());
+    EXPECT_FALSE(stage().isUnderground);
+    EXPECT_TRUE(box(1).node().activeSelf());
+    stage().Btn_EnableUnderground();
+    ASSERT_TRUE(stage().isUnderground);
+    stage().Btn_Cancel();
+    EXPECT_FALSE(stage().isUnderground);
+    EXPECT_FALSE(stage().node().activeSelf());
+    EXPECT_EQ(CanvasManager::instance->stage, &stage());
 }
 
 }  // namespace
