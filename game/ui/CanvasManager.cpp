@@ -56,7 +56,23 @@ void CanvasManager::Awake() {
     menuColorOff = {1, 1, 1, 0.852f};
     MakeOverlays();
     MakeHideoutSigns();
+    SetMoveEntries();
     MakeScreens();
+}
+
+void CanvasManager::SetMoveEntries() {
+    SetWidgetAction(EnumWidget::MOVELOBBY, [this] {
+        if (!message) return false;
+        message->Setting("아지트로 돌아가시겠습니까?", "나가기", true);
+        Message::onBtn.push_back([] {
+            if (GameManager::instance) GameManager::instance->MoveLobby();
+        });
+        return false;
+    });
+    SetWidgetAction(EnumWidget::DUMMY, [] {
+        if (GameManager::instance) GameManager::instance->MoveTrainingRoom();
+        return false;
+    });
 }
 
 void CanvasManager::MakeOverlays() {
@@ -127,7 +143,7 @@ void CanvasManager::EnableWidget(EnumWidget enumWidget) {
     WidgetAction action = widgetActions_[Slot(enumWidget)];
     if (!action) return;
     bool opened = action();
-    UiLinks::PlayEffect(scene(), opened ? 1 : 0);
+    UiLinks::PlayEffect(opened ? 1 : 0);
 }
 
 bool CanvasManager::IsRefusedByTutorial(EnumWidget enumWidget) const {

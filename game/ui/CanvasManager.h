@@ -128,6 +128,8 @@ private:
     // The hideout's motto board and rank badge, unless the scene brought its own.
     void MakeHideoutSigns();
     void MakeScreens();
+    // The two entries that move the character: back to the lobby (asked first) and the training room.
+    void SetMoveEntries();
     // The tutorial keeps the skill book and the dress room shut until their step.
     bool IsRefusedByTutorial(EnumWidget enumWidget) const;
 

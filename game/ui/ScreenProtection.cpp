@@ -74,11 +74,10 @@ void ScreenProtection::Btn_EnableBox(bool enable) {
     node().SetActive(true);
     isDrag = false;
     isEnable = true;
-    engine::Scene& s = scene();
-    UiLinks::SetFloatingT(s, false);
-    UiLinks::SetEffectT(s, false);
-    UiLinks::StopBGM(s);
-    UiLinks::SetEffectSound(s, false);
+    UiLinks::SetFloatingT(false);
+    UiLinks::SetEffectT(false);
+    UiLinks::StopBGM();
+    UiLinks::SetEffectSound(false);
     dummyPos.y = defaultY;
     PlaceHandle();
     protectionImg->color = color1;
@@ -111,12 +110,11 @@ void ScreenProtection::Btn_Up() {
 }
 
 void ScreenProtection::DragOn() {
-    engine::Scene& s = scene();
     GameManager& gm = *GameManager::instance;
-    UiLinks::SetEffectSound(s, gm.LoadIsEffectSound());
-    UiLinks::PlayEffect(s, 64);
-    UiLinks::SetFloatingT(s, gm.LoadFloatingToggle());
-    UiLinks::SetEffectT(s, gm.LoadEffectToggle());
+    UiLinks::SetEffectSound(gm.LoadIsEffectSound());
+    UiLinks::PlayEffect(64);
+    UiLinks::SetFloatingT(gm.LoadFloatingToggle());
+    UiLinks::SetEffectT(gm.LoadEffectToggle());
     node().SetActive(false);
 }
 

@@ -161,6 +161,7 @@ TEST_F(CanvasManagerTest, AnEntryThatOpensNoScreenPlaysTheClick) {
 }
 
 TEST_F(CanvasManagerTest, AValueWithoutAnEntryDoesNothing) {
+    canvas().SetWidgetAction(EnumWidget::RANK, nullptr);  // as when that screen is not in the build
     for (auto widget : {EnumWidget::RANK, static_cast<EnumWidget>(20), static_cast<EnumWidget>(-1)}) {
         canvas().EnableWidget(widget);
         EXPECT_FALSE(canvas().HasWidgetAction(widget));
@@ -177,6 +178,27 @@ TEST_F(CanvasManagerTest, TheBankOpensThroughTheSwitchAndItsCancelHidesIt) {
     bank.Btn_Cancel();
     EXPECT_FALSE(bank.node().activeSelf());
     EXPECT_EQ(Effects(), (std::vector<int32_t>{0}));
+}
+
+TEST_F(CanvasManagerTest, TheTrainingRoomOpensAtOnceAndTheWayBackAsksFirst) {
+    gm_->record() = PlayerDT("창고지기");
+    gm_->StartGame();
+    canvas().EnableWidget(EnumWidget::DUMMY);
+    EXPECT_EQ(gm_->curArea, EnumArea::TRAININGROOM);
+    EXPECT_FALSE(message().isShown());
+
+    canvas().EnableWidget(EnumWidget::MOVELOBBY);
+    ASSERT_TRUE(message().isShown());
+    EXPECT_EQ(message().messageTxt->text, "아지트로 돌아가시겠습니까?");
+    EXPECT_EQ(message().buttonTxt->text, "나가기");
+    EXPECT_TRUE(message().isCancelShown());
+    EXPECT_EQ(gm_->curArea, EnumArea::TRAININGROOM) << "nothing moves before the answer";
+    message().Btn_CancelBtn();
+    EXPECT_EQ(gm_->curArea, EnumArea::TRAININGROOM);
+
+    canvas().EnableWidget(EnumWidget::MOVELOBBY);
+    message().btn();
+    EXPECT_EQ(gm_->curArea, EnumArea::LOBBY);
 }
 
 TEST_F(CanvasManagerTest, TheStageScreenOpensInNormalMode) {

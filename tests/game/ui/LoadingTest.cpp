@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "game/combat/PlayerJoystick.h"
 #include "tests/game/ui/ShellTest.h"
 
 namespace game {
@@ -25,6 +26,16 @@ TEST_F(LoadingTest, BothLayersStartHiddenAndTheOverlayTakesItsOpacity) {
     EXPECT_TRUE(loading().loading->raycastTarget) << "a clear overlay still blocks touches";
     loading().DisableLoading();
     EXPECT_FALSE(loading().isLoadingShown());
+}
+
+TEST_F(LoadingTest, EitherLayerLetsGoOfTheJoystick) {
+    PlayerJoystick& joystick = *PlayerJoystick::instance;
+    joystick.isTouch = true;
+    loading().LoadingSetting(0);
+    EXPECT_FALSE(joystick.isTouch);
+    joystick.isTouch = true;
+    loading().TravelTimerSetting(1.5f);
+    EXPECT_FALSE(joystick.isTouch);
 }
 
 TEST_F(LoadingTest, TimedLayersHideAfterTheirDuration) {

@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/combat/PoolManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Loading.h"
 #include "game/ui/Message.h"
@@ -87,6 +88,8 @@ TEST_F(OptionTest, TheFirstChangeOfTheEffectTogglesStoresNothing) {
     EXPECT_FALSE(prefs().GetBool("effectToggle", true));
     EXPECT_FALSE(option().isFloatingToggle);
     EXPECT_FALSE(option().isEffectToggle);
+    EXPECT_FALSE(PoolManager::instance->isFloatingT);
+    EXPECT_FALSE(PoolManager::instance->isEffectT);
 }
 
 TEST(OptionStoreTest, TheSettingsComeBackOnTheNextRun) {
@@ -111,6 +114,7 @@ TEST(OptionStoreTest, TheSettingsComeBackOnTheNextRun) {
         EXPECT_FALSE(engine::Audio::Of(scene).effectsOn());
         EXPECT_FALSE(option.floatingToggle->isOn());
         EXPECT_FALSE(option.isFloatingToggle);
+        EXPECT_FALSE(PoolManager::instance->isFloatingT);
         EXPECT_TRUE(option.effectToggle->isOn());
         EXPECT_TRUE(option.simpleStringToggle->isOn());
         EXPECT_TRUE(gm.isSimpleString);

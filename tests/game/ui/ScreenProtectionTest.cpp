@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "game/combat/PoolManager.h"
 #include "tests/game/ui/ShellTest.h"
 
 namespace game {
@@ -36,6 +37,8 @@ TEST_F(ScreenProtectionTest, EnablingSilencesTheGameAndFadesToBlack) {
     EXPECT_TRUE(saver().isEnable);
     EXPECT_FALSE(sound().effectsOn());
     EXPECT_EQ(sound().music(), -1);
+    EXPECT_FALSE(PoolManager::instance->isFloatingT);
+    EXPECT_FALSE(PoolManager::instance->isEffectT);
     EXPECT_FLOAT_EQ(saver().dummyPos.y, -15);
     EXPECT_LT(saver().protectionImg->color.a, 0.01f);
     scene_.RunFor(0.5f);
@@ -58,16 +61,21 @@ TEST_F(ScreenProtectionTest, DraggingPastTheTopEndsItHalfASecondLater) {
     scene_.RunFor(0.1f);
     EXPECT_FALSE(saver().node().activeSelf());
     EXPECT_TRUE(sound().effectsOn()) << "back to the stored setting";
+    EXPECT_TRUE(PoolManager::instance->isFloatingT);
+    EXPECT_TRUE(PoolManager::instance->isEffectT);
     EXPECT_EQ(Effects(), (std::vector<int32_t>{64}));
     EXPECT_EQ(sound().music(), -1) << "music waits for the next area change";
 }
 
 TEST_F(ScreenProtectionTest, EffectsStayOffWhenTheOptionsHaveThemOff) {
     gm_->SaveIsEffectSound(false);
+    gm_->SaveFloatingToggle(false);
     saver().Btn_EnableBox(true);
     DragPastTheTop();
     scene_.RunFor(0.6f);
     EXPECT_FALSE(sound().effectsOn());
+    EXPECT_FALSE(PoolManager::instance->isFloatingT);
+    EXPECT_TRUE(PoolManager::instance->isEffectT);
     EXPECT_FALSE(saver().node().activeSelf());
 }
 
