@@ -143,7 +143,7 @@ void CanvasManager::EnableWidget(EnumWidget enumWidget) {
     WidgetAction action = widgetActions_[Slot(enumWidget)];
     if (!action) return;
     bool opened = action();
-    UiLinks::PlayEffect(opened ? 1 : 0);
+    UiLinks::PlayEffect(scene(), opened ? 1 : 0);
 }
 
 bool CanvasManager::IsRefusedByTutorial(EnumWidget enumWidget) const {

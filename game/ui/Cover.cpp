@@ -50,7 +50,7 @@ void Cover::SetPrompt(const std::string& prompt) { messageTxt->text = prompt; }
 void Cover::SetInput(const std::string& name) { inputField->SetText(name); }
 
 void Cover::btn() {
-    UiLinks::PlayEffect(0);
+    UiLinks::PlayEffect(scene(), 0);
     if (onSubmit) onSubmit(inputField->text());
 }
 

@@ -36,7 +36,7 @@ void Loading::LoadingSetting(float colorA) {
     loading->node().SetActive(true);
     color = engine::Color{0, 0, 0, colorA};
     loading->color = color;
-    UiLinks::ReleaseJoystick();
+    UiLinks::ReleaseJoystick(scene());
 }
 
 void Loading::LoadingTimerSetting(float duration, float colorA) {
@@ -57,7 +57,7 @@ void Loading::TravelTimerSetting(float duration) {
 void Loading::TravelSetting() {
     travelTimer_.Stop();
     travel->SetActive(true);
-    UiLinks::ReleaseJoystick();
+    UiLinks::ReleaseJoystick(scene());
 }
 
 void Loading::DisableTravel() {

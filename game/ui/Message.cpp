@@ -47,7 +47,7 @@ void Message::OnDestroy() {
 }
 
 void Message::Setting(const std::string& text, const std::string& button, bool isCancelBtn) {
-    UiLinks::PlayEffect(5);
+    UiLinks::PlayEffect(scene(), 5);
     node().SetActive(true);
     cancelBtnBox->SetActive(isCancelBtn);
     engine::RectF place = isCancelBtn ? kConfirmBesideCancel : kConfirmAlone;
@@ -58,7 +58,7 @@ void Message::Setting(const std::string& text, const std::string& button, bool i
 }
 
 void Message::btn() {
-    UiLinks::PlayEffect(0);
+    UiLinks::PlayEffect(scene(), 0);
     // A handler may open the next dialog: hide first, and run the list as it was when pressed.
     auto handlers = std::move(onBtn);
     onBtn.clear();
@@ -67,7 +67,7 @@ void Message::btn() {
 }
 
 void Message::Btn_CancelBtn() {
-    UiLinks::PlayEffect(0);
+    UiLinks::PlayEffect(scene(), 0);
     node().SetActive(false);
 }
 

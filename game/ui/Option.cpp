@@ -53,9 +53,9 @@ void Option::Awake() {
     isEffectSound = gm.LoadIsEffectSound();
     isFloatingToggle = gm.LoadFloatingToggle();
     isEffectToggle = gm.LoadEffectToggle();
-    UiLinks::SetFloatingT(isFloatingToggle);
-    UiLinks::SetEffectT(isEffectToggle);
-    UiLinks::SetEffectSound(isEffectSound);
+    UiLinks::SetFloatingT(scene(), isFloatingToggle);
+    UiLinks::SetEffectT(scene(), isEffectToggle);
+    UiLinks::SetEffectSound(scene(), isEffectSound);
     // Setting a toggle runs its handler, which applies and stores the value again.
     bgmSoundToggle->SetIsOn(isBGMSound);
     effectSoundToggle->SetIsOn(isEffectSound);
@@ -132,7 +132,7 @@ void Option::MakeInputBox() {
 }
 
 void Option::EnableWidget(bool isEnable) {
-    UiLinks::PlayEffect(isEnable ? 1 : 0);
+    UiLinks::PlayEffect(scene(), isEnable ? 1 : 0);
     node().SetActive(isEnable);
 }
 
@@ -140,13 +140,13 @@ void Option::EnableWidget(bool isEnable) {
 
 void Option::SetBGMSound(bool isEnable) {
     isBGMSound = isEnable;
-    UiLinks::SetBGMSound(isEnable);
+    UiLinks::SetBGMSound(scene(), isEnable);
     GameManager::instance->SaveIsBGMSound(isEnable);
 }
 
 void Option::SetEffectSound(bool isEnable) {
     isEffectSound = isEnable;
-    UiLinks::SetEffectSound(isEnable);
+    UiLinks::SetEffectSound(scene(), isEnable);
     GameManager::instance->SaveIsEffectSound(isEnable);
 }
 
@@ -168,14 +168,14 @@ void Option::Btn_FloatingToggle() {
     if (IsFirstCall(isFirst1)) return;
     isFloatingToggle = floatingToggle->isOn();
     GameManager::instance->SaveFloatingToggle(isFloatingToggle);
-    UiLinks::SetFloatingT(isFloatingToggle);
+    UiLinks::SetFloatingT(scene(), isFloatingToggle);
 }
 
 void Option::Btn_EffectToggle() {
     if (IsFirstCall(isFirst2)) return;
     isEffectToggle = effectToggle->isOn();
     GameManager::instance->SaveEffectToggle(isEffectToggle);
-    UiLinks::SetEffectT(isEffectToggle);
+    UiLinks::SetEffectT(scene(), isEffectToggle);
 }
 
 // --- The input box: motto and rename.
@@ -189,12 +189,12 @@ void Option::OpenInputBox(EnumCategory category, const std::string& title, const
 }
 
 void Option::Btn_Motto() {
-    UiLinks::PlayEffect(0);
+    UiLinks::PlayEffect(scene(), 0);
     OpenInputBox(MOTTO, "나의 좌우명은..", GameManager::instance->LoadMotto(), false);
 }
 
 void Option::Btn_Rename() {
-    UiLinks::PlayEffect(0);
+    UiLinks::PlayEffect(scene(), 0);
     OpenInputBox(RENAME, "나의 새로운 이름은..", "", true);
 }
 
@@ -216,7 +216,7 @@ void Option::ChangeMotto(const std::string& motto) {
         Message::instance->Setting("좌우명이 너무 깁니다", "확인", false);
         return;
     }
-    UiLinks::PlayEffect(37);
+    UiLinks::PlayEffect(scene(), 37);
     if (CanvasManager::instance) CanvasManager::instance->ShowMotto(motto);
     GameManager::instance->SaveMotto(motto);
     inputBox->SetActive(false);
@@ -228,7 +228,7 @@ void Option::ChangeNickname(const std::string& nickname) {
     // The price, the name rule and the lookup are the online services'; the box shows the outcome.
     online->TryRename(nickname, [this](FirebaseManager::EnumRename outcome) {
         if (outcome == FirebaseManager::EnumRename::TAKEN) {
-            UiLinks::PlayEffect(0);
+            UiLinks::PlayEffect(scene(), 0);
             inputTitleTxt->text = kNameTaken;
             return;
         }
@@ -239,7 +239,7 @@ void Option::ChangeNickname(const std::string& nickname) {
 }
 
 void Option::Btn_Cancel() {
-    UiLinks::PlayEffect(0);
+    UiLinks::PlayEffect(scene(), 0);
     inputBox->SetActive(false);
 }
 

@@ -19,7 +19,7 @@ void PlainWindow::MakeWindow(const std::string& title) {
 }
 
 void PlainWindow::Btn_Cancel() {
-    UiLinks::PlayEffect(0);
+    UiLinks::PlayEffect(scene(), 0);
     node().SetActive(false);
 }
 

@@ -74,10 +74,10 @@ void ScreenProtection::Btn_EnableBox(bool enable) {
     node().SetActive(true);
     isDrag = false;
     isEnable = true;
-    UiLinks::SetFloatingT(false);
-    UiLinks::SetEffectT(false);
-    UiLinks::StopBGM();
-    UiLinks::SetEffectSound(false);
+    UiLinks::SetFloatingT(scene(), false);
+    UiLinks::SetEffectT(scene(), false);
+    UiLinks::StopBGM(scene());
+    UiLinks::SetEffectSound(scene(), false);
     dummyPos.y = defaultY;
     PlaceHandle();
     protectionImg->color = color1;
@@ -111,10 +111,10 @@ void ScreenProtection::Btn_Up() {
 
 void ScreenProtection::DragOn() {
     GameManager& gm = *GameManager::instance;
-    UiLinks::SetEffectSound(gm.LoadIsEffectSound());
-    UiLinks::PlayEffect(64);
-    UiLinks::SetFloatingT(gm.LoadFloatingToggle());
-    UiLinks::SetEffectT(gm.LoadEffectToggle());
+    UiLinks::SetEffectSound(scene(), gm.LoadIsEffectSound());
+    UiLinks::PlayEffect(scene(), 64);
+    UiLinks::SetFloatingT(scene(), gm.LoadFloatingToggle());
+    UiLinks::SetEffectT(scene(), gm.LoadEffectToggle());
     node().SetActive(false);
 }
 

@@ -75,14 +75,14 @@ void Tutorial::Setting(int32_t index) {
 }
 
 void Tutorial::Success() {
-    UiLinks::PlayEffect(53);
+    UiLinks::PlayEffect(scene(), 53);
     SuccessBox->SetActive(true);
     GameManager& gm = *GameManager::instance;
     gm.SaveTutorial(gm.LoadTutorial() + 1);
 }
 
 void Tutorial::Btn_Success() {
-    UiLinks::PlayEffect(0);
+    UiLinks::PlayEffect(scene(), 0);
     SuccessBox->SetActive(false);
     int32_t step = GameManager::instance->LoadTutorial();
     if (step < kTaskCount) {
@@ -93,11 +93,11 @@ void Tutorial::Btn_Success() {
 }
 
 void Tutorial::Finish() {
-    UiLinks::PlayEffect(53);
-    UiLinks::PlayEffect(54);
+    UiLinks::PlayEffect(scene(), 53);
+    UiLinks::PlayEffect(scene(), 54);
     if (Player* player = GameManager::instance->player) {
         engine::Vec3 at = player->node().WorldPosition();
-        UiLinks::SpawnFirework({at.x, at.y + kFireworkHeight, at.z});
+        UiLinks::SpawnFirework(scene(), {at.x, at.y + kFireworkHeight, at.z});
     }
     node().SetActive(false);
 }
