@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/combat/Player.h"
+#include "game/combat/PlayerJoystick.h"
 #include "game/combat/StatTable.h"
 #include "game/core/GameManager.h"
 #include "game/core/SafeIndex.h"
@@ -60,6 +61,8 @@ constexpr size_t kDishWatermelon = 30;   // magnet
 
 constexpr float kPowerMagnetPull = 20.0f;
 constexpr float kPlainPull = 12.0f;
+constexpr float kResistedSlowSpeed =
+    0.0065f;  // the joystick's step while slowed, with the ribs dish
 
 float Level(const std::vector<int32_t>& stat, size_t slot) {
     return static_cast<float>(ValueAt(stat, slot));
@@ -113,6 +116,8 @@ void SetCookingFlags(Player& p, const std::vector<bool>& cooking) {
     p.isPowerMagnet = Owns(cooking, kDishLambRibs);
     p.isShinyTunnel = Owns(cooking, kDishDragonFruit);
     p.bringP = p.isPowerMagnet ? kPowerMagnetPull : kPlainPull;
+    if (p.isSlowResist && PlayerJoystick::instance)
+        PlayerJoystick::instance->SetSlowSpeed(kResistedSlowSpeed);
 }
 
 void ClearStates(Player& p) {
@@ -171,8 +176,8 @@ void ApplyCheckInBuff(Player& p, const std::vector<CheckInBuff>& rows) {
 }
 
 // Returns the worn weapon's kind (its table row's type), 0 without a weapon.
-int32_t ApplyWornWeapon(Player& p, GameManager& gm, const std::vector<WeaponDT>& rows) {
-    const std::optional<Weapon> weapon = gm.GetWearWeapon();
+int32_t ApplyWornWeapon(Player& p, GameManager& gm, const std::optional<Weapon>& weapon,
+                        const std::vector<WeaponDT>& rows) {
     if (!weapon) return 0;
     const bool known =
         weapon->weaponIndex >= 0 && static_cast<size_t>(weapon->weaponIndex) < rows.size();
@@ -370,6 +375,20 @@ void ShowFieldOfView(const Player& p) {
     if (canvas->hitScreenImg) canvas->hitScreenImg->node().SetActive(false);
 }
 
+// The worn weapon in the right hand and the two worn costumes.
+void ShowSkins(Player& p, const std::optional<Weapon>& weapon, const std::vector<DressDT>& rows) {
+    p.SetSkin(EnumSkin::WEAPON_R, weapon ? weapon->name : "");
+    const std::vector<int32_t>& worn = p.playerDT.wearDressList;
+    auto costume = [&](size_t slot) -> std::string {
+        const int32_t row = ValueAt(worn, slot);
+        return row >= 0 && static_cast<size_t>(row) < rows.size()
+                   ? rows[static_cast<size_t>(row)].engName
+                   : "";
+    };
+    p.SetSkin(EnumSkin::HELMET, costume(0));
+    p.SetSkin(EnumSkin::CLOTH, costume(1));
+}
+
 void ShowDirectionArrows(Player& p, const GameManager& gm) {
     const bool onStage = gm.curArea == EnumArea::STAGE;
     if (p.portalDirSpr) p.portalDirSpr->SetActive(onStage && p.isPortalDir);
@@ -398,7 +417,8 @@ void Player::Setting(bool isInit) {
     ApplyTraining(*this, playerDT.stat);
     ApplyArmedSlots(*this, *gm);
     ApplyCheckInBuff(*this, tables->checkInBuffDT);
-    const int32_t weaponType = ApplyWornWeapon(*this, *gm, tables->weaponDT);
+    const std::optional<Weapon> weapon = gm->GetWearWeapon();
+    const int32_t weaponType = ApplyWornWeapon(*this, *gm, weapon, tables->weaponDT);
     ApplyWornNecklace(*this, *gm);
     ApplyTreasures(*this, tables->treasureDT);
     ApplyBooks(*this);
@@ -419,7 +439,9 @@ void Player::Setting(bool isInit) {
     // The training room slows the attack to a quarter, past the usual lower bound.
     if (gm->curArea == EnumArea::TRAININGROOM) attackSpeed = attackSpeed * 0.25f;
     ShowFieldOfView(*this);
+    SetAttackRangeSpr();
     ShowDirectionArrows(*this, *gm);
+    ShowSkins(*this, weapon, tables->dressDT);
     if (ValueAt(playerDT.stat, kStrengthSlot) > kTutorialStrength)
         Tutorial::TaskDone(Tutorial::STRENGTH_150);
 }

@@ -8,6 +8,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "game/combat/CharacterRig.h"
+#include "game/combat/PlayerJoystick.h"
 #include "game/online/FirebaseManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Tutorial.h"
@@ -409,6 +411,42 @@ TEST_F(PlayerStatsTest, StrengthAbove149CompletesItsTutorialTask) {
     record().stat[0] = 150;
     player().Setting(false);
     EXPECT_TRUE(Tutorial::instance->isSuccessShown());
+}
+
+TEST_F(PlayerStatsTest, TheRigShowsTheWornWeaponAndCostumes) {
+    ASSERT_NE(player().characterRig, nullptr);
+    const CharacterRig& rig = *player().characterRig;
+    Wear("000000000100102301");
+    record().wearDressList = {5, 24};
+    player().Setting(false);
+    EXPECT_EQ(CharacterRig::Shown(rig.weapon[0]), "Sprite/Equip/Weapon23");
+    EXPECT_EQ(CharacterRig::Shown(rig.hair[1]), "Sprite/Dress/Helmet4");
+    EXPECT_EQ(CharacterRig::Shown(rig.cloth[0]), "Sprite/Dress/Cloth2#0");
+    // Nothing worn, and a costume row the table does not have: empty layers.
+    record().weaponList = {"000000000100102300"};
+    record().wearDressList = {99, -1};
+    player().Setting(false);
+    EXPECT_EQ(CharacterRig::Shown(rig.weapon[0]), "");
+    EXPECT_EQ(CharacterRig::Shown(rig.hair[1]), "");
+    EXPECT_EQ(CharacterRig::Shown(rig.cloth[0]), "");
+}
+
+TEST_F(PlayerStatsTest, TheRangeRingFollowsTheAttackRange) {
+    ASSERT_NE(player().attackRangSpr, nullptr);
+    Wear("000000000100101501");  // weapon 15: range step 3
+    player().Setting(false);
+    EXPECT_EQ(player().attackRange, 3.3f);
+    EXPECT_EQ(player().attackRangSpr->transform.scale.x, 2 * 3.3f - 0.2f);
+}
+
+TEST_F(PlayerStatsTest, TheRibsDishSpeedsUpTheSlowedJoystick) {
+    ASSERT_NE(PlayerJoystick::instance, nullptr);
+    const float slowed = PlayerJoystick::instance->slowSpeed;
+    player().Setting(false);
+    EXPECT_EQ(PlayerJoystick::instance->slowSpeed, slowed);
+    record().cookingList[26] = true;
+    player().Setting(false);
+    EXPECT_EQ(PlayerJoystick::instance->slowSpeed, 0.0065f);
 }
 
 TEST_F(PlayerStatsTest, ADamagedRecordReadsAsNothingOwned) {
