@@ -7,11 +7,13 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameManager.h"
 #include "game/ui/CanvasOrder.h"
 #include "game/ui/Message.h"
 #include "game/ui/UiLinks.h"
+#include "game/ui/VisionMask.h"
 
 namespace game {
 
@@ -21,6 +23,7 @@ constexpr int32_t kSkillTutorialStep = 10;
 constexpr int32_t kDressRoomTutorialStep = 1;
 constexpr float kFieldOfViewScaleX = 0.78f;
 constexpr float kFieldOfViewScaleY = 0.7f;
+constexpr float kMaskSide = engine::ui::Canvas::kHeight;
 // In the hideout, above the lobby's arrival point; a scene with its own board keeps that one.
 constexpr engine::Vec3 kMottoPosition{0, 3.2f, 0};
 constexpr engine::Vec3 kRankBadgePosition{0, 4.4f, 0};
@@ -79,9 +82,10 @@ void CanvasManager::MakeOverlays() {
     engine::Scene& s = scene();
     engine::Node& layer = s.CreateNode("FieldOfView", &node());
     layer.AddComponent<engine::ui::Canvas>().sortingOrder = canvas_order::kFieldOfView;
-    // The mask is a dark picture with a clear hole in the middle; its scale sizes the hole.
-    engine::Node& mask = engine::ui::MakeFill(layer, "fieldOfView");
-    mask.AddComponent<engine::ui::Image>("Sprite/UI/FieldOfView", engine::Color{0, 0, 0, 0.9f});
+    // A square about the screen's centre, so that the scale alone shapes the clearing.
+    engine::Node& mask = engine::ui::MakeNode(layer, "fieldOfView", {});
+    mask.GetComponent<engine::ui::RectTransform>()->SetAnchored({0.5f, 0.5f}, {kMaskSide, kMaskSide});
+    mask.AddComponent<VisionMask>();
     mask.transform.scale = fieldOfViewScale;
     mask.SetActive(false);
     fieldOfView = &mask;

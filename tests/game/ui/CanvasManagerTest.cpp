@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/render/Graphics.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -222,6 +226,26 @@ TEST_F(CanvasManagerTest, TheDarknessMaskIsSizedOnlyWhileShown) {
     EXPECT_FLOAT_EQ(c.fieldOfViewScale.y, 4 * 0.7f);
     EXPECT_FLOAT_EQ(c.fieldOfViewScale.z, 1.5f);
     EXPECT_FLOAT_EQ(c.fieldOfView->transform.scale.y, 4 * 0.7f);
+}
+
+TEST_F(CanvasManagerTest, TheDarknessLeavesAClearingInTheMiddle) {
+    gm_->record() = PlayerDT("창고지기");
+    gm_->StartGame();
+    scene_.RunFor(2);  // past the travel screen
+    engine::Renderer& renderer = engine::Renderer::Of(scene_);
+    renderer.UseSoftwareSurface();
+    auto brightness = [](engine::Pixel p) { return p.r + p.g + p.b; };
+    renderer.Render();
+    engine::Picture open = renderer.graphics()->ReadPixels();
+    canvas().fieldOfView->SetActive(true);
+    canvas().SetFieldOfViewScale(1.5f);
+    renderer.Render();
+    engine::Picture dark = renderer.graphics()->ReadPixels();
+    EXPECT_EQ(dark.At(270, 420), open.At(270, 420)) << "beside the character";
+    for (auto [x, y] : {std::pair{4, 480}, std::pair{535, 480}, std::pair{270, 800}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_LT(brightness(dark.At(x, y)) * 4, brightness(open.At(x, y)) + 4);
+    }
 }
 
 }  // namespace
