@@ -1,6 +1,5 @@
 #include "game/ui/CanvasManager.h"
 
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextSprite.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -24,9 +23,6 @@ constexpr int32_t kDressRoomTutorialStep = 1;
 constexpr float kFieldOfViewScaleX = 0.78f;
 constexpr float kFieldOfViewScaleY = 0.7f;
 constexpr float kMaskSide = engine::ui::Canvas::kHeight;
-// In the hideout, above the lobby's arrival point; a scene with its own board keeps that one.
-constexpr engine::Vec3 kMottoPosition{0, 3.2f, 0};
-constexpr engine::Vec3 kRankBadgePosition{0, 4.4f, 0};
 const char* const kTutorialRefusal = "듀토리얼이 완료되면 이용 가능합니다";
 
 size_t Slot(EnumWidget enumWidget) { return static_cast<size_t>(enumWidget); }
@@ -58,7 +54,6 @@ void CanvasManager::Awake() {
     menuColorOn = {1, 1, 1, 0.392f};
     menuColorOff = {1, 1, 1, 0.852f};
     MakeOverlays();
-    MakeHideoutSigns();
     SetMoveEntries();
     MakeScreens();
 }
@@ -94,28 +89,6 @@ void CanvasManager::MakeOverlays() {
     hitScreenImg = &hit.AddComponent<engine::ui::Image>();
     hitScreenImg->color = engine::Color{1, 0, 0, 0};
     hit.SetActive(false);
-}
-
-void CanvasManager::MakeHideoutSigns() {
-    GameManager* gm = GameManager::instance;
-    if (!gm) return;
-    engine::Scene& s = scene();
-    if (!gm->mottoTxt) {
-        engine::Node& board = s.CreateNode("mottoTxt");
-        board.transform.position = kMottoPosition;
-        auto& text = board.AddComponent<engine::TextSprite>();
-        text.height = 0.45f;
-        text.maxWidth = 8;
-        text.color = engine::Color{1, 0.95f, 0.8f, 1};
-        gm->mottoTxt = &board;
-    }
-    if (!gm->lobbyGoldRankTierSpr) {
-        engine::Node& badge = s.CreateNode("lobbyGoldRankTierSpr");
-        badge.transform.position = kRankBadgePosition;
-        badge.AddComponent<engine::SpriteRenderer>("Sprite/RankTier/LobbyTier0", engine::Vec2{1.2f, 1.2f});
-        badge.SetActive(false);  // tier 0 shows no badge
-        gm->lobbyGoldRankTierSpr = &badge;
-    }
 }
 
 void CanvasManager::ShowMotto(const std::string& motto) {

@@ -125,8 +125,6 @@ public:
 
 private:
     void MakeOverlays();
-    // The hideout's motto board and rank badge, unless the scene brought its own.
-    void MakeHideoutSigns();
     void MakeScreens();
     // The two entries that move the character: back to the lobby (asked first) and the training room.
     void SetMoveEntries();
