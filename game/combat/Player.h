@@ -200,6 +200,7 @@ private:
     void PullLoot();
     void TurnArrows();
     void SetKeyword(const char* keyword, bool on);
+    void ShowClothSheet(const std::string& sheet);
 
     engine::RoutineHandle hitScreenCor_;
 };

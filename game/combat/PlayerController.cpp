@@ -5,6 +5,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -152,8 +154,7 @@ void Player::SetSkin(EnumSkin skin, const std::string& engName) {
             show(rig.hair[3], equip);
             break;
         case EnumSkin::CLOTH:
-            // Sprites 0, 1 and 2 of the costume's sheet, addressed as sheet#index.
-            for (size_t i = 0; i < rig.cloth.size(); ++i) show(rig.cloth[i], dress("#" + std::to_string(i)));
+            ShowClothSheet(dress(""));
             break;
         case EnumSkin::PANT:
             show(rig.pant[0], dress(""));
@@ -175,6 +176,19 @@ void Player::SetSkin(EnumSkin skin, const std::string& engName) {
             show(rig.weapon[0], equip);
             show(rig.weapon[1], "");
             break;
+    }
+}
+
+// The cloth slots take the parts of the costume's sheet in order (its files "_0", "_1", … or the
+// whole picture); a slot the sheet has no part for is cleared.
+void Player::ShowClothSheet(const std::string& sheet) {
+    CharacterRig& rig = *characterRig;
+    engine::AssetLibrary& assets = engine::Renderer::Of(scene()).assets();
+    const size_t parts = sheet.empty() ? 0 : assets.Sheet(sheet).size();
+    const bool whole = parts == 1 && !assets.Exists(sheet + "_0") && assets.Exists(sheet);
+    for (size_t i = 0; i < rig.cloth.size(); ++i) {
+        std::string part = i < parts ? (whole ? sheet : sheet + "_" + std::to_string(i)) : std::string();
+        CharacterRig::Show(rig.cloth[i], part);
     }
 }
 

@@ -233,8 +233,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SkinCase{"ArmorThirdPiece", EnumSkin::ARMOR, "Mail", 3, 2, "Sprite/Dress/Mail_2"},
                       SkinCase{"RightWeapon", EnumSkin::WEAPON_R, "Weapon3", 5, 0, "Sprite/Equip/Weapon3"},
                       SkinCase{"LeftWeapon", EnumSkin::WEAPON_L, "Weapon4", 5, 2, "Sprite/Equip/Weapon4"},
-                      SkinCase{"NoNameClears", EnumSkin::BACK, "", 4, 0, ""}),
+                      SkinCase{"NoNameClears", EnumSkin::BACK, "", 4, 0, ""},
+                      SkinCase{"ClothFirstPart", EnumSkin::CLOTH, "Robe", 1, 0, "Sprite/Dress/Robe_0"},
+                      SkinCase{"ClothThirdPart", EnumSkin::CLOTH, "Robe", 1, 2, "Sprite/Dress/Robe_2"},
+                      SkinCase{"NoClothClears", EnumSkin::CLOTH, "", 1, 1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerTest, ASlowedCharacterWalksAtTheSlowSpeed) {
+    engine::Input::Of(scene_).HoldJoystick({1, 0});
+    Run(1);
+    const float normal = player().node().transform.position.x;
+    EXPECT_NEAR(normal, 5.5f * 0.01f * 50, 0.1f);  // 50 steps a second
+    PlaceCharacter({0, -10, 0});
+    player().AnySlow(10);
+    Run(1);
+    EXPECT_NEAR(player().node().transform.position.x, 5.5f * 0.003f * 50, 0.05f);
+    EXPECT_EQ(player().charRoot->transform.scale.x, -1);  // facing right
+}
 
 TEST_F(PlayerTest, HairAndHelmetExcludeEachOther) {
     player().SetSkin(EnumSkin::HAIR, "Hair3");
