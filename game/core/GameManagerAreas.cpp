@@ -252,13 +252,19 @@ void GameManager::FillStageField(float boxChance, const std::function<void(engin
     ShowOneLimitBox();
     engine::Physics& physics = scene().physics();
     const engine::Vec3 c = pointArr[SceneLayout::kFieldCenterPoint]->WorldPosition();
+    // Every probe first: what is spawned lies on layers the probe does not see, and each new
+    // body between two probes would make the physics world bring itself up to date again.
+    std::vector<engine::Vec3> free;
+    free.reserve(kGridSize * kGridSize);
     for (int32_t i = 0; i < kGridSize; ++i) {
         for (int32_t j = 0; j < kGridSize; ++j) {
             engine::Vec3 pos{c.x - 22 + static_cast<float>(j), c.y + 22 - static_cast<float>(i), c.z};
-            if (physics.Probe(pos.x, pos.y, SceneLayout::kProbeMask)) continue;
-            if (!GetChance(boxChance)) continue;
-            fill(pos, GetRandomLevel1to4(curRoom) + 4 * curStage - 4);
+            if (!physics.Probe(pos.x, pos.y, SceneLayout::kProbeMask)) free.push_back(pos);
         }
+    }
+    for (engine::Vec3 pos : free) {
+        if (!GetChance(boxChance)) continue;
+        fill(pos, GetRandomLevel1to4(curRoom) + 4 * curStage - 4);
     }
 }
 
