@@ -421,7 +421,7 @@ TEST_F(PlayerStatsTest, TheRigShowsTheWornWeaponAndCostumes) {
     player().Setting(false);
     EXPECT_EQ(CharacterRig::Shown(rig.weapon[0]), "Sprite/Equip/Weapon23");
     EXPECT_EQ(CharacterRig::Shown(rig.hair[1]), "Sprite/Dress/Helmet4");
-    EXPECT_EQ(CharacterRig::Shown(rig.cloth[0]), "Sprite/Dress/Cloth2#0");
+    EXPECT_EQ(CharacterRig::Shown(rig.cloth[0]), "Sprite/Dress/Cloth2_0");
     // Nothing worn, and a costume row the table does not have: empty layers.
     record().weaponList = {"000000000100102300"};
     record().wearDressList = {99, -1};
