@@ -4,6 +4,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweener.h"
 #include "game/combat/CameraResolution.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/SoundManager.h"
@@ -25,7 +26,6 @@ void Boom::Setting(BoxName name, int32_t level) {
         spr->SetSprite(std::string("Sprite/Box/") + BoxNameText(name) + std::to_string(level));
     }
     RememberPlayer();
-    redElapsed_ = -1;
     StartRoutine(BoomCor());
 }
 
@@ -35,7 +35,7 @@ engine::Routine Boom::BoomCor() {
         if (DistanceToPlayer() < kTriggerDistance) break;
     }
     // Once lit the fuse burns down even if the character walks away.
-    redElapsed_ = 0;
+    if (spr) engine::Tweener::Of(node()).ColorTo(spr->color, engine::Color{1, 0, 0, 1}, kRedTime);
     co_await engine::Wait(kFuse);
     Explode();
 }
@@ -46,13 +46,6 @@ void Boom::Explode() {
     PoolManager::instance->SpawnDestroyBoomEffect(node().transform.position);
     if (DistanceToPlayer() < kBlastDistance) HitPlayer();
     node().SetActive(false);
-}
-
-void Boom::Update(float dt) {
-    if (redElapsed_ < 0 || redElapsed_ >= kRedTime || !spr) return;
-    redElapsed_ += dt;
-    float t = redElapsed_ >= kRedTime ? 1.0f : redElapsed_ / kRedTime;
-    spr->color = engine::Color{1, 1 - t, 1 - t, 1};
 }
 
 }  // namespace game

@@ -22,13 +22,10 @@ public:
 
     void Awake() override;
     void Setting(BoxName name, int32_t level);
-    void Update(float dt) override;
 
 private:
     engine::Routine BoomCor();
     void Explode();
-
-    float redElapsed_ = -1;  // time into the turn to red, -1 while waiting
 };
 
 }  // namespace game

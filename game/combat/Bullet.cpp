@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweener.h"
 
 namespace game {
 
@@ -22,10 +23,8 @@ void Bullet::RemoveFromList() {
     list = nullptr;
 }
 
-void Bullet::Fly(engine::Vec3 to, float seconds) { flight_.Start(node().transform.position, to, seconds); }
-
-void Bullet::Update(float dt) {
-    if (flight_.running()) node().transform.position = flight_.Step(dt);
+void Bullet::Fly(engine::Vec3 to, float seconds) {
+    flight_ = engine::Tweener::Of(node()).MoveTo(to, seconds, engine::Ease::Linear);
 }
 
 }  // namespace game

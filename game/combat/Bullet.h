@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/RoutineHandle.h"
-#include "game/combat/Glide.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace game {
 
@@ -21,12 +21,11 @@ public:
     // Straight flight from where it stands to `to` over `seconds`.
     void Fly(engine::Vec3 to, float seconds);
     void Stop() { flight_.Stop(); }
-    void Update(float dt) override;
 
 private:
     void RemoveFromList();
 
-    Glide flight_;
+    engine::TweenHandle flight_;
 };
 
 }  // namespace game

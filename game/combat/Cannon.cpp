@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweener.h"
 #include "game/combat/Player.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/SoundManager.h"
@@ -32,7 +33,6 @@ void Cannon::Setting(float fireTime_, float attackRange_) {
     if (spr2) spr2->sortingOrder = 1 - y;
     if (fireEffect) fireEffect->SetActive(false);
     ShowMarker(false);
-    markerGrowth_.Stop();
     attackRange = attackRange_;
     fireTime = fireTime_;
     startPos = pos;
@@ -63,10 +63,11 @@ engine::Routine Cannon::FireCor() {
     engine::Vec3 landing = player->node().transform.position;
     ShowMarker(true);
     if (ballShadowSpr) {
-        ballShadowSpr->node().SetWorldPosition(landing);
-        ballShadowSpr->node().transform.scale = {0, 0, 0};
+        engine::Node& marker = ballShadowSpr->node();
+        marker.SetWorldPosition(landing);
+        marker.transform.scale = {0, 0, 0};
+        engine::Tweener::Of(marker).ScaleTo(ballShadowSize, kMarkerGrowTime);
     }
-    markerGrowth_.Start({0, 0, 0}, ballShadowSize, kMarkerGrowTime);
     co_await engine::Wait(2.0f);
     sound.PlayEffect(40);
     co_await engine::Wait(1.0f);
@@ -74,12 +75,6 @@ engine::Routine Cannon::FireCor() {
     sound.PlayEffect(13);
     PoolManager::instance->SpawnDestroyBoomEffect(landing);
     if (Distance(player->node().transform.position, landing) < kBlastDistance) HitPlayer();
-}
-
-void Cannon::Update(float dt) {
-    if (!markerGrowth_.running()) return;
-    engine::Vec3 scale = markerGrowth_.Step(dt);
-    if (ballShadowSpr) ballShadowSpr->node().transform.scale = scale;
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/scene/Transform.h"
-#include "game/combat/Glide.h"
 #include "game/combat/Hazard.h"
 
 namespace engine {
@@ -30,14 +29,11 @@ public:
 
     void Awake() override;
     void Setting(float fireTime, float attackRange);
-    void Update(float dt) override;
 
 private:
     engine::Routine CannonCor();
     engine::Routine FireCor();
     void ShowMarker(bool shown);
-
-    Glide markerGrowth_;  // the marker's scale
 };
 
 }  // namespace game

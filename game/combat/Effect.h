@@ -4,7 +4,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
-#include "game/combat/Glide.h"
 
 namespace game {
 
@@ -16,12 +15,8 @@ public:
     int32_t playCount = 0;  // times started, for a game that shows no particles
 
     void OnEnable() override;
-    void Update(float dt) override;
     // Moves the effect in a straight line from where it stands to `to` over `seconds`.
     void Fly(engine::Vec3 to, float seconds);
-
-private:
-    Glide flight_;
 };
 
 }  // namespace game

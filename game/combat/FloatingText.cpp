@@ -2,6 +2,7 @@
 
 #include "engine/render/TextSprite.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweener.h"
 
 namespace game {
 
@@ -15,14 +16,10 @@ void FloatingText::Show(engine::Vec3 pos, std::string text_, engine::Color color
         text->color = color;
         text->height = size;
     }
-    rise_.Start(pos, {pos.x, pos.y + rise, pos.z}, riseTime);
+    engine::Tweener::Of(node()).MoveTo({pos.x, pos.y + rise, pos.z}, riseTime);
     Invoke([this] { Remove(); }, life);
 }
 
 void FloatingText::Remove() { node().SetActive(false); }
-
-void FloatingText::Update(float dt) {
-    if (rise_.running()) node().transform.position = rise_.Step(dt, true);
-}
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
-#include "game/combat/Glide.h"
 
 namespace engine {
 class TextSprite;
@@ -21,14 +20,10 @@ public:
     void Awake() override;
     // Hides the text (back to the pool).
     void Remove();
-    void Update(float dt) override;
 
 protected:
     void Show(engine::Vec3 pos, std::string text, engine::Color color, float size, float rise, float riseTime,
               float life);
-
-private:
-    Glide rise_;
 };
 
 }  // namespace game

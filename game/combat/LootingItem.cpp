@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweener.h"
 #include "game/combat/Player.h"
 #include "game/core/GameManager.h"
 
@@ -18,7 +19,7 @@ void LootingItem::Setting(engine::Vec3 pos, EnumEquip equip_, int32_t grade_, in
     engine::Random& random = scene().random();
     float u = random.Range(-1.2f, 1.2f);
     float v = random.Range(-1.2f, 1.2f);
-    flight_.Start(pos, {pos.x + u, pos.y + v, 0}, kFlyTime);
+    engine::Tweener::Of(node()).MoveTo({pos.x + u, pos.y + v, 0}, kFlyTime);
     Invoke([this] { GainDelay(); }, kGainDelay);
 }
 
@@ -33,10 +34,6 @@ void LootingItem::RemoveLootingItemList() {
 void LootingItem::Finish() {
     RemoveLootingItemList();
     node().SetActive(false);
-}
-
-void LootingItem::Update(float dt) {
-    if (flight_.running()) node().transform.position = flight_.Step(dt, true);
 }
 
 }  // namespace game

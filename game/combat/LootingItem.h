@@ -5,7 +5,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/EnumEquip.h"
-#include "game/combat/Glide.h"
 
 namespace game {
 
@@ -28,14 +27,9 @@ public:
     void GainDelay();
     void RemoveLootingItemList();
 
-    void Update(float dt) override;
-
 protected:
     // Collected: out of the character's list, back to the pool.
     void Finish();
-
-private:
-    Glide flight_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweener.h"
 #include "game/combat/Player.h"
 #include "game/combat/PlayerJoystick.h"
 #include "game/combat/PoolManager.h"
@@ -20,6 +21,7 @@ constexpr float kFlashTime = 0.2f;
 constexpr float kDeathWait = 3.0f;
 constexpr float kHitScreenRise = 0.3f;
 constexpr float kHitScreenShown = 1.2f;
+constexpr float kPenaltyUnfold = 1.2f;
 
 void SetJoystick(bool enable) {
     if (!PlayerJoystick::instance) return;
@@ -58,13 +60,9 @@ engine::Routine Player::HitScreenCor() {
     if (!overlay) co_return;
     overlay->node().SetActive(true);
     overlay->color = hitColor;
-    float elapsed = 0;
-    while (elapsed < kHitScreenRise) {
-        co_await engine::NextFrame();
-        elapsed += scene().deltaTime();
-        overlay->color = engine::Color::Lerp(hitColor, engine::Color{1, 0, 0, 1}, std::min(elapsed / kHitScreenRise, 1.0f));
-    }
-    co_await engine::Wait(kHitScreenShown - kHitScreenRise);
+    engine::Tweener::Of(overlay->node()).ColorTo(overlay->color, engine::Color{1, 0, 0, 1}, kHitScreenRise);
+    co_await engine::Wait(kHitScreenShown);
+    // The tween back toward the clear colour would end hidden at once: the overlay simply goes.
     overlay->color = hitColor;
     overlay->node().SetActive(false);
 }
@@ -101,6 +99,10 @@ void Player::PayDeathPenalty() {
     if (TopMenu* top = TopMenu::instance) {
         top->UpdatePenaltyBox(lighter, price);
         top->penaltyBox->SetActive(true);
+        // The notice unfolds from no height.
+        engine::Node& unfold = *top->penaltyscaleBox;
+        unfold.transform.scale = {1, 0, 1};
+        engine::Tweener::Of(unfold).ScaleTo({1, 1, 1}, kPenaltyUnfold);
     }
 }
 

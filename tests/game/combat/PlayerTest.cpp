@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextSprite.h"
+#include "engine/ui/Image.h"
+#include "game/ui/CanvasManager.h"
 #include "game/combat/Box.h"
 #include "game/combat/CharacterRig.h"
 #include "game/combat/FloatingDamage.h"
@@ -142,6 +144,17 @@ TEST_F(PlayerTest, AHitTakesHealthFlashesAndTellsTheSkills) {
     EXPECT_FALSE(player().material->IsKeywordEnabled("NEGATIVE_ON"));
 }
 
+TEST_F(PlayerTest, AHitReddensTheScreenForAMoment) {
+    engine::ui::Image& overlay = *CanvasManager::instance->hitScreenImg;
+    player().AnyDamage(1, false, false, false);
+    EXPECT_TRUE(overlay.node().activeSelf());
+    Run(0.35f);
+    EXPECT_EQ(overlay.color, (engine::Color{1, 0, 0, 1}));
+    Run(0.9f);
+    EXPECT_FALSE(overlay.node().activeSelf());
+    EXPECT_EQ(overlay.color, player().hitColor);
+}
+
 TEST_F(PlayerTest, ADodgedHitChangesNothingButShowsTheWord) {
     player().dodge = 1;
     int32_t told = 0;
@@ -179,7 +192,10 @@ TEST_F(PlayerTest, AHitToExactlyZeroKillsAndTheDeadReturnToTheLobby) {
     EXPECT_TRUE(top().penaltyBox->activeSelf());
     EXPECT_FALSE(top().stageBox->activeSelf());
     EXPECT_EQ(top().penaltyNoticeTxt->text, "보유골드 20% 차감");
-    Run(3.05f);
+    EXPECT_EQ(top().penaltyscaleBox->transform.scale.y, 0);
+    Run(1.25f);
+    EXPECT_EQ(top().penaltyscaleBox->transform.scale.y, 1);
+    Run(1.8f);
     EXPECT_EQ(gm().curArea, EnumArea::LOBBY);
     EXPECT_FALSE(player().isDie);
     EXPECT_FALSE(top().penaltyBox->activeSelf());
