@@ -36,7 +36,7 @@ public:
 
     // Brings the indexes up to date after the subtree at path was replaced.
     void Touch(const TreePath& path);
-    // The spec of key at a concrete parent path, when one exists.
+    // The index declared for key at a concrete parent path, when there is one.
     const IndexSpec* Find(const TreePath& parent, const std::string& key) const;
     // The selected children's keys, in query order.
     std::vector<std::string> Select(const TreePath& parent, const IndexQuery& query);
