@@ -39,7 +39,8 @@ private:
     engine::Routine HitEffectCor();
 };
 
-// The box pictures that exist: ordinary boxes 1 to 48, chests 1 to 3, the gold and waffle boxes.
+// The box pictures that exist: ordinary boxes 1 to 48, chests 1 to 3, the gold and waffle boxes,
+// and the box book's pictures 1 to 48.
 void DeclareBoxSprites(engine::AssetLibrary& assets);
 
 }  // namespace game

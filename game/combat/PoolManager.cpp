@@ -24,6 +24,7 @@
 #include "game/combat/Tunnel.h"
 #include "game/combat/Turret.h"
 #include "game/core/GameManager.h"
+#include "game/side/Boss_dungeonB.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void PoolManager::Stock() {
     boxList.Stock(s);
     boxMoneyList.Stock(s);
     boxWaffleList.Stock(s);
+    Boss_dungeonBList.Stock(s);
     blockList.Stock(s);
     boomList.Stock(s);
     trapList.Stock(s);
@@ -89,6 +91,11 @@ BoxMoney* PoolManager::SpawnBoxMoney(engine::Vec3 pos, int32_t level) {
 BoxWaffle* PoolManager::SpawnBoxWaffle(engine::Vec3 pos, int32_t level) {
     BoxWaffle* b = boxWaffleList.Take(scene(), pos);
     return b ? Checked(b, b->Setting(level)) : nullptr;
+}
+
+Boss_dungeonB* PoolManager::SpawnBoss_dungeonB(engine::Vec3 pos, int32_t grade) {
+    Boss_dungeonB* b = Boss_dungeonBList.Take(scene(), pos);
+    return b ? Checked(b, b->Setting(grade)) : nullptr;
 }
 
 Block* PoolManager::SpawnBlock(engine::Vec3 pos) {

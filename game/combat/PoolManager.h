@@ -14,6 +14,7 @@ namespace game {
 
 class Block;
 class Boom;
+class Boss_dungeonB;
 class Box;
 class BoxMoney;
 class BoxWaffle;
@@ -44,6 +45,7 @@ public:
     PoolList<Box> boxList{"Prefabs/Box", 400, true};
     PoolList<BoxMoney> boxMoneyList{"Prefabs/BoxMoney", 10, true};
     PoolList<BoxWaffle> boxWaffleList{"Prefabs/BoxWaffle", 10, true};
+    PoolList<Boss_dungeonB> Boss_dungeonBList{"Prefabs/Boss_dungeonB", 1, true};
     PoolList<Block> blockList{"Prefabs/Block", 50, true};
     PoolList<Boom> boomList{"Prefabs/Boom", 10, true};
     PoolList<Trap> trapList{"Prefabs/Trap", 10, true};
@@ -80,6 +82,7 @@ public:
     Box* SpawnBox(BoxName name, engine::Vec3 pos, int32_t level);
     BoxMoney* SpawnBoxMoney(engine::Vec3 pos, int32_t level);
     BoxWaffle* SpawnBoxWaffle(engine::Vec3 pos, int32_t level);
+    Boss_dungeonB* SpawnBoss_dungeonB(engine::Vec3 pos, int32_t grade);
     Block* SpawnBlock(engine::Vec3 pos);
     Boom* SpawnBoom(BoxName name, engine::Vec3 pos, int32_t level);
     Trap* SpawnTrap(engine::Vec3 pos);

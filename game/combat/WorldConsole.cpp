@@ -21,7 +21,6 @@
 #include "game/combat/Trap.h"
 #include "game/combat/Tunnel.h"
 #include "game/combat/Turret.h"
-#include "game/combat/WorldUi.h"
 #include "game/console/CallRegistry.h"
 #include "game/console/Console.h"
 #include "game/core/GameManager.h"
@@ -84,10 +83,7 @@ nlohmann::json FieldState() {
                            GameManager::instance->nextStagePortal->activeSelf()}};
 }
 
-nlohmann::json ScreenState(engine::Scene& scene) {
-    const WorldUi& ui = WorldUi::Of(scene);
-    return {{"areaTimer", ui.areaTimer}, {"screenSaverBtn", ui.screenSaverBtn}};
-}
+
 
 void AddCommands(Console& console) {
     console.AddCommand("floor", "floor N: the stage screen's entry into floor N, room 1",
@@ -142,8 +138,6 @@ void AddCalls(CallRegistry& calls) {
 void RegisterWorldConsole(Console& console) {
     console.AddStateSection("player", [] { return PlayerState(); });
     console.AddStateSection("field", [] { return FieldState(); });
-    engine::Scene& scene = console.scene();
-    console.AddStateSection("worldUi", [&scene] { return ScreenState(scene); });
     AddCommands(console);
     AddCalls(console.calls());
 }

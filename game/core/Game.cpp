@@ -11,9 +11,8 @@
 #include "game/core/NumbersConsole.h"
 #include "game/core/Wall.h"
 #include "game/data/DataTableManager.h"
-#include "game/menus/GettingSlot.h"
-#include "game/menus/TopMenu.h"
-#include "game/side/Stage.h"
+#include "game/menus/MenuTemplates.h"
+#include "game/side/SideTemplates.h"
 #include "game/ui/ShellConsole.h"
 #include "game/ui/ShellTemplates.h"
 #include "game/ui/UiConsole.h"
@@ -25,9 +24,8 @@ void RegisterGameTemplates(engine::Templates& templates) {
     RegisterWorldTemplates(templates);
     RegisterDataTableTemplates(templates);
     RegisterWallTemplate(templates);
-    RegisterGettingSlotTemplate(templates);
-    RegisterStageTemplates(templates);
-    RegisterTopMenuTemplate(templates);
+    RegisterMenuTemplates(templates);
+    RegisterSideTemplates(templates);
     RegisterShellTemplates(templates);
 }
 

@@ -34,6 +34,7 @@
 #include "game/core/SceneLayout.h"
 #include "game/menus/TopMenu.h"
 #include "game/online/FirebaseManager.h"
+#include "game/side/Boss_dungeonB.h"
 #include "game/side/Stage.h"
 
 namespace game {
@@ -79,13 +80,19 @@ const AreaLook& LookOf(EnumArea area) {
     return kLooks[static_cast<size_t>(area)];
 }
 
-void ShowTopMenu(const AreaLook& look) {
+void ShowTopMenu(const AreaLook& look, int32_t areaTimer) {
     TopMenu* top = TopMenu::instance;
     if (!top) return;
     top->lobbyBox->SetActive(look.lobbyBox);
     top->stageBox->SetActive(look.stageBox);
     top->healthBarBox->SetActive(look.bossBar);
+    top->screenProtectionBtn->SetActive(look.screenSaverBtn);
     if (look.stageBox) top->UpdateStageBox();
+    if (areaTimer > 0) {
+        top->UpdateStageBox_Timer(areaTimer);
+    } else if (look.area == EnumArea::LOBBY) {
+        top->StopDungeonTimer();
+    }
 }
 
 }  // namespace
@@ -100,12 +107,9 @@ void GameManager::EnterArea(EnumArea area, int32_t areaTimer) {
         sound.PlayBGM(look.music);
     }
     sound.PlayEffect(look.sound);
-    WorldUi& ui = WorldUi::Of(scene());
     WorldUi::TravelTimerSetting(kTravelTime);
     WorldUi::ShowFieldOfView(look.fieldOfView);
-    ui.screenSaverBtn = look.screenSaverBtn;
-    ui.areaTimer = areaTimer;
-    ShowTopMenu(look);
+    ShowTopMenu(look, areaTimer);
     player->treasureList.clear();
     DisableAllObject();
 }
@@ -218,6 +222,7 @@ void GameManager::DisableAllObject() {
     pool.boxList.DisableAll();
     pool.boxMoneyList.DisableAll();
     pool.boxWaffleList.DisableAll();
+    pool.Boss_dungeonBList.DisableAll();
     pool.blockList.DisableAll();
     DisableEnemyBox();
     pool.tunnelList.DisableAll();

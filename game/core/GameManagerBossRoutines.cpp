@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "game/combat/Player.h"
 #include "game/combat/PoolManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneLayout.h"
+#include "game/side/Boss_dungeonB.h"
 
 namespace game {
 
@@ -47,6 +50,8 @@ void TurretSide(bool& on, bool alongX, float fixed, int32_t from, int32_t to, fl
 }  // namespace
 
 void GameManager::SpawnDungeonBBox(int32_t grade) {
+    const engine::Vec3 bossPoint = pointArr[static_cast<size_t>(SceneLayout::kBossPoint)]->WorldPosition();
+    if (Boss_dungeonB* boss = Pool().SpawnBoss_dungeonB(bossPoint, grade)) player->targetList.push_back(boss);
     StopDungeonRoutine();
     switch (grade) {
         case 1:

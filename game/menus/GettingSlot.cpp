@@ -1,7 +1,6 @@
 #include "game/menus/GettingSlot.h"
 
 #include "engine/scene/Node.h"
-#include "engine/scene/Templates.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,19 +20,19 @@ struct BlinkStep {
     float blend, wait;
 };
 // Every line waits through these steps; only treasure lines change colour in them.
-constexpr BlinkStep kBlinkSteps[] = {{kCyan, 0.4f, 0.5f},  {kYellow, 0.4f, 0.5f}, {kCyan, 0.4f, 0.5f},
-                                     {kYellow, 0.4f, 0.5f}, {kGreen, 0.9f, 1.0f},  {kYellow, 0.9f, 1.0f}};
+constexpr BlinkStep kBlinkSteps[] = {{kCyan, 0.4f, 0.5f},  {kYellow, 0.4f, 0.5f},
+                                     {kCyan, 0.4f, 0.5f},  {kYellow, 0.4f, 0.5f},
+                                     {kGreen, 0.9f, 1.0f}, {kYellow, 0.9f, 1.0f}};
 constexpr float kFade = 2.0f;
 constexpr float kFadeWait = 2.2f;
 }  // namespace
 
-void RegisterGettingSlotTemplate(engine::Templates& templates) {
-    templates.Register("Prefabs/GettingSlot", [](engine::Node& node) {
-        node.AddComponent<engine::ui::RectTransform>();
-        auto& slot = node.AddComponent<GettingSlot>();
-        slot.etcImg = &engine::ui::MakeFill(node, "etcImg").AddComponent<engine::ui::Image>();
-        slot.nameTxt = &engine::ui::MakeFill(node, "nameTxt").AddComponent<engine::ui::Text>("", 20, engine::TextAlign::Left);
-    });
+void BuildGettingSlot(engine::Node& node) {
+    node.AddComponent<engine::ui::RectTransform>();
+    auto& slot = node.AddComponent<GettingSlot>();
+    slot.etcImg = &engine::ui::MakeFill(node, "etcImg").AddComponent<engine::ui::Image>();
+    slot.nameTxt = &engine::ui::MakeFill(node, "nameTxt")
+                        .AddComponent<engine::ui::Text>("", 20, engine::TextAlign::Left);
 }
 
 void GettingSlot::Play(engine::Color gradeColor) {
@@ -53,7 +52,8 @@ engine::Routine GettingSlot::ShowCor(engine::Color gradeColor) {
 }
 
 void GettingSlot::Blend(engine::Color target, float duration) {
-    engine::Tweener::Of(nameTxt->node()).ColorTo(nameTxt->color, target, duration, engine::Ease::Linear);
+    engine::Tweener::Of(nameTxt->node())
+        .ColorTo(nameTxt->color, target, duration, engine::Ease::Linear);
 }
 
 }  // namespace game

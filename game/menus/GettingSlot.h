@@ -7,7 +7,7 @@
 #include "engine/time/Routine.h"
 
 namespace engine {
-class Templates;
+class Node;
 namespace ui {
 class Image;
 class Text;
@@ -30,7 +30,7 @@ class GettingSlot : public engine::Component {
     void Blend(engine::Color target, float duration);
 };
 
-// "Prefabs/GettingSlot": a line with its backing and text.
-void RegisterGettingSlotTemplate(engine::Templates& templates);
+// Builds a line with its backing and text: the template "Prefabs/GettingSlot".
+void BuildGettingSlot(engine::Node& node);
 
 }  // namespace game

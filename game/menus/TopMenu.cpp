@@ -2,27 +2,19 @@
 #include "game/menus/TopMenu.h"
 
 #include "engine/scene/Node.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/SoundManager.h"
 #include "game/core/GameManager.h"
+#include "game/side/DungeonAAutoClear.h"
 #include "game/ui/CanvasManager.h"
-#include "game/ui/CanvasOrder.h"
 #include "game/ui/EventBox.h"
-#include "game/ui/UiLayout.h"
-#include "game/ui/UiLinks.h"
+#include "game/ui/Tutorial.h"
 
 namespace game {
 
 namespace {
 constexpr int32_t kLastRoomAbove = 7;  // room 8 is the last floor of a warehouse
-}
-
-void RegisterTopMenuTemplate(engine::Templates& templates) {
-    templates.Register("Prefabs/UI/TopMenu", [](engine::Node& node) {
-        UiLayout::MakeCanvas(node, canvas_order::kHud);
-        node.AddComponent<TopMenu>();
-    });
 }
 
 void TopMenu::Awake() {
@@ -31,14 +23,49 @@ void TopMenu::Awake() {
     isStatUpLoop = false;
     upNum = 1;
     upNumTimer = 0;
-    for (engine::Node* box : {statUpBox, statInfoBox, stageBox, penaltyBox, healthBarBox}) box->SetActive(false);
+    for (engine::Node* box :
+         {statUpBox, statInfoBox, stageBox, penaltyBox, healthBarBox, screenProtectionBtn})
+        box->SetActive(false);
     if (CanvasManager::instance) CanvasManager::instance->topMenu = this;
 }
 
 void TopMenu::UpdateStageBox() {
     GameManager& gm = *GameManager::instance;
-    const std::string room = gm.curRoom > kLastRoomAbove ? "마지막 층" : std::to_string(gm.curRoom) + "층";
+    const std::string room =
+        gm.curRoom > kLastRoomAbove ? "마지막 층" : std::to_string(gm.curRoom) + "층";
     stageRoomTxt->text = gm.GetStageBoxKorName(gm.curStage) + " 창고 " + room;
+}
+
+void TopMenu::UpdateStageBox_Timer(int32_t time) {
+    timer = time;
+    ShowTimer();
+    iEnumTimer.Stop();
+    iEnumTimer = StartRoutine(TimerCor());
+}
+
+void TopMenu::ShowTimer() {
+    stageRoomTxt->text = "남은시간 " + std::to_string(timer) + "초";
+}
+
+engine::Routine TopMenu::TimerCor() {
+    while (timer >= 0) {
+        co_await engine::Wait(1.0f);
+        timer -= 1;
+        ShowTimer();
+    }
+    // Time is up: the caption reads -1 as the player is taken home.
+    if (DungeonAAutoClear::instance) DungeonAAutoClear::instance->node().SetActive(false);
+    GameManager::instance->MoveLobby();
+}
+
+void TopMenu::StopDungeonTimer() {
+    iEnumTimer.Stop();
+}
+
+void TopMenu::Btn_LeaveStage() {
+    Tutorial::TaskDone(Tutorial::LEAVE_STAGE);
+    SoundManager::instance->PlayEffect(0);
+    GameManager::instance->MoveLobby();
 }
 
 void TopMenu::UpdatePenaltyBox(bool isCooking, int64_t price) {
@@ -50,19 +77,23 @@ void TopMenu::UpdatePenaltyBox(bool isCooking, int64_t price) {
     penaltyGoldTxt->text = "-" + GameManager::instance->ToSimpleString(price);
 }
 
-void TopMenu::UpdateHealthBar(float value) { fillHealthImg->fillAmount = value; }
+void TopMenu::UpdateHealthBar(float value) {
+    fillHealthImg->fillAmount = value;
+}
 
-void TopMenu::UpdateHealthStack(int64_t value) { healthStackTxt->text = std::to_string(value); }
+void TopMenu::UpdateHealthStack(int64_t value) {
+    healthStackTxt->text = std::to_string(value);
+}
 
 void TopMenu::Btn_ShowEventBox() {
     // The event window is made after the top menu.
     if (!eventBox && EventBox::instance) eventBox = &EventBox::instance->node();
-    UiLinks::PlayEffect(scene(), 0);
+    SoundManager::instance->PlayEffect(0);
     if (eventBox) eventBox->SetActive(true);
 }
 
 void TopMenu::Btn_CancelEventBox() {
-    UiLinks::PlayEffect(scene(), 1);
+    SoundManager::instance->PlayEffect(1);
     if (eventBox) eventBox->SetActive(false);
 }
 

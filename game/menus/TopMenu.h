@@ -16,7 +16,6 @@
 
 namespace engine {
 class Node;
-class Templates;
 namespace ui {
 class Button;
 class Image;
@@ -42,8 +41,12 @@ class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
     // A free text, yellow or white.
     void AddGettingMessage(const std::string& message, bool isYellow);
 
-    // --- Stage caption, penalty notice, boss bar and event box (TopMenu.cpp).
+    // --- Stage caption and timer, penalty notice, boss bar and event box (TopMenu.cpp).
     void UpdateStageBox();
+    // Counts `time` seconds down in the caption; below 0 the player goes back to the lobby.
+    void UpdateStageBox_Timer(int32_t time);
+    void StopDungeonTimer();
+    void Btn_LeaveStage();
     void UpdatePenaltyBox(bool isCooking, int64_t price);
     void UpdateHealthBar(float value);  // fill 0..1
     void UpdateHealthStack(int64_t value);
@@ -72,7 +75,9 @@ class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
     engine::Node* EmptyGettingSlotBox = nullptr;  // parks the hidden lines
     engine::Node* GettingSlotContents = nullptr;  // the visible column, oldest first
 
-    // --- Caption, stat sheet, penalty notice, boss bar, event box.
+    // --- Caption and timer, stat sheet, penalty notice, boss bar, event box.
+    int32_t timer = 0;  // seconds left of a timed area
+    engine::RoutineHandle iEnumTimer;
     engine::Node* stageBox = nullptr;
     engine::Node* lobbyBox = nullptr;
     engine::ui::Text* stageRoomTxt = nullptr;
@@ -86,6 +91,7 @@ class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
     engine::ui::Image* fillHealthImg = nullptr;
     engine::ui::Text* healthStackTxt = nullptr;
     engine::Node* eventBox = nullptr;
+    engine::Node* screenProtectionBtn = nullptr;  // the screen saver, in the training room
 
     // --- Training panel.
     engine::Node* statUpBox = nullptr;
@@ -114,17 +120,18 @@ class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
     // A training button: the pointer holds it; a script's press is one tap.
     void BindHoldButton(engine::ui::Button& button, int32_t index);
     GettingSlot* TakeGettingSlot();
+    engine::Routine TimerCor();
+    void ShowTimer();
     engine::Routine StatUpCor(int32_t index);
     void StatUpOnce(int32_t index, int32_t count);
     // A bought step: its sound, the level raised and its slot saved.
     void RaiseStat(int32_t index, int32_t count);
+    // The live skill effects take the new damage.
+    void RefreshSkillDamage();
     int32_t StrengthCap() const;
     static std::vector<std::string> StatInfoNames();
 
     uint64_t releaseFrame_ = ~uint64_t{0};  // the frame of the last pointer release
 };
-
-// "Prefabs/UI/TopMenu": the top menu on its own canvas.
-void RegisterTopMenuTemplate(engine::Templates& templates);
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/menus/GettingSlot.h"
 #include "game/menus/TopMenu.h"
+#include "game/ui/ScreenProtection.h"
 #include "game/ui/UiLayout.h"
 
 namespace game {
@@ -30,7 +31,9 @@ constexpr engine::Color kLockColor{0.05f, 0.05f, 0.07f, 0.92f};
 constexpr float kLineHeight = 24, kLineGap = 2;
 constexpr float kRowA = 112, kRowB = 78;
 
-std::string Indexed(const char* name, int32_t i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
+std::string Indexed(const char* name, int32_t i) {
+    return std::string(name) + "[" + std::to_string(i) + "]";
+}
 
 ui::Text& MakeText(engine::Node& parent, std::string name, engine::RectF rect, int size,
                    engine::TextAlign align = engine::TextAlign::Left) {
@@ -44,11 +47,12 @@ engine::Node& MakePanel(engine::Node& parent, std::string name, engine::RectF re
 }
 
 // A button whose label is a text of its own (a price that changes).
-ui::Button& MakePriceButton(engine::Node& parent, std::string name, engine::RectF rect, engine::Color color,
-                            ui::Text*& label) {
+ui::Button& MakePriceButton(engine::Node& parent, std::string name, engine::RectF rect,
+                            engine::Color color, ui::Text*& label) {
     ui::Button& button = ui::MakeButton(parent, std::move(name), rect, "");
     button.node().GetComponent<ui::Image>()->color = color;
-    label = &MakeText(button.node(), "Text", {4, 4, rect.w - 8, rect.h - 8}, 22, engine::TextAlign::Center);
+    label = &MakeText(button.node(), "Text", {4, 4, rect.w - 8, rect.h - 8}, 22,
+                      engine::TextAlign::Center);
     label->bold = true;
     return button;
 }
@@ -57,25 +61,34 @@ ui::Button& MakePriceButton(engine::Node& parent, std::string name, engine::Rect
 
 void TopMenu::BuildLayout() {
     engine::Node& root = node();
-    ui::MakeButton(root, "Btn_StatUpBox", {10, 62, 96, 44}, "강화").Bind("Btn_StatUpBox", [this] { Btn_StatUpBox(); });
-    ui::MakeButton(root, "Btn_StatInfoBox", {112, 62, 96, 44}, "정보").Bind("Btn_StatInfoBox", [this] {
-        Btn_StatInfoBox();
+    ui::MakeButton(root, "Btn_StatUpBox", {10, 62, 96, 44}, "강화").Bind("Btn_StatUpBox", [this] {
+        Btn_StatUpBox();
     });
+    ui::MakeButton(root, "Btn_StatInfoBox", {112, 62, 96, 44}, "정보")
+        .Bind("Btn_StatInfoBox", [this] { Btn_StatInfoBox(); });
 
     stageBox = &ui::MakeNode(root, "stageBox", {0, 56, 540, 110});
-    stageRoomTxt = &MakeText(*stageBox, "stageRoomTxt", {210, 6, 226, 44}, 24, engine::TextAlign::Center);
+    stageRoomTxt =
+        &MakeText(*stageBox, "stageRoomTxt", {210, 6, 226, 44}, 24, engine::TextAlign::Center);
+    ui::MakeButton(*stageBox, "Btn_LeaveStage", {440, 6, 90, 44}, "나가기")
+        .Bind("Btn_LeaveStage", [this] { Btn_LeaveStage(); });
     healthBarBox = &MakePanel(*stageBox, "healthBarBox", {120, 60, 300, 30});
     fillHealthImg = &ui::Make<ui::Image>(*healthBarBox, "fillHealthImg", {3, 3, 294, 24});
     fillHealthImg->color = kHealthColor;
-    healthStackTxt = &MakeText(*healthBarBox, "healthStackTxt", {0, 0, 292, 30}, 20, engine::TextAlign::Right);
+    healthStackTxt =
+        &MakeText(*healthBarBox, "healthStackTxt", {0, 0, 292, 30}, 20, engine::TextAlign::Right);
     lobbyBox = &ui::MakeNode(root, "lobbyBox", {0, 56, 540, 110});
-    ui::MakeButton(*lobbyBox, "Btn_ShowEventBox", {440, 6, 90, 44}, "이벤트").Bind("Btn_ShowEventBox", [this] {
-        Btn_ShowEventBox();
+    ui::MakeButton(*lobbyBox, "Btn_ShowEventBox", {440, 6, 90, 44}, "이벤트")
+        .Bind("Btn_ShowEventBox", [this] { Btn_ShowEventBox(); });
+    auto& saver = ui::MakeButton(root, "screenProtectionBtn", {440, 112, 90, 44}, "화면끄기");
+    saver.Bind("Btn_EnableBox", [this] {
+        if (ScreenProtection::instance) ScreenProtection::instance->Btn_EnableBox(true);
     });
+    screenProtectionBtn = &saver.node();
 
     // The notices: a column of lines, oldest on top; the parked lines wait hidden.
-    GettingSlotContents = &ui::MakeNode(root, "GettingSlotContents",
-                                        {10, 180, 330, kGettingSlotCount * (kLineHeight + kLineGap)});
+    GettingSlotContents = &ui::MakeNode(
+        root, "GettingSlotContents", {10, 180, 330, kGettingSlotCount * (kLineHeight + kLineGap)});
     auto& column = GettingSlotContents->AddComponent<ui::LayoutGroup>();
     column.cellSize = {330, kLineHeight};
     column.spacing = {0, kLineGap};
@@ -91,8 +104,10 @@ void TopMenu::BuildLayout() {
 
     penaltyBox = &MakePanel(root, "penaltyBox", {120, 380, 300, 120});
     penaltyscaleBox = &ui::MakeFill(*penaltyBox, "penaltyscaleBox");
-    penaltyNoticeTxt = &MakeText(*penaltyscaleBox, "penaltyNoticeTxt", {10, 14, 280, 40}, 24, engine::TextAlign::Center);
-    penaltyGoldTxt = &MakeText(*penaltyscaleBox, "penaltyGoldTxt", {10, 62, 280, 40}, 26, engine::TextAlign::Center);
+    penaltyNoticeTxt = &MakeText(*penaltyscaleBox, "penaltyNoticeTxt", {10, 14, 280, 40}, 24,
+                                 engine::TextAlign::Center);
+    penaltyGoldTxt = &MakeText(*penaltyscaleBox, "penaltyGoldTxt", {10, 62, 280, 40}, 26,
+                               engine::TextAlign::Center);
     penaltyGoldTxt->color = kPenaltyColor;
 
     BuildStatUpBox(root);
@@ -107,45 +122,54 @@ void TopMenu::BindHoldButton(ui::Button& button, int32_t index) {
         Btn_StatUp_Up();
         releaseFrame_ = scene().frameCount();
     };
-    button.Bind(
-        "Btn_StatUp_Down",
-        [this, index] {
-            if (releaseFrame_ == scene().frameCount()) return;
-            Btn_StatUp_Down(index);
-            Btn_StatUp_Up();
-        },
-        {std::to_string(index)});
+    button.Bind("Btn_StatUp_Down",
+                [this, index] {
+                    if (releaseFrame_ == scene().frameCount()) return;
+                    Btn_StatUp_Down(index);
+                    Btn_StatUp_Up();
+                },
+                {std::to_string(index)});
 }
 
 void TopMenu::BuildStatUpBox(engine::Node& root) {
     statUpBox = &UiLayout::Window(root, "statUpBox", {10, 112, 520, 680});
     ui::Make<ui::Text>(*statUpBox, "titleTxt", {20, 14, 380, 44}, "<b>강화</b>", 30);
-    UiLayout::CloseButton(*statUpBox, "Btn_StatUpBox").Bind("Btn_StatUpBox", [this] { Btn_StatUpBox(); });
+    UiLayout::CloseButton(*statUpBox, "Btn_StatUpBox").Bind("Btn_StatUpBox", [this] {
+        Btn_StatUpBox();
+    });
     for (int32_t i = 0; i < kStatUpRows; ++i) {
-        engine::Node& row = ui::MakeNode(*statUpBox, Indexed("rowA", i), {10, 72 + i * kRowA, 500, kRowA - 8});
+        engine::Node& row =
+            ui::MakeNode(*statUpBox, Indexed("rowA", i), {10, 72 + i * kRowA, 500, kRowA - 8});
         nameTxt[i] = &MakeText(row, "nameTxt", {6, 4, 200, 38}, 26);
         valueTxt[i] = &MakeText(row, "valueTxt", {6, 44, 200, 56}, 20);
-        upBtn[i] = &MakePriceButton(row, Indexed("upBtn", i), {214, 6, 136, 92}, kGoldButton, priceTxt[i]);
-        upBtn2[i] = &MakePriceButton(row, Indexed("upBtn2", i), {358, 6, 136, 92}, kCoinButton, coinPriceTxt[i]);
+        upBtn[i] =
+            &MakePriceButton(row, Indexed("upBtn", i), {214, 6, 136, 92}, kGoldButton, priceTxt[i]);
+        upBtn2[i] = &MakePriceButton(row, Indexed("upBtn2", i), {358, 6, 136, 92}, kCoinButton,
+                                     coinPriceTxt[i]);
         BindHoldButton(*upBtn[i], i);
         BindHoldButton(*upBtn2[i], kStatUpRows + i);
     }
     for (int32_t i = 0; i < kStatUpRows; ++i) {
-        engine::Node& row = ui::MakeNode(*statUpBox, Indexed("rowB", i), {10, 420 + i * kRowB, 500, kRowB - 6});
+        engine::Node& row =
+            ui::MakeNode(*statUpBox, Indexed("rowB", i), {10, 420 + i * kRowB, 500, kRowB - 6});
         nameTxtB[i] = &MakeText(row, "nameTxtB", {6, 2, 240, 36}, 24);
         valueTxtB[i] = &MakeText(row, "valueTxtB", {6, 38, 240, 32}, 20);
-        upBtnB[i] = &MakePriceButton(row, Indexed("upBtnB", i), {290, 4, 204, 64}, kGoldButton, priceTxtB[i]);
+        upBtnB[i] = &MakePriceButton(row, Indexed("upBtnB", i), {290, 4, 204, 64}, kGoldButton,
+                                     priceTxtB[i]);
         BindHoldButton(*upBtnB[i], kStatUpRows * 2 + i);
         upBoxLockB[i] = &ui::MakeFill(row, Indexed("upBoxLockB", i));
         upBoxLockB[i]->AddComponent<ui::Panel>(kLockColor);
-        ui::Make<ui::Text>(*upBoxLockB[i], "lockTxt", {0, 0, 500, 72}, "무력 레벨이 부족합니다", 22);
+        ui::Make<ui::Text>(*upBoxLockB[i], "lockTxt", {0, 0, 500, 72}, "무력 레벨이 부족합니다",
+                           22);
     }
 }
 
 void TopMenu::BuildStatInfoBox(engine::Node& root) {
     statInfoBox = &UiLayout::Window(root, "statInfoBox", {10, 112, 520, 680});
     ui::Make<ui::Text>(*statInfoBox, "titleTxt", {20, 14, 380, 44}, "<b>능력치</b>", 30);
-    UiLayout::CloseButton(*statInfoBox, "Btn_StatInfoBox").Bind("Btn_StatInfoBox", [this] { Btn_StatInfoBox(); });
+    UiLayout::CloseButton(*statInfoBox, "Btn_StatInfoBox").Bind("Btn_StatInfoBox", [this] {
+        Btn_StatInfoBox();
+    });
     auto& view = ui::Make<ui::ScrollView>(*statInfoBox, "scroll", {10, 72, 500, 598});
     engine::Node& content = ui::MakeNode(view.node(), "content", {0, 0, 500, 0});
     view.content = engine::NodeRef(&content);
@@ -153,7 +177,8 @@ void TopMenu::BuildStatInfoBox(engine::Node& root) {
     list.cellSize = {488, 30};
     list.spacing = {0, 2};
     list.padding = 6;
-    for (const std::string& name : StatInfoNames()) statInfoTxt.push_back(&MakeText(content, name, {0, 0, 488, 30}, 22));
+    for (const std::string& name : StatInfoNames())
+        statInfoTxt.push_back(&MakeText(content, name, {0, 0, 488, 30}, 22));
 }
 
 }  // namespace game

@@ -16,10 +16,14 @@ constexpr engine::Color kYellow{1, 1, 0, 1};
 
 const char* KindName(EnumItem item) {
     switch (item) {
-        case EnumItem::WEAPON: return "무기";
-        case EnumItem::NECKLACE: return "목걸이";
-        case EnumItem::ETC: return "재료";
-        case EnumItem::TREASURE: return "보물";
+        case EnumItem::WEAPON:
+            return "무기";
+        case EnumItem::NECKLACE:
+            return "목걸이";
+        case EnumItem::ETC:
+            return "재료";
+        case EnumItem::TREASURE:
+            return "보물";
     }
     return "";
 }

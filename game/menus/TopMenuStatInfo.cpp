@@ -5,12 +5,12 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "game/combat/Player.h"
+#include "game/combat/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/NumberText.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/TopMenu.h"
 #include "game/online/FirebaseManager.h"
-#include "game/ui/UiLinks.h"
 
 namespace game {
 
@@ -31,32 +31,49 @@ const std::vector<StatLine>& StatLines() {
         {"damageTxt", "damage", nullptr, Shown::Damage},
         {"healthTxt", "health", nullptr, Shown::Health},
         {"perDamageTxt", "perDamage", [](const Player& p) { return p.perDamage; }, Shown::Added},
-        {"attackRangeTxt", "attackRange", [](const Player& p) { return p.attackRange; }, Shown::Value},
+        {"attackRangeTxt", "attackRange", [](const Player& p) { return p.attackRange; },
+         Shown::Value},
         {"criticalTxt", "critical", [](const Player& p) { return p.critical; }, Shown::Value},
-        {"attackSpeedTxt", "attackSpeed", [](const Player& p) { return p.attackSpeed; }, Shown::Value},
-        {"criticalDamage", "criticalDamage", [](const Player& p) { return p.criticalDamage; }, Shown::Value},
+        {"attackSpeedTxt", "attackSpeed", [](const Player& p) { return p.attackSpeed; },
+         Shown::Value},
+        {"criticalDamage", "criticalDamage", [](const Player& p) { return p.criticalDamage; },
+         Shown::Value},
         {"moveSpeedTxt", "moveSpeed", [](const Player& p) { return p.moveSpeed; }, Shown::Value},
-        {"skillCountTxt", "skillCount", [](const Player& p) { return static_cast<float>(p.skillCount); }, Shown::Value},
+        {"skillCountTxt", "skillCount",
+         [](const Player& p) { return static_cast<float>(p.skillCount); }, Shown::Value},
         {"cooltimeTxt", "cooltime", [](const Player& p) { return p.cooltime; }, Shown::Value},
         {"skillRangeTxt", "skillRange", [](const Player& p) { return p.skillRange; }, Shown::Added},
-        {"skillChanceTxt", "skillChance", [](const Player& p) { return p.skillChance; }, Shown::Added},
+        {"skillChanceTxt", "skillChance", [](const Player& p) { return p.skillChance; },
+         Shown::Added},
         {"addGoldTxt", "addGold", [](const Player& p) { return p.addGold; }, Shown::Added},
         {"visionTxt", "vision", [](const Player& p) { return p.vision; }, Shown::Value},
         {"magnetTxt", "magnet", [](const Player& p) { return p.magnet; }, Shown::Value},
-        {"perStrengthTxt", "perStrength", [](const Player& p) { return p.perStrength; }, Shown::Added},
+        {"perStrengthTxt", "perStrength", [](const Player& p) { return p.perStrength; },
+         Shown::Added},
         {"perCharmTxt", "perCharm", [](const Player& p) { return p.perCharm; }, Shown::Added},
-        {"perEyesightTxt", "perEyesight", [](const Player& p) { return p.perEyesight; }, Shown::Added},
-        {"perSkillDamageTxt", "perSkillDamage", [](const Player& p) { return p.perSkillDamage; }, Shown::Added},
+        {"perEyesightTxt", "perEyesight", [](const Player& p) { return p.perEyesight; },
+         Shown::Added},
+        {"perSkillDamageTxt", "perSkillDamage", [](const Player& p) { return p.perSkillDamage; },
+         Shown::Added},
         {"dodgeTxt", "dodge", [](const Player& p) { return p.dodge; }, Shown::Value},
-        {"strengthTxt", "strength", [](const Player& p) { return static_cast<float>(p.statStrength); }, Shown::Value},
-        {"charmTxt", "charm", [](const Player& p) { return static_cast<float>(p.statCharm); }, Shown::Value},
-        {"eyesightTxt", "eyesight", [](const Player& p) { return static_cast<float>(p.statEyesight); }, Shown::Value},
-        {"perPhysicsSkillDamage", "perPhysicsSkillDamage", [](const Player& p) { return p.perPhysicsSkillDamage; }, Shown::Added},
-        {"perElectricSkillDamage", "perElectricSkillDamage", [](const Player& p) { return p.perElectricSkillDamage; }, Shown::Added},
-        {"perFlameSkillDamage", "perFlameSkillDamage", [](const Player& p) { return p.perFlameSkillDamage; }, Shown::Added},
-        {"perIceSkillDamage", "perIceSkillDamage", [](const Player& p) { return p.perIceSkillDamage; }, Shown::Added},
-        {"perEarthSkillDamage", "perEarthSkillDamage", [](const Player& p) { return p.perEarthSkillDamage; }, Shown::Added},
-        {"perEquipDamageTxt", "perEquipDamage", [](const Player& p) { return p.perEquipDamage; }, Shown::Added},
+        {"strengthTxt", "strength",
+         [](const Player& p) { return static_cast<float>(p.statStrength); }, Shown::Value},
+        {"charmTxt", "charm", [](const Player& p) { return static_cast<float>(p.statCharm); },
+         Shown::Value},
+        {"eyesightTxt", "eyesight",
+         [](const Player& p) { return static_cast<float>(p.statEyesight); }, Shown::Value},
+        {"perPhysicsSkillDamage", "perPhysicsSkillDamage",
+         [](const Player& p) { return p.perPhysicsSkillDamage; }, Shown::Added},
+        {"perElectricSkillDamage", "perElectricSkillDamage",
+         [](const Player& p) { return p.perElectricSkillDamage; }, Shown::Added},
+        {"perFlameSkillDamage", "perFlameSkillDamage",
+         [](const Player& p) { return p.perFlameSkillDamage; }, Shown::Added},
+        {"perIceSkillDamage", "perIceSkillDamage",
+         [](const Player& p) { return p.perIceSkillDamage; }, Shown::Added},
+        {"perEarthSkillDamage", "perEarthSkillDamage",
+         [](const Player& p) { return p.perEarthSkillDamage; }, Shown::Added},
+        {"perEquipDamageTxt", "perEquipDamage", [](const Player& p) { return p.perEquipDamage; },
+         Shown::Added},
         {"checkInBuffTxt", "", nullptr, Shown::CheckInBuff},
     };
     return lines;
@@ -64,22 +81,28 @@ const std::vector<StatLine>& StatLines() {
 
 // The day's check-in buff of the account; row 0 (or none) is no buff.
 std::string CheckInBuffText(GameManager& gm) {
-    const int32_t row = FirebaseManager::instance ? FirebaseManager::instance->userInfo.randomBuff : 0;
+    const int32_t row =
+        FirebaseManager::instance ? FirebaseManager::instance->userInfo.randomBuff : 0;
     const std::vector<CheckInBuff>& rows = DataTableManager::instance->checkInBuffDT;
     if (row <= 0 || static_cast<size_t>(row) >= rows.size()) return "랜덤버프 없음";
     const CheckInBuff& buff = rows[static_cast<size_t>(row)];
-    return "랜덤버프 <color=#ffffff>" + gm.GetStatValueStr(buff.statName, buff.statValue) + gm.GetStatName(buff.statName) +
-           "</color> 적용 중";
+    return "랜덤버프 <color=#ffffff>" + gm.GetStatValueStr(buff.statName, buff.statValue) +
+           gm.GetStatName(buff.statName) + "</color> 적용 중";
 }
 
 std::string LineText(GameManager& gm, const Player& p, const StatLine& line) {
     switch (line.shown) {
         case Shown::Damage:
-            return (p.isStackDamage ? std::to_string(p.damage) + "T" : GroupThousands(p.damage)) + gm.GetStatName("damage");
-        case Shown::Health: return std::to_string(p.maxHealth) + gm.GetStatName("health");
-        case Shown::Added: return gm.GetStatValueStr(line.key, line.field(p) - 1.0f) + gm.GetStatName(line.key);
-        case Shown::Value: return gm.GetStatValueStr(line.key, line.field(p)) + gm.GetStatName(line.key);
-        case Shown::CheckInBuff: return CheckInBuffText(gm);
+            return (p.isStackDamage ? std::to_string(p.damage) + "T" : GroupThousands(p.damage)) +
+                   gm.GetStatName("damage");
+        case Shown::Health:
+            return std::to_string(p.maxHealth) + gm.GetStatName("health");
+        case Shown::Added:
+            return gm.GetStatValueStr(line.key, line.field(p) - 1.0f) + gm.GetStatName(line.key);
+        case Shown::Value:
+            return gm.GetStatValueStr(line.key, line.field(p)) + gm.GetStatName(line.key);
+        case Shown::CheckInBuff:
+            return CheckInBuffText(gm);
     }
     return "";
 }
@@ -94,7 +117,7 @@ std::vector<std::string> TopMenu::StatInfoNames() {
 
 void TopMenu::Btn_StatInfoBox() {
     const bool open = !statInfoBox->activeSelf();
-    UiLinks::PlayEffect(scene(), open ? 1 : 0);
+    SoundManager::instance->PlayEffect(open ? 1 : 0);
     statInfoBox->SetActive(open);
     if (open) UpdateStatInfoBox();
 }
@@ -102,7 +125,8 @@ void TopMenu::Btn_StatInfoBox() {
 void TopMenu::UpdateStatInfoBox() {
     GameManager& gm = *GameManager::instance;
     const auto& lines = StatLines();
-    for (size_t i = 0; i < lines.size(); ++i) statInfoTxt[i]->text = LineText(gm, *gm.player, lines[i]);
+    for (size_t i = 0; i < lines.size(); ++i)
+        statInfoTxt[i]->text = LineText(gm, *gm.player, lines[i]);
 }
 
 }  // namespace game

@@ -8,10 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/combat/Player.h"
+#include "game/combat/SkillObject.h"
+#include "game/combat/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/menus/TopMenu.h"
 #include "game/ui/Tutorial.h"
-#include "game/ui/UiLinks.h"
 
 namespace game {
 
@@ -32,7 +33,8 @@ struct BoxARow {
     int32_t boosterCap;
     const char* shownMax;  // the top of the shown value; strength shows none
 };
-constexpr BoxARow kBoxA[TopMenu::kStatUpRows] = {{"무력", 1000, ""}, {"속력", 100, "5"}, {"시력", 100, "2"}};
+constexpr BoxARow kBoxA[TopMenu::kStatUpRows] = {
+    {"무력", 1000, ""}, {"속력", 100, "5"}, {"시력", 100, "2"}};
 
 struct BoxBRow {
     const char* name;
@@ -67,21 +69,26 @@ std::string Fixed(float value, int32_t decimals) {
     return text;
 }
 
-std::string Grey(const std::string& text) { return "<color=#9F9F9F>" + text + "</color>"; }
+std::string Grey(const std::string& text) {
+    return "<color=#9F9F9F>" + text + "</color>";
+}
 
 }  // namespace
 
 int32_t TopMenu::GetSoundEffect(int32_t upNum) {
     switch (upNum) {
-        case 10: return 62;
-        case 100: return 67;
-        default: return 4;
+        case 10:
+            return 62;
+        case 100:
+            return 67;
+        default:
+            return 4;
     }
 }
 
 void TopMenu::Btn_StatUpBox() {
     const bool open = !statUpBox->activeSelf();
-    UiLinks::PlayEffect(scene(), open ? 1 : 0);
+    SoundManager::instance->PlayEffect(open ? 1 : 0);
     statUpBox->SetActive(open);
     if (!open) return;
     isfirstOpenWidget = true;
@@ -107,12 +114,15 @@ void TopMenu::UpdateStatUpBoxA() {
         const int32_t level = record.stat.at(i);
         const int32_t booster = record.stat.at(kPerStrength + i);
         const bool atMax = !isStrength && level >= kSmallStatMaxLevel;
-        const int64_t price = isStrength ? gm.GetStat1Price(level, kStrengthScale) : gm.GetStat2Price(level);
+        const int64_t price =
+            isStrength ? gm.GetStat1Price(level, kStrengthScale) : gm.GetStat2Price(level);
 
         nameTxt[i]->text = LevelName(row.name, level);
-        std::string value = Fixed(gm.GetStatScale(i) * static_cast<float>(level), isStrength ? 0 : 2);
+        std::string value =
+            Fixed(gm.GetStatScale(i) * static_cast<float>(level), isStrength ? 0 : 2);
         if (!isStrength) value += Grey(std::string("/") + row.shownMax);
-        value += "\n" + std::to_string(booster) + "%" + Grey("/" + std::to_string(row.boosterCap) + "%");
+        value +=
+            "\n" + std::to_string(booster) + "%" + Grey("/" + std::to_string(row.boosterCap) + "%");
         valueTxt[i]->text = value;
         upBtn[i]->interactable = record.gold >= price && !atMax;
         priceTxt[i]->text = atMax ? "MAX" : gm.ToSimpleString(price);
@@ -136,7 +146,8 @@ void TopMenu::UpdateStatUpBoxB() {
         const int32_t level = record.stat.at(kSkillDamage + i);
         const int64_t price = gm.GetStat1Price(level, row.scale);
         nameTxtB[i]->text = LevelName(row.name, level);
-        valueTxtB[i]->text = std::to_string(level) + "%" + Grey("/" + std::to_string(row.cap) + "%");
+        valueTxtB[i]->text =
+            std::to_string(level) + "%" + Grey("/" + std::to_string(row.cap) + "%");
         upBtnB[i]->interactable = record.gold >= price && level < row.cap;
         priceTxtB[i]->text = level >= row.cap ? "MAX" : gm.ToSimpleString(price);
     }
@@ -144,9 +155,15 @@ void TopMenu::UpdateStatUpBoxB() {
 
 void TopMenu::RaiseStat(int32_t index, int32_t count) {
     GameManager& gm = *GameManager::instance;
-    UiLinks::PlayEffect(scene(), GetSoundEffect(count));
+    SoundManager::instance->PlayEffect(GetSoundEffect(count));
     gm.record().stat.at(index) += count;
     gm.SaveStat(index);
+}
+
+// After the rebuild, so that the skills take the new stats.
+void TopMenu::RefreshSkillDamage() {
+    for (SkillObject* skill : GameManager::instance->player->skillObjectList)
+        skill->DamageSetting();
 }
 
 void TopMenu::Btn_StatUp(int32_t index, int32_t count) {
@@ -170,17 +187,21 @@ void TopMenu::Btn_StatUp(int32_t index, int32_t count) {
     gm.SaveGold();
     UpdateStatUpBoxA();
     gm.player->Setting(false);
+    if (isStrength) RefreshSkillDamage();
 }
 
 void TopMenu::Btn_StatUp2(int32_t index, int32_t count) {
     GameManager& gm = *GameManager::instance;
     PlayerDT& record = gm.record();
     const int32_t level = record.stat.at(index);
-    if (level + count > kBoxA[index - kPerStrength].boosterCap || !gm.SubCoin(count * kCoinPerLevel)) return;
+    if (level + count > kBoxA[index - kPerStrength].boosterCap ||
+        !gm.SubCoin(count * kCoinPerLevel))
+        return;
     RaiseStat(index, count);
     gm.SaveCoin();
     UpdateStatUpBoxA();
     gm.player->Setting(false);
+    if (index == kPerStrength) RefreshSkillDamage();
 }
 
 void TopMenu::Btn_StatUpB(int32_t index, int32_t count) {
@@ -189,7 +210,9 @@ void TopMenu::Btn_StatUpB(int32_t index, int32_t count) {
     const BoxBRow& row = kBoxB[index - kSkillDamage];
     const int32_t level = record.stat.at(index);
     bool bought = level + count <= row.cap;
-    if (bought) bought = gm.SubGold(SumPrice(level, count, [&](int32_t l) { return gm.GetStat1Price(l, row.scale); }));
+    if (bought)
+        bought = gm.SubGold(
+            SumPrice(level, count, [&](int32_t l) { return gm.GetStat1Price(l, row.scale); }));
     if (!bought) {
         isStatUpLoop = false;
         return;
@@ -198,6 +221,7 @@ void TopMenu::Btn_StatUpB(int32_t index, int32_t count) {
     gm.SaveGold();
     UpdateStatUpBoxB();
     gm.player->Setting(false);
+    if (index == kSkillDamage) RefreshSkillDamage();
 }
 
 void TopMenu::StatUpOnce(int32_t index, int32_t count) {

@@ -6,10 +6,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/combat/Player.h"
+#include "game/combat/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/side/StageSelectBox.h"
 #include "game/ui/CanvasManager.h"
-#include "game/ui/UiLinks.h"
 
 namespace game {
 
@@ -48,7 +48,8 @@ void Stage::Init(bool underground) {
             box.node().SetActive(false);
             continue;
         }
-        const int64_t need = inStacks ? gm.GetStageLimitStackDamage(stage) : gm.GetStageLimitDamage(stage);
+        const int64_t need =
+            inStacks ? gm.GetStageLimitStackDamage(stage) : gm.GetStageLimitDamage(stage);
         box.node().SetActive(true);
         box.undergroundBox->SetActive(underground);
         box.Setting(stage, !underground && stage == 1 ? 0 : need);
@@ -58,10 +59,12 @@ void Stage::Init(bool underground) {
     }
 }
 
-void Stage::Btn_EnableUnderground() { Init(!undergroundBox->activeSelf()); }
+void Stage::Btn_EnableUnderground() {
+    Init(!undergroundBox->activeSelf());
+}
 
 void Stage::Btn_Cancel() {
-    UiLinks::PlayEffect(scene(), 0);
+    SoundManager::instance->PlayEffect(0);
     isUnderground = false;
     node().SetActive(false);
 }

@@ -11,7 +11,6 @@
 
 namespace engine {
 class Node;
-class Templates;
 }
 
 namespace game {
@@ -40,8 +39,5 @@ class Stage : public engine::Component, public engine::Singleton<Stage> {
     void BuildLayout();
     void MakeStageSelectBoxes();
 };
-
-// "Prefabs/UI/Stage", the screen on its own canvas, and "Prefabs/StageSelectBox", its cells.
-void RegisterStageTemplates(engine::Templates& templates);
 
 }  // namespace game

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/scene/Node.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/side/Stage.h"
 #include "game/side/StageSelectBox.h"
-#include "game/ui/CanvasOrder.h"
 #include "game/ui/UiLayout.h"
 
 namespace game {
@@ -26,34 +24,33 @@ constexpr engine::Color kUndergroundColor{0.45f, 0.25f, 0.12f, 1};
 constexpr float kCellWidth = 480, kCellHeight = 96;
 
 engine::Node& MakeIcon(engine::Node& parent, std::string name, float x, const char* sprite) {
-    return ui::Make<ui::Image>(parent, std::move(name), engine::RectF{x, 54, 32, 32}, sprite).node();
+    return ui::Make<ui::Image>(parent, std::move(name), engine::RectF{x, 54, 32, 32}, sprite)
+        .node();
 }
 }  // namespace
 
-void RegisterStageTemplates(engine::Templates& templates) {
-    templates.Register("Prefabs/UI/Stage", [](engine::Node& node) {
-        UiLayout::MakeCanvas(node, canvas_order::kMenu);
-        node.AddComponent<Stage>();
-    });
-    templates.Register("Prefabs/StageSelectBox", [](engine::Node& node) {
-        node.AddComponent<ui::RectTransform>();
-        node.AddComponent<ui::Image>().color = kCellColor;
-        auto& box = node.AddComponent<StageSelectBox>();
-        box.btn = &ui::MakeButton(node, "Enter", {0, 0, kCellWidth, kCellHeight}, "");
-        box.btn->node().GetComponent<ui::Image>()->color = engine::colors::kClear;
-        box.nameTxt = &ui::Make<ui::Text>(node, "nameTxt", {14, 6, 300, 42}, "", 28, engine::TextAlign::Left);
-        box.limitTxt = &ui::Make<ui::Text>(node, "limitTxt", {14, 50, 280, 40}, "", 20, engine::TextAlign::Left);
-        box.goldImgBox = &MakeIcon(node, "goldImgBox", 300, "Sprite/Icon/Gold");
-        box.expImgBox = &MakeIcon(node, "expImgBox", 338, "Sprite/Icon/Exp");
-        box.expImgBox2 = &MakeIcon(node, "expImgBox2", 376, "Sprite/Icon/Exp2");
-        box.expImgBox3 = &MakeIcon(node, "expImgBox3", 414, "Sprite/Icon/Exp3");
-        box.undergroundBox = &ui::MakeNode(node, "undergroundBox", {380, 8, 90, 32});
-        box.undergroundBox->AddComponent<ui::Panel>(kUndergroundColor);
-        ui::Make<ui::Text>(*box.undergroundBox, "Text", {0, 0, 90, 32}, "지하", 20);
-        box.lockBox = &ui::MakeFill(node, "lockBox");
-        box.lockBox->AddComponent<ui::Panel>(kLockColor);
-        ui::Make<ui::Image>(*box.lockBox, "lockImg", {kCellWidth / 2 - 24, 24, 48, 48}, "Sprite/Icon/Lock");
-    });
+void BuildStageSelectBox(engine::Node& node) {
+    node.AddComponent<ui::RectTransform>();
+    node.AddComponent<ui::Image>().color = kCellColor;
+    auto& box = node.AddComponent<StageSelectBox>();
+    box.btn = &ui::MakeButton(node, "Enter", {0, 0, kCellWidth, kCellHeight}, "");
+    box.btn->node().GetComponent<ui::Image>()->color = engine::colors::kClear;
+    box.btn->Bind("Enter", [&box] { box.Enter(); });
+    box.nameTxt =
+        &ui::Make<ui::Text>(node, "nameTxt", {14, 6, 300, 42}, "", 28, engine::TextAlign::Left);
+    box.limitTxt =
+        &ui::Make<ui::Text>(node, "limitTxt", {14, 50, 280, 40}, "", 20, engine::TextAlign::Left);
+    box.goldImgBox = &MakeIcon(node, "goldImgBox", 300, "Sprite/Icon/Gold");
+    box.expImgBox = &MakeIcon(node, "expImgBox", 338, "Sprite/Icon/Exp");
+    box.expImgBox2 = &MakeIcon(node, "expImgBox2", 376, "Sprite/Icon/Exp2");
+    box.expImgBox3 = &MakeIcon(node, "expImgBox3", 414, "Sprite/Icon/Exp3");
+    box.undergroundBox = &ui::MakeNode(node, "undergroundBox", {380, 8, 90, 32});
+    box.undergroundBox->AddComponent<ui::Panel>(kUndergroundColor);
+    ui::Make<ui::Text>(*box.undergroundBox, "Text", {0, 0, 90, 32}, "지하", 20);
+    box.lockBox = &ui::MakeFill(node, "lockBox");
+    box.lockBox->AddComponent<ui::Panel>(kLockColor);
+    ui::Make<ui::Image>(*box.lockBox, "lockImg", {kCellWidth / 2 - 24, 24, 48, 48},
+                        "Sprite/Icon/Lock");
 }
 
 void Stage::BuildLayout() {
@@ -64,7 +61,8 @@ void Stage::BuildLayout() {
     UiLayout::CloseButton(window, "Btn_Cancel").Bind("Btn_Cancel", [this] { Btn_Cancel(); });
     undergroundBox = &ui::MakeNode(window, "undergroundBox", {10, 58, 480, 36});
     undergroundBox->AddComponent<ui::Panel>(kUndergroundColor);
-    ui::Make<ui::Text>(*undergroundBox, "Text", {0, 0, 480, 36}, "지하 창고: 입장할 때 지하티켓 1개", 20);
+    ui::Make<ui::Text>(*undergroundBox, "Text", {0, 0, 480, 36},
+                       "지하 창고: 입장할 때 지하티켓 1개", 20);
 
     auto& view = ui::Make<ui::ScrollView>(window, "scroll", {10, 100, kCellWidth, 580});
     stageListBox = &ui::MakeNode(view.node(), "stageListBox", {0, 0, kCellWidth, 0});

@@ -20,6 +20,10 @@ class StageSelectBox : public engine::Component {
   public:
     // Writes the name, the limit and the icons of warehouse `stage` (1-based).
     void Setting(int32_t stage, int64_t limitDamage);
+    // Enters the warehouse, underground after a ticket's confirmation.
+    void Enter();
+    // The confirmation's button: takes the ticket, then enters.
+    void Enter_();
 
     engine::ui::Button* btn = nullptr;
     engine::ui::Text* nameTxt = nullptr;
@@ -32,6 +36,12 @@ class StageSelectBox : public engine::Component {
     engine::Node* expImgBox2 = nullptr;
     engine::Node* expImgBox3 = nullptr;
     engine::Node* undergroundBox = nullptr;  // the underground marker
+
+  private:
+    void MoveStage();
 };
+
+// Builds a select box with its widgets: the template "Prefabs/StageSelectBox".
+void BuildStageSelectBox(engine::Node& node);
 
 }  // namespace game

@@ -55,6 +55,7 @@ void CanvasManager::Awake() {
     menuColorOff = {1, 1, 1, 0.852f};
     MakeOverlays();
     SetMoveEntries();
+    RegisterDungeonEntries();
     MakeScreens();
 }
 

@@ -86,6 +86,16 @@ public:
 
     static const char* WidgetName(EnumWidget enumWidget);
 
+    // === Dungeons (CanvasManagerDungeons.cpp): the paid ways into the torch cave and the boss
+    // dungeon. Each pays first and, on a refusal, shows its dialog and changes nothing.
+    // The cave's confirmation dialog (the DUNGEON_A entry of the switch).
+    void AskDungeonA();
+    // Takes the torches, goes home, and enters the cave 1.5 s later.
+    void MoveDungeonA();
+    // Takes five torches, goes home, and enters the last boss grade again 1.5 s later.
+    void MoveDungeonB();
+    // === End of the dungeons block.
+
     // --- References, one object each; null until that screen is part of the build.
     engine::Node* fieldOfView = nullptr;  // the darkness mask of dark areas
     PlayerJoystick* playerJoystick = nullptr;
@@ -128,6 +138,7 @@ private:
     void MakeScreens();
     // The two entries that move the character: back to the lobby (asked first) and the training room.
     void SetMoveEntries();
+    void RegisterDungeonEntries();  // CanvasManagerDungeons.cpp
     // The tutorial keeps the skill book and the dress room shut until their step.
     bool IsRefusedByTutorial(EnumWidget enumWidget) const;
 

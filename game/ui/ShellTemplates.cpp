@@ -20,32 +20,19 @@
 
 namespace game {
 
-namespace {
-
-// A screen: its own canvas at `order`, then the component, which builds the rest.
-template <class Screen>
-void RegisterScreen(engine::Templates& templates, const std::string& path, int32_t order) {
-    templates.Register(path, [order](engine::Node& node) {
-        UiLayout::MakeCanvas(node, order);
-        node.AddComponent<Screen>();
-    });
-}
-
-}  // namespace
-
 void RegisterShellTemplates(engine::Templates& templates) {
     RegisterCanvasManagerTemplate(templates);
     RegisterHealthSlotTemplate(templates);
-    RegisterScreen<Loading>(templates, "Prefabs/UI/Loading", canvas_order::kLoading);
-    RegisterScreen<Cover>(templates, "Prefabs/UI/Cover", canvas_order::kCover);
-    RegisterScreen<Message>(templates, "Prefabs/UI/Message", canvas_order::kMessage);
-    RegisterScreen<TopState>(templates, "Prefabs/UI/TopState", canvas_order::kHud);
-    RegisterScreen<BottomState>(templates, "Prefabs/UI/BottomState", canvas_order::kHud);
-    RegisterScreen<Option>(templates, "Prefabs/UI/Option", canvas_order::kOption);
-    RegisterScreen<Bank>(templates, "Prefabs/UI/Bank", canvas_order::kMenu);
-    RegisterScreen<Tutorial>(templates, "Prefabs/UI/Tutorial", canvas_order::kTutorial);
-    RegisterScreen<ScreenProtection>(templates, "Prefabs/UI/ScreenProtection", canvas_order::kScreenSaver);
-    RegisterScreen<EventBox>(templates, "Prefabs/UI/EventBox", canvas_order::kMenu);
+    UiLayout::RegisterScreen<Loading>(templates, "Prefabs/UI/Loading", canvas_order::kLoading);
+    UiLayout::RegisterScreen<Cover>(templates, "Prefabs/UI/Cover", canvas_order::kCover);
+    UiLayout::RegisterScreen<Message>(templates, "Prefabs/UI/Message", canvas_order::kMessage);
+    UiLayout::RegisterScreen<TopState>(templates, "Prefabs/UI/TopState", canvas_order::kHud);
+    UiLayout::RegisterScreen<BottomState>(templates, "Prefabs/UI/BottomState", canvas_order::kHud);
+    UiLayout::RegisterScreen<Option>(templates, "Prefabs/UI/Option", canvas_order::kOption);
+    UiLayout::RegisterScreen<Bank>(templates, "Prefabs/UI/Bank", canvas_order::kMenu);
+    UiLayout::RegisterScreen<Tutorial>(templates, "Prefabs/UI/Tutorial", canvas_order::kTutorial);
+    UiLayout::RegisterScreen<ScreenProtection>(templates, "Prefabs/UI/ScreenProtection", canvas_order::kScreenSaver);
+    UiLayout::RegisterScreen<EventBox>(templates, "Prefabs/UI/EventBox", canvas_order::kMenu);
 }
 
 }  // namespace game

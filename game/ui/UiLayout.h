@@ -1,12 +1,14 @@
 #pragma once
 // Pieces every screen of the shell is built from, so that the windows look alike.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/render/Graphics.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 
 namespace engine {
-class Node;
 namespace ui {
 class Button;
 }
@@ -16,6 +18,16 @@ namespace game {
 
 class UiLayout {
 public:
+    // A screen's template: its own canvas at `sortingOrder`, then the component, which builds
+    // the rest.
+    template <class Screen>
+    static void RegisterScreen(engine::Templates& templates, const std::string& path, int32_t sortingOrder) {
+        templates.Register(path, [sortingOrder](engine::Node& node) {
+            MakeCanvas(node, sortingOrder);
+            node.AddComponent<Screen>();
+        });
+    }
+
     // Gives a screen's root node its own canvas at that drawing order.
     static void MakeCanvas(engine::Node& node, int32_t sortingOrder);
     // A full-screen dimmed layer that keeps presses from reaching what lies under a window.

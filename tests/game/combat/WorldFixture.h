@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "game/combat/Player.h"
 #include "game/combat/PoolManager.h"
-#include "game/combat/WorldUi.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/menus/GettingSlot.h"
@@ -34,7 +33,6 @@ protected:
     Player& player() { return *gm_->player; }
     PoolManager& pool() { return *PoolManager::instance; }
     PlayerDT& record() { return gm_->record(); }
-    WorldUi& ui() { return WorldUi::Of(scene_); }
     engine::NullAudioBackend& sounds() {
         return dynamic_cast<engine::NullAudioBackend&>(engine::Audio::Of(scene_).backend());
     }

@@ -312,7 +312,7 @@ TEST_F(GameManagerAreasTest, TheCaveHoldsItsColumnAndFourChests) {
         }
     }
     EXPECT_TRUE(At(player().node(), Point(SceneLayout::kCavePoint)));
-    EXPECT_EQ(ui().areaTimer, 60);
+    EXPECT_EQ(TopMenu::instance->timer, 60);
 }
 
 TEST_F(GameManagerAreasTest, TheTrainingRoomFloorIsAtLeastOne) {
@@ -321,9 +321,9 @@ TEST_F(GameManagerAreasTest, TheTrainingRoomFloorIsAtLeastOne) {
     EXPECT_GE(gm().curStage, 1);
     EXPECT_TRUE(At(player().node(), Point(SceneLayout::kTrainingPoint)));
     EXPECT_TRUE(player().skillObjectList.empty());
-    EXPECT_TRUE(ui().screenSaverBtn);
+    EXPECT_TRUE(top().screenProtectionBtn->activeSelf());
     gm().MoveLobby();
-    EXPECT_FALSE(ui().screenSaverBtn);
+    EXPECT_FALSE(top().screenProtectionBtn->activeSelf());
 }
 
 TEST_F(GameManagerAreasTest, TheBossArenaTimerGrowsWithItsDishWhichIsUsedUp) {
@@ -331,13 +331,13 @@ TEST_F(GameManagerAreasTest, TheBossArenaTimerGrowsWithItsDishWhichIsUsedUp) {
     gm().MoveDungeonB(2);
     EXPECT_EQ(gm().curArea, EnumArea::DUNGEON_B);
     EXPECT_EQ(gm().dungeonB_grade, 2);
-    EXPECT_EQ(ui().areaTimer, 180);
+    EXPECT_EQ(top().timer, 180);
     EXPECT_FALSE(record().cookingList[23]);
     EXPECT_EQ(engine::Audio::Of(scene_).music(), 1);
     EXPECT_TRUE(top().healthBarBox->activeSelf());
     EXPECT_TRUE(At(player().node(), Point(SceneLayout::kArenaPoint)));
     gm().MoveDungeonB(2);
-    EXPECT_EQ(ui().areaTimer, 120);
+    EXPECT_EQ(top().timer, 120);
 }
 
 TEST_F(GameManagerAreasTest, TheTunnelRoomHoldsOneOfFourFillings) {

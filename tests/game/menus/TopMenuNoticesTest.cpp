@@ -40,8 +40,9 @@ TEST_F(TopMenuNoticesTest, TheLinesNameTheKindTheItemAndACountAboveOne) {
     menu().AddGettingSlot(5, EnumItem::NECKLACE, "목걸이3", 1);
     menu().AddGettingSlot(1, EnumItem::TREASURE, "황금컵", 2);
     menu().AddGettingMessage("가방이 가득찼습니다", false);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"[재료] 붉은 강화석 +3", "[무기] 나무검", "[목걸이] 목걸이3",
-                                                 "[보물] 황금컵 +2", "가방이 가득찼습니다"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"[재료] 붉은 강화석 +3", "[무기] 나무검",
+                                                 "[목걸이] 목걸이3", "[보물] 황금컵 +2",
+                                                 "가방이 가득찼습니다"}));
     const std::vector<GettingSlot*> shown = Shown();
     EXPECT_EQ(shown[0]->nameTxt->color, Grade(4, 1));
     EXPECT_TRUE(shown[0]->etcImg->node().activeSelf()) << "materials have a backing";
@@ -103,8 +104,8 @@ TEST_F(TopMenuNoticesTest, TreasureLinesBlinkCyanYellowAndGreen) {
     };
     const engine::Color cyan{0, 1, 1, 1}, yellow{1, 1, 0, 1}, green{0, 1, 0, 1};
     float now = 0;
-    for (const Sample& s : {Sample{0.45f, cyan}, Sample{0.95f, yellow}, Sample{1.45f, cyan}, Sample{1.95f, yellow},
-                            Sample{2.95f, green}, Sample{3.95f, yellow}}) {
+    for (const Sample& s : {Sample{0.45f, cyan}, Sample{0.95f, yellow}, Sample{1.45f, cyan},
+                            Sample{1.95f, yellow}, Sample{2.95f, green}, Sample{3.95f, yellow}}) {
         scene_.RunFor(s.at - now);
         now = s.at;
         EXPECT_EQ(slot->nameTxt->color, s.color) << "at " << s.at;

@@ -26,8 +26,8 @@ TEST_F(TopMenuStatInfoTest, EachLineIsTheValueThenTheLabel) {
     player().damage = 1234567;
     player().isStackDamage = false;
     player().maxHealth = 12;
-    player().perDamage = 1.25f;   // shown as what it adds
-    player().critical = 0.15f;    // shown as it is
+    player().perDamage = 1.25f;  // shown as what it adds
+    player().critical = 0.15f;   // shown as it is
     player().vision = 1.5f;
     player().statStrength = 1501;
     player().perEquipDamage = 1.5f;

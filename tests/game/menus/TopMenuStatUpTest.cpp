@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/combat/Player.h"
+#include "game/combat/SkillObject.h"
 #include "game/core/GameManager.h"
 #include "game/menus/TopMenu.h"
 #include "game/ui/Cover.h"
@@ -67,12 +68,12 @@ TEST_F(TopMenuStatUpTest, TheCapsOfSpeedSightAndStrength) {
         int32_t after;
     };
     const Case cases[] = {
-        {1, 95, 10, false, false, 95},       // 95 + 10 > 100
+        {1, 95, 10, false, false, 95},  // 95 + 10 > 100
         {1, 99, 1, false, false, 100},
         {2, 90, 10, false, false, 100},
         {0, 9'999'995, 10, false, false, 10'000'005},  // checked before the purchase only
         {0, 10'000'000, 1, false, false, 10'000'000},
-        {0, 10'000'000, 1, false, true, 10'000'000},   // the lemon alone changes nothing
+        {0, 10'000'000, 1, false, true, 10'000'000},  // the lemon alone changes nothing
         {0, 10'000'000, 1, true, false, 10'000'001},
         {0, 15'000'000, 1, true, false, 15'000'000},
         {0, 15'000'000, 1, true, true, 15'000'001},
@@ -102,11 +103,9 @@ TEST_F(TopMenuStatUpTest, GoldBarBoostersCostTenEachAndStopAtTheirCaps) {
         int32_t after, coinAfter;
     };
     const Case cases[] = {
-        {3, 0, 1, 10, 1, 0},
-        {3, 990, 10, 100, 1000, 0},
+        {3, 0, 1, 10, 1, 0},           {3, 990, 10, 100, 1000, 0},
         {3, 995, 10, 1000, 995, 1000},  // over 1000
-        {4, 99, 1, 10, 100, 0},
-        {4, 100, 1, 10, 100, 10},
+        {4, 99, 1, 10, 100, 0},        {4, 100, 1, 10, 100, 10},
         {5, 0, 10, 99, 0, 99},  // short of gold bars
     };
     for (const Case& c : cases) {
@@ -231,8 +230,9 @@ TEST_F(TopMenuStatUpTest, TheSoundGrowsWithTheStep) {
     menu().Btn_StatUp(0, 100);
     menu().Btn_StatUpB(6, 10);
     const std::vector<int32_t> heard = Effects();
-    EXPECT_EQ(std::vector<int32_t>(heard.begin() + static_cast<std::ptrdiff_t>(before), heard.end()),
-              (std::vector<int32_t>{67, 62}));
+    EXPECT_EQ(
+        std::vector<int32_t>(heard.begin() + static_cast<std::ptrdiff_t>(before), heard.end()),
+        (std::vector<int32_t>{67, 62}));
 }
 
 TEST_F(TopMenuStatUpTest, StrengthCompletesTheTrainingTaskOfTheTutorialOnly) {
@@ -258,6 +258,32 @@ TEST_F(TopMenuStatUpTest, HoldingABoosterSpendsGoldBarsOnlyWhileTheyLast) {
     EXPECT_FALSE(menu().iEnumStatUp.IsRunning());
 }
 
+TEST_F(TopMenuStatUpTest, LiveSkillsTakeTheDamageOfTheNewStats) {
+    record().gold = 9'000'000'000'000'000'000;
+    record().wearSkill1 = 0;
+    record().skillList.at(0) = 1;
+    player().Setting(true);
+    player().SpawnSkillObject();
+    ASSERT_EQ(player().skillObjectList.size(), 1u);
+    SkillObject& skill = *player().skillObjectList.front();
+    struct Case {
+        int32_t index;
+        void (TopMenu::*buy)(int32_t, int32_t);
+    };
+    record().coin = 1000;
+    stat(0) = 20000;  // box B open
+    for (const Case& c : {Case{0, &TopMenu::Btn_StatUp}, Case{3, &TopMenu::Btn_StatUp2},
+                          Case{6, &TopMenu::Btn_StatUpB}}) {
+        const int64_t before = skill.damage1;
+        (menu().*c.buy)(c.index, 10);
+        const int64_t after = skill.damage1;
+        EXPECT_GT(after, before) << c.index;
+        skill.DamageSetting();
+        EXPECT_EQ(skill.damage1, after)
+            << c.index << ": the skill read the stats before their rebuild";
+    }
+}
+
 TEST_F(TopMenuStatUpTest, BoxATexts) {
     record().gold = 0;
     record().coin = 10;
@@ -271,12 +297,14 @@ TEST_F(TopMenuStatUpTest, BoxATexts) {
     EXPECT_EQ(menu().coinPriceTxt[0]->text, "MAX");
     EXPECT_FALSE(menu().upBtn2[0]->interactable);
     EXPECT_EQ(menu().nameTxt[1]->text, "속력<size=20> Lv. 40</size>");
-    EXPECT_EQ(menu().valueTxt[1]->text, "2.00<color=#9F9F9F>/5</color>\n7%<color=#9F9F9F>/100%</color>");
+    EXPECT_EQ(menu().valueTxt[1]->text,
+              "2.00<color=#9F9F9F>/5</color>\n7%<color=#9F9F9F>/100%</color>");
     EXPECT_EQ(menu().priceTxt[1]->text, gm_->ToSimpleString(gm_->GetStat2Price(40)));
     EXPECT_FALSE(menu().upBtn[1]->interactable) << "no gold";
     EXPECT_EQ(menu().coinPriceTxt[1]->text, "10");
     EXPECT_TRUE(menu().upBtn2[1]->interactable);
-    EXPECT_EQ(menu().valueTxt[2]->text, "0.00<color=#9F9F9F>/2</color>\n0%<color=#9F9F9F>/100%</color>");
+    EXPECT_EQ(menu().valueTxt[2]->text,
+              "0.00<color=#9F9F9F>/2</color>\n0%<color=#9F9F9F>/100%</color>");
 }
 
 }  // namespace

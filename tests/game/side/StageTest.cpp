@@ -6,9 +6,12 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/side/Stage.h"
 #include "game/side/StageSelectBox.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/Message.h"
+#include "game/ui/Tutorial.h"
 #include "tests/game/core/GameFixture.h"
 
 namespace game {
@@ -17,10 +20,13 @@ namespace {
 class StageTest : public GameFixture {
   protected:
     Stage& stage() { return *Stage::instance; }
-    StageSelectBox& box(int32_t stageNumber) { return *stage().stageSelectBoxList.at(stageNumber - 1); }
+    StageSelectBox& box(int32_t stageNumber) {
+        return *stage().stageSelectBoxList.at(stageNumber - 1);
+    }
     // The limit of a warehouse in the mode the screen is in.
     int64_t Limit(int32_t s) {
-        return player().isStackDamage ? gm_->GetStageLimitStackDamage(s) : gm_->GetStageLimitDamage(s);
+        return player().isStackDamage ? gm_->GetStageLimitStackDamage(s)
+                                      : gm_->GetStageLimitDamage(s);
     }
     // The character's damage as Setting left it, or forced into stacks (no record of a test
     // reaches 10^13 damage without a full set of equipment).
@@ -123,12 +129,13 @@ TEST_F(StageTest, LimitTextsAndRewardIcons) {
         const char* text;
         bool exp, exp2;
     };
-    for (const Case& c : {Case{false, false, false, 2, 1234567, "피해량 1,234,567 이상", false, false},
-                          Case{false, false, true, 2, 999'999'999'999, "피해량 999,999,999,999 이상", false, false},
-                          Case{false, false, true, 6, 5'000'000'000'000, "피해량 5T 이상", true, false},
-                          Case{false, true, false, 10, 42, "피해량 42T 이상", true, false},
-                          Case{true, false, false, 9, 7, "피해량 7 이상", true, false},
-                          Case{true, false, false, 10, 7, "피해량 7 이상", true, true}}) {
+    for (const Case& c :
+         {Case{false, false, false, 2, 1234567, "피해량 1,234,567 이상", false, false},
+          Case{false, false, true, 2, 999'999'999'999, "피해량 999,999,999,999 이상", false, false},
+          Case{false, false, true, 6, 5'000'000'000'000, "피해량 5T 이상", true, false},
+          Case{false, true, false, 10, 42, "피해량 42T 이상", true, false},
+          Case{true, false, false, 9, 7, "피해량 7 이상", true, false},
+          Case{true, false, false, 10, 7, "피해량 7 이상", true, true}}) {
         stage().isUnderground = c.underground;
         player().isStackDamage = c.inStacks;
         gm_->isSimpleString = c.simple;
@@ -155,6 +162,54 @@ TEST_F(StageTest, TheSwitchOpensTheScreenInNormalModeAndCancelLeavesUnderground)
     EXPECT_FALSE(stage().isUnderground);
     EXPECT_FALSE(stage().node().activeSelf());
     EXPECT_EQ(CanvasManager::instance->stage, &stage());
+}
+
+TEST_F(StageTest, EnteringAWarehouseStartsItsFirstRoomAndClosesTheScreen) {
+    gm_->server.onoff = true;
+    gm_->SaveTutorial(Tutorial::ENTER_STAGE_1);
+    player().Setting(true);
+    CanvasManager::instance->EnableWidget(EnumWidget::STAGE);
+    engine::ui::Button* enter = box(2).btn;
+    EXPECT_FALSE(enter->Press()) << "locked";
+    ASSERT_TRUE(box(1).btn->Press());
+    EXPECT_EQ(gm_->curArea, EnumArea::STAGE);
+    EXPECT_EQ(gm_->curStage, 1);
+    EXPECT_EQ(gm_->curRoom, 1);
+    EXPECT_FALSE(stage().node().activeSelf());
+    EXPECT_EQ(gm_->LoadTutorial(), Tutorial::ENTER_STAGE_1 + 1);
+}
+
+TEST_F(StageTest, AWarehouseBeyondTheDamageIsNotEntered) {
+    Damage(10, false);
+    box(5).Setting(5, gm_->GetStageLimitDamage(5));
+    box(5).Enter();
+    EXPECT_EQ(gm_->curArea, EnumArea::LOBBY);
+}
+
+TEST_F(StageTest, UndergroundWarehousesTakeATicketAfterAConfirmation) {
+    Damage(gm_->GetStageLimitDamage(12) * 100, false);
+    stage().Init(true);
+    box(9).Enter();
+    EXPECT_TRUE(Message::instance->isShown());
+    EXPECT_EQ(Message::instance->messageTxt->text, "지하티켓이 부족합니다");
+    EXPECT_FALSE(Message::instance->isCancelShown());
+    EXPECT_EQ(gm_->curArea, EnumArea::LOBBY);
+
+    ASSERT_TRUE(gm_->SetEtc("Etc9", 2));
+    box(9).Enter();
+    EXPECT_EQ(Message::instance->messageTxt->text, "지하티켓을 사용하여 입장하시겠습니까?\n1 (2)");
+    EXPECT_EQ(Message::instance->buttonTxt->text, "입장");
+    EXPECT_TRUE(Message::instance->isCancelShown());
+    EXPECT_EQ(gm_->GetEtcCount("Etc9"), 2) << "nothing is taken before the confirmation";
+    Message::instance->btn();
+    EXPECT_EQ(gm_->GetEtcCount("Etc9"), 1);
+    EXPECT_EQ(gm_->curArea, EnumArea::STAGE);
+    EXPECT_EQ(gm_->curStage, 9);
+    EXPECT_TRUE(stage().isUnderground) << "the floor is underground until the lobby";
+
+    PlayerDT stored = record();
+    gm_->LoadPrefs();
+    EXPECT_EQ(record().etcList, stored.etcList) << "the ticket's use is stored";
 }
 
 }  // namespace
