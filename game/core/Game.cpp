@@ -12,6 +12,7 @@
 #include "game/core/Wall.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/MenuTemplates.h"
+#include "game/menus/MenusConsole.h"
 #include "game/side/SideTemplates.h"
 #include "game/ui/ShellConsole.h"
 #include "game/ui/ShellTemplates.h"
@@ -43,6 +44,7 @@ void RegisterGameConsole(Console& console) {
     RegisterOnlineConsole(console);
     RegisterShellConsole(console);
     RegisterWorldConsole(console);
+    RegisterMenusConsole(console);
 }
 
 }  // namespace game

@@ -130,8 +130,6 @@ class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
     void RefreshSkillDamage();
     int32_t StrengthCap() const;
     static std::vector<std::string> StatInfoNames();
-
-    uint64_t releaseFrame_ = ~uint64_t{0};  // the frame of the last pointer release
 };
 
 }  // namespace game

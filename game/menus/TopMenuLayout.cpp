@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSystem.h"
 #include "game/menus/GettingSlot.h"
 #include "game/menus/TopMenu.h"
 #include "game/ui/ScreenProtection.h"
@@ -86,9 +87,10 @@ void TopMenu::BuildLayout() {
     });
     screenProtectionBtn = &saver.node();
 
-    // The notices: a column of lines, oldest on top; the parked lines wait hidden.
+    // The notices: a column of lines below the tutorial task, oldest on top; the parked lines
+    // wait hidden.
     GettingSlotContents = &ui::MakeNode(
-        root, "GettingSlotContents", {10, 180, 330, kGettingSlotCount * (kLineHeight + kLineGap)});
+        root, "GettingSlotContents", {10, 270, 330, kGettingSlotCount * (kLineHeight + kLineGap)});
     auto& column = GettingSlotContents->AddComponent<ui::LayoutGroup>();
     column.cellSize = {330, kLineHeight};
     column.spacing = {0, kLineGap};
@@ -115,16 +117,13 @@ void TopMenu::BuildLayout() {
 }
 
 void TopMenu::BindHoldButton(ui::Button& button, int32_t index) {
-    // The pointer holds and releases the button. A script's press is one tap; the click that
-    // ends a pointer press comes in the frame of its release and buys nothing more.
+    // The pointer holds and releases the button; a script's press is one tap. The click that
+    // ends a pointer press arrives while the interface still holds that press: it buys nothing.
     button.onPointerDown = [this, index](const ui::PointerEvent&) { Btn_StatUp_Down(index); };
-    button.onPointerUp = [this](const ui::PointerEvent&) {
-        Btn_StatUp_Up();
-        releaseFrame_ = scene().frameCount();
-    };
+    button.onPointerUp = [this](const ui::PointerEvent&) { Btn_StatUp_Up(); };
     button.Bind("Btn_StatUp_Down",
                 [this, index] {
-                    if (releaseFrame_ == scene().frameCount()) return;
+                    if (ui::UiSystem::Of(scene()).pressing()) return;
                     Btn_StatUp_Down(index);
                     Btn_StatUp_Up();
                 },
