@@ -7,7 +7,9 @@
 #include "game/online/FirebaseManager.h"
 #include "game/online/NicknameRule.h"
 #include "game/ui/Cover.h"
+#include "game/ui/Loading.h"
 #include "game/ui/Message.h"
+#include "game/ui/UiLinks.h"
 
 namespace game {
 
@@ -17,6 +19,9 @@ constexpr int32_t kTutorialFinished = 11;
 constexpr int32_t kReloadLimitTransfer = 7;  // after a transfer or a reinstall on the same phone
 constexpr int32_t kReloadLimitRestore = 4;   // after the restore on the old phone
 constexpr float kMoveDeviceSeconds = 5.0f;
+constexpr float kLoadingOverlay = 0.31f;  // dims the screen while the cloud is asked
+constexpr int32_t kBoxOpenSound = 1;
+constexpr int32_t kPurchaseSound = 4;
 
 constexpr const char* kMaintenance = "점검 중입니다";
 constexpr const char* kThirdDevice = "기기이동은 본계정의 인게임에서\n기기이동 체크가 필요합니다";
@@ -29,6 +34,15 @@ constexpr const char* kNameTaken = "이미 존재하는 이름입니다";
 
 void QuitGame() {
     if (GameManager::instance) GameManager::instance->QuitGame();
+}
+
+void ShowLoading(bool shown) {
+    Loading* loading = Loading::instance;
+    if (!loading) return;
+    if (shown)
+        loading->LoadingSetting(kLoadingOverlay);
+    else
+        loading->DisableLoading();
 }
 
 }  // namespace
@@ -210,8 +224,10 @@ void FirebaseManager::MoveDevice() {
 engine::Routine FirebaseManager::MoveDeviceCor() {
     SavePlayerDT();
     SetPreDeviceID();
+    ShowLoading(true);
     SetIsChangingDevice(true);
     co_await engine::Wait(kMoveDeviceSeconds);
+    ShowLoading(false);
     ShowDialog("게임을 종료하겠습니다\n이동할 기기로 접속해 주세요", "종료", false, [] { QuitGame(); });
 }
 
@@ -223,6 +239,7 @@ void FirebaseManager::ShowCreateCharacterBox() {
         scene().ReportError("FirebaseManager: no start screen to ask for a name");
         return;
     }
+    UiLinks::PlayEffect(scene(), kBoxOpenSound);
     cover->ShowCreateCharacterBox("당신의 이름은?");
     cover->onSubmit = [this](const std::string& nickname) { OnCoverSubmit(nickname); };
 }
@@ -244,8 +261,10 @@ void FirebaseManager::CreateNickname(const std::string& nickname) {
 engine::Routine FirebaseManager::CreateNicknameCor(std::string nickname) {
     GameManager* gm = GameManager::instance;
     if (!gm) co_return;
+    ShowLoading(true);
     CheckNickname(nickname);
     co_await Answered();
+    ShowLoading(false);
     if (!isSuccess) {
         ShowDialog("failed : server", "확인", false, nullptr);
     } else if (isSame) {
@@ -289,8 +308,10 @@ engine::Routine FirebaseManager::ReNicknameCor(std::string nickname, OnRename on
     auto report = [&](EnumRename outcome) {
         if (onDone) onDone(outcome);
     };
+    ShowLoading(true);
     CheckNickname(nickname);
     co_await Answered();
+    ShowLoading(false);
     if (!isSuccess) {
         ShowDialog("failed : server", "확인", false, nullptr);
         co_return report(EnumRename::CLOSE);
@@ -301,6 +322,7 @@ engine::Routine FirebaseManager::ReNicknameCor(std::string nickname, OnRename on
         ShowDialog(kNoCoin, "확인", false, nullptr);
         co_return report(EnumRename::CLOSE);
     }
+    UiLinks::PlayEffect(scene(), kPurchaseSound);
     PlayerDT& record = gm->record();
     gm->SaveCoin();
     SetCoin();

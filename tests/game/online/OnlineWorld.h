@@ -17,6 +17,8 @@
 
 #include "cloud/Service.h"
 #include "cloud/http/HttpClient.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/http/Http.h"
 #include "engine/http/NullHttpBackend.h"
 #include "engine/platform/Device.h"
@@ -168,6 +170,10 @@ class Phone {
     const std::string& deviceId() const { return deviceId_; }
     std::filesystem::path accountFile() const { return dir_ / "account.json"; }
     std::string UserPath() { return "user/" + online().uid(); }
+    // How often effect `index` was heard since the boot.
+    int64_t EffectCount(int32_t index) {
+        return static_cast<engine::NullAudioBackend&>(engine::Audio::Of(*scene_).backend()).EffectCount(index);
+    }
 
     // Types a name into the start screen's box, confirms it and waits for the answer.
     void SubmitName(const std::string& name) {

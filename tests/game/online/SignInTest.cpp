@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/Prefs.h"
+#include "engine/ui/Image.h"
+#include "game/ui/Loading.h"
 #include "game/online/OnlineWorld.h"
 
 namespace {
@@ -228,6 +230,40 @@ TEST_F(SignIn, AFailedNameCheckSaysSoAndLeavesTheBoxUp) {
     EXPECT_TRUE(phone.cover().isCreateCharacterBoxShown());
     phone.Shut();
     EXPECT_TRUE(cloud.Get("list/nickname/창고지기").is_null());
+}
+
+// The name box opens with its sound; the name is checked under the dimmed loading overlay, which
+// goes away whatever the answer.
+TEST_F(SignIn, TheNameIsCheckedUnderTheLoadingOverlayWhateverTheAnswer) {
+    struct Case {
+        std::string label;
+        bool taken;
+        test::FaultyBackend::Match fault;
+        bool starts;
+    };
+    const std::vector<Case> cases = {
+        {"free", false, {}, true},
+        {"taken", true, {}, false},
+        {"failed read", false, FailGet("/list/nickname/"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string name = "이름" + std::to_string(&c - cases.data());
+        if (c.taken) cloud.Put("list/nickname/" + name, "someone-else");
+        Phone& phone = NewPhone("phone-" + std::to_string(&c - cases.data()));
+        ASSERT_TRUE(phone.Boot(cloud.url(), c.fault));
+        ASSERT_TRUE(phone.cover().isCreateCharacterBoxShown());
+        EXPECT_EQ(phone.EffectCount(1), 1) << "the name box opens with its sound";
+        phone.cover().SetInput(name);
+        phone.cover().btn();
+        ASSERT_NE(game::Loading::instance, nullptr);
+        EXPECT_TRUE(game::Loading::instance->isLoadingShown());
+        EXPECT_FLOAT_EQ(game::Loading::instance->loading->color.a, 0.31f);
+        phone.Settle();
+        EXPECT_FALSE(game::Loading::instance->isLoadingShown());
+        EXPECT_EQ(phone.started(), c.starts);
+        phone.Shut();
+    }
 }
 
 }  // namespace
