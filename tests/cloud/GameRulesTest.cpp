@@ -177,7 +177,9 @@ TEST_F(GameRules, OnlyOperatorsWriteTheServerSwitchAndTheMailbox) {
 TEST_F(GameRules, ForgedExpiredAndForeignTokensAreRefused) {
     std::string path = "user/" + alice_.uid;
     std::string forged = alice_.idToken;
-    forged.back() = forged.back() == 'A' ? 'B' : 'A';
+    // The signature's first character: every bit of it counts, unlike the last one's padding bits.
+    char& signature = forged[forged.rfind('.') + 1];
+    signature = signature == 'A' ? 'B' : 'A';
     // Another uid's claims under Alice's signature.
     std::string spliced = bob_.idToken.substr(0, bob_.idToken.rfind('.')) +
                           alice_.idToken.substr(alice_.idToken.rfind('.'));
