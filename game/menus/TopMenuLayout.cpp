@@ -31,6 +31,10 @@ constexpr engine::Color kCoinButton{0.62f, 0.48f, 0.12f, 1};
 constexpr engine::Color kLockColor{0.05f, 0.05f, 0.07f, 0.92f};
 constexpr float kLineHeight = 24, kLineGap = 2;
 constexpr float kRowA = 112, kRowB = 78;
+constexpr const char* kGoldIcon = "Sprite/UI/Gold";
+constexpr const char* kCoinIcon = "Sprite/UI/Coin";
+// The windows open below the tutorial's task line, which stays on top of every menu.
+constexpr engine::RectF kWindowRect{10, 264, 520, 680};
 
 std::string Indexed(const char* name, int32_t i) {
     return std::string(name) + "[" + std::to_string(i) + "]";
@@ -47,11 +51,12 @@ engine::Node& MakePanel(engine::Node& parent, std::string name, engine::RectF re
     return node;
 }
 
-// A button whose label is a text of its own (a price that changes).
+// A button with its currency's icon and a price that changes.
 ui::Button& MakePriceButton(engine::Node& parent, std::string name, engine::RectF rect,
-                            engine::Color color, ui::Text*& label) {
+                            engine::Color color, const char* currency, ui::Text*& label) {
     ui::Button& button = ui::MakeButton(parent, std::move(name), rect, "");
     button.node().GetComponent<ui::Image>()->color = color;
+    ui::Make<ui::Image>(button.node(), "currencyImg", {6, 6, 26, 26}, currency);
     label = &MakeText(button.node(), "Text", {4, 4, rect.w - 8, rect.h - 8}, 22,
                       engine::TextAlign::Center);
     label->bold = true;
@@ -131,7 +136,7 @@ void TopMenu::BindHoldButton(ui::Button& button, int32_t index) {
 }
 
 void TopMenu::BuildStatUpBox(engine::Node& root) {
-    statUpBox = &UiLayout::Window(root, "statUpBox", {10, 112, 520, 680});
+    statUpBox = &UiLayout::Window(root, "statUpBox", kWindowRect);
     ui::Make<ui::Text>(*statUpBox, "titleTxt", {20, 14, 380, 44}, "<b>강화</b>", 30);
     UiLayout::CloseButton(*statUpBox, "Btn_StatUpBox").Bind("Btn_StatUpBox", [this] {
         Btn_StatUpBox();
@@ -141,10 +146,10 @@ void TopMenu::BuildStatUpBox(engine::Node& root) {
             ui::MakeNode(*statUpBox, Indexed("rowA", i), {10, 72 + i * kRowA, 500, kRowA - 8});
         nameTxt[i] = &MakeText(row, "nameTxt", {6, 4, 200, 38}, 26);
         valueTxt[i] = &MakeText(row, "valueTxt", {6, 44, 200, 56}, 20);
-        upBtn[i] =
-            &MakePriceButton(row, Indexed("upBtn", i), {214, 6, 136, 92}, kGoldButton, priceTxt[i]);
+        upBtn[i] = &MakePriceButton(row, Indexed("upBtn", i), {214, 6, 136, 92}, kGoldButton,
+                                    kGoldIcon, priceTxt[i]);
         upBtn2[i] = &MakePriceButton(row, Indexed("upBtn2", i), {358, 6, 136, 92}, kCoinButton,
-                                     coinPriceTxt[i]);
+                                     kCoinIcon, coinPriceTxt[i]);
         BindHoldButton(*upBtn[i], i);
         BindHoldButton(*upBtn2[i], kStatUpRows + i);
     }
@@ -154,7 +159,7 @@ void TopMenu::BuildStatUpBox(engine::Node& root) {
         nameTxtB[i] = &MakeText(row, "nameTxtB", {6, 2, 240, 36}, 24);
         valueTxtB[i] = &MakeText(row, "valueTxtB", {6, 38, 240, 32}, 20);
         upBtnB[i] = &MakePriceButton(row, Indexed("upBtnB", i), {290, 4, 204, 64}, kGoldButton,
-                                     priceTxtB[i]);
+                                     kGoldIcon, priceTxtB[i]);
         BindHoldButton(*upBtnB[i], kStatUpRows * 2 + i);
         upBoxLockB[i] = &ui::MakeFill(row, Indexed("upBoxLockB", i));
         upBoxLockB[i]->AddComponent<ui::Panel>(kLockColor);
@@ -164,7 +169,7 @@ void TopMenu::BuildStatUpBox(engine::Node& root) {
 }
 
 void TopMenu::BuildStatInfoBox(engine::Node& root) {
-    statInfoBox = &UiLayout::Window(root, "statInfoBox", {10, 112, 520, 680});
+    statInfoBox = &UiLayout::Window(root, "statInfoBox", kWindowRect);
     ui::Make<ui::Text>(*statInfoBox, "titleTxt", {20, 14, 380, 44}, "<b>능력치</b>", 30);
     UiLayout::CloseButton(*statInfoBox, "Btn_StatInfoBox").Bind("Btn_StatInfoBox", [this] {
         Btn_StatInfoBox();

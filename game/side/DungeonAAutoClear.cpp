@@ -35,7 +35,7 @@ void DungeonAAutoClear::Awake() {
 void DungeonAAutoClear::BuildLayout() {
     engine::Node& root = node();
     UiLayout::Backdrop(root);
-    engine::Node& window = UiLayout::Window(root, "window", {40, 250, 460, 420});
+    engine::Node& window = UiLayout::Window(root, "window", {40, 300, 460, 420});
     ui::Make<ui::Text>(window, "titleTxt", {20, 14, 360, 44}, "<b>지하굴 자동 클리어</b>", 28);
     UiLayout::CloseButton(window, "Btn_Cancel").Bind("Btn_Cancel", [this] { Btn_Cancel(); });
     ui::Make<ui::Text>(window, "etcLabel", {20, 80, 200, 36}, "필요한 횃불", 22,

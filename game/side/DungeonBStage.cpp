@@ -38,7 +38,8 @@ void DungeonBStage::Awake() {
 void DungeonBStage::BuildLayout() {
     engine::Node& root = node();
     UiLayout::Backdrop(root);
-    engine::Node& window = UiLayout::Window(root, "window", {30, 150, 480, 680});
+    // Below the tutorial's task line, which stays on top of every menu.
+    engine::Node& window = UiLayout::Window(root, "window", {30, 264, 480, 610});
     ui::Make<ui::Text>(window, "titleTxt", {20, 14, 380, 44}, "<b>보스 던전</b>", 30);
     UiLayout::CloseButton(window, "Btn_cancel").Bind("Btn_cancel", [this] { Btn_cancel(); });
     etcCountBox = &ui::MakeNode(window, "etcCountBox", {20, 72, 440, 40});

@@ -56,7 +56,8 @@ void BuildStageSelectBox(engine::Node& node) {
 void Stage::BuildLayout() {
     engine::Node& root = node();
     UiLayout::Backdrop(root);
-    engine::Node& window = UiLayout::Window(root, "window", {20, 100, 500, 760});
+    // Below the tutorial's task line, which stays on top of every menu.
+    engine::Node& window = UiLayout::Window(root, "window", {20, 264, 500, 680});
     ui::Make<ui::Text>(window, "titleTxt", {20, 14, 380, 44}, "<b>박스창고</b>", 30);
     UiLayout::CloseButton(window, "Btn_Cancel").Bind("Btn_Cancel", [this] { Btn_Cancel(); });
     undergroundBox = &ui::MakeNode(window, "undergroundBox", {10, 58, 480, 36});
@@ -64,7 +65,7 @@ void Stage::BuildLayout() {
     ui::Make<ui::Text>(*undergroundBox, "Text", {0, 0, 480, 36},
                        "지하 창고: 입장할 때 지하티켓 1개", 20);
 
-    auto& view = ui::Make<ui::ScrollView>(window, "scroll", {10, 100, kCellWidth, 580});
+    auto& view = ui::Make<ui::ScrollView>(window, "scroll", {10, 100, kCellWidth, 500});
     stageListBox = &ui::MakeNode(view.node(), "stageListBox", {0, 0, kCellWidth, 0});
     view.content = engine::NodeRef(stageListBox);
     auto& list = stageListBox->AddComponent<ui::LayoutGroup>();
@@ -72,7 +73,7 @@ void Stage::BuildLayout() {
     list.spacing = {0, 8};
     list.padding = 0;
 
-    ui::MakeButton(window, "Btn_EnableUnderground", {140, 694, 220, 54}, "지하 창고")
+    ui::MakeButton(window, "Btn_EnableUnderground", {140, 612, 220, 54}, "지하 창고")
         .Bind("Btn_EnableUnderground", [this] { Btn_EnableUnderground(); });
 }
 
