@@ -69,6 +69,8 @@ std::shared_ptr<const Picture> AssetLibrary::Sprite(std::string_view path) {
     std::string key(path);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     std::shared_ptr<const Picture> picture = Load(path);
+    if (!picture && painter_)
+        if (std::optional<Picture> painted = painter_(path)) picture = std::make_shared<Picture>(std::move(*painted));
     if (!picture) {
         picture = std::make_shared<Picture>(PlaceholderArt::Make(path, text_));
         ++placeholders_;

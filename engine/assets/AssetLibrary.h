@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,7 +17,8 @@ namespace engine {
 class TextRenderer;
 
 // Pictures and sound files by path ("Sprite/Equip/Weapon3"). A file under the assets folder
-// (the path plus ".png") wins; otherwise a placeholder is generated for the path and kept.
+// (the path plus ".png") wins; otherwise the game's painter, else a placeholder generated for the
+// path; either is kept.
 class AssetLibrary {
 public:
     // The CHANGGO_ASSETS setting, else the first "assets" folder found from the working folder
@@ -28,6 +31,10 @@ public:
     const std::string& root() const { return root_; }
     // The placeholders' labels are drawn with this; without it they carry no label.
     void SetTextRenderer(TextRenderer* text) { text_ = text; }
+    // Pictures the game paints itself for paths that have no file (scenery drawn to its own
+    // shape); a path it declines (nullopt) gets the generated placeholder.
+    using Painter = std::function<std::optional<Picture>(std::string_view path)>;
+    void SetPainter(Painter painter) { painter_ = std::move(painter); }
 
     // nullptr for an empty path.
     std::shared_ptr<const Picture> Sprite(std::string_view path);
@@ -48,6 +55,7 @@ public:
 private:
     std::string root_;
     TextRenderer* text_ = nullptr;
+    Painter painter_;
     std::set<std::string, std::less<>> declared_;
     std::shared_ptr<const Picture> Load(std::string_view path) const;
 

@@ -16,4 +16,11 @@ const Templates::Factory& Templates::Get(std::string_view path) const {
     return it->second;
 }
 
+std::vector<std::string> Templates::PathsStartingWith(std::string_view prefix) const {
+    std::vector<std::string> paths;
+    for (auto it = factories_.lower_bound(prefix); it != factories_.end() && it->first.starts_with(prefix); ++it)
+        paths.push_back(it->first);
+    return paths;
+}
+
 }  // namespace engine

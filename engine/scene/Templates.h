@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
     bool Has(std::string_view path) const;
     // Throws std::out_of_range naming the path when there is none (a programming error).
     const Factory& Get(std::string_view path) const;
+    // The registered paths that start with `prefix`, in order ("Prefabs/Effect/" gives every effect).
+    std::vector<std::string> PathsStartingWith(std::string_view prefix) const;
 
 private:
     std::map<std::string, Factory, std::less<>> factories_;

@@ -3,11 +3,14 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/combat/WorldConsole.h"
+#include "game/combat/WorldLook.h"
 #include "game/combat/WorldTemplates.h"
 #include "game/console/Console.h"
 #include "game/console/EngineConsole.h"
 #include "game/core/CoreConsole.h"
+#include "game/core/GameArt.h"
 #include "game/core/GameManager.h"
+#include "game/core/LobbyLook.h"
 #include "game/core/NumbersConsole.h"
 #include "game/core/Wall.h"
 #include "game/data/DataTableManager.h"
@@ -23,6 +26,7 @@ namespace game {
 
 void RegisterGameTemplates(engine::Templates& templates) {
     RegisterWorldTemplates(templates);
+    WorldLook::Decorate(templates);
     RegisterDataTableTemplates(templates);
     RegisterWallTemplate(templates);
     RegisterMenuTemplates(templates);
@@ -32,8 +36,11 @@ void RegisterGameTemplates(engine::Templates& templates) {
 
 GameManager& CreateGame(engine::Scene& scene) {
     RegisterGameTemplates(scene.templates());
+    GameArt::Install(scene);
     engine::Node& node = scene.CreateNode("GameManager");
-    return node.AddComponent<GameManager>();
+    GameManager& gm = node.AddComponent<GameManager>();
+    LobbyLook::Decorate(scene, gm);
+    return gm;
 }
 
 void RegisterGameConsole(Console& console) {

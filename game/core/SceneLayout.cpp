@@ -228,7 +228,8 @@ void SceneLayout::BuildLobby(engine::Scene& scene, GameManager& gm) {
     badge.AddComponent<engine::SpriteRenderer>();
     badge.SetActive(false);
     gm.lobbyGoldRankTierSpr = &badge;
-    engine::Node& motto = Child(scene, "mottoTxt", &lobby, -100, 10);
+    // The motto hangs on the top wall, clear of the pedestals below it.
+    engine::Node& motto = Child(scene, "mottoTxt", &lobby, -100, 11.5f);
     auto& mottoText = motto.AddComponent<engine::TextSprite>();
     mottoText.height = 0.45f;
     mottoText.maxWidth = 8;

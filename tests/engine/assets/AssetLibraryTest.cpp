@@ -4,8 +4,11 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/PlaceholderArt.h"
 
@@ -68,6 +71,34 @@ TEST_F(AssetLibraryTest, SheetsComeFromNumberedFilesOrAsGeneratedParts) {
     EXPECT_EQ(made.size(), static_cast<size_t>(AssetLibrary::kSheetParts));
     EXPECT_EQ(assets.Sheet("Sprite/Dress/Cloth9")[0], made[0]);  // kept
     EXPECT_TRUE(assets.Sheet("").empty());
+}
+
+TEST_F(AssetLibraryTest, ThePainterFillsPathsWithoutFilesAndDeclinesTheRest) {
+    Write("Sprite/Lobby/Pot", 4, Color{1, 0, 0, 1});
+    AssetLibrary assets(root_.string());
+    int32_t asked = 0;
+    assets.SetPainter([&](std::string_view path) -> std::optional<Picture> {
+        ++asked;
+        if (!path.starts_with("Sprite/Lobby/")) return std::nullopt;
+        return Picture(3, 2, Color{0, 1, 0, 1});
+    });
+
+    auto file = assets.Sprite("Sprite/Lobby/Pot");  // a file wins over the painter
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->width(), 4);
+    EXPECT_EQ(asked, 0);
+
+    auto painted = assets.Sprite("Sprite/Lobby/Floor");
+    ASSERT_TRUE(painted);
+    EXPECT_EQ(painted->width(), 3);
+    EXPECT_EQ(painted->At(1, 1).g, 255);
+    EXPECT_EQ(assets.Sprite("Sprite/Lobby/Floor"), painted);  // painted once, then kept
+    EXPECT_EQ(asked, 1);
+
+    auto declined = assets.Sprite("Sprite/Icon/Blue");
+    ASSERT_TRUE(declined);
+    EXPECT_EQ(declined->width(), PlaceholderArt::kSize);
+    EXPECT_EQ(assets.placeholderCount(), 1u);
 }
 
 }  // namespace

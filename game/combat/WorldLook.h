@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class Templates;
+}
+
+namespace game {
+
+// Dresses the field's templates for the eye once they are registered: the character's rig
+// slots sit on its body and its arrows point away from it, turrets and cannons turn their
+// barrels, effects swell and fade, floating texts get a shadow. Each template's own factory runs
+// first, unchanged.
+class WorldLook {
+public:
+    static void Decorate(engine::Templates& templates);
+};
+
+}  // namespace game

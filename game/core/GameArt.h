@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/render/Picture.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+// The game's own pictures for its scenery, its field objects and the character's body and
+// costumes, painted wherever the assets folder holds no file for the path. Items, icons and
+// boxes keep the asset library's labelled placeholders.
+class GameArt {
+public:
+    // Pictures are painted at this many pixels per world unit (about one screen pixel each).
+    static constexpr int kPixelsPerUnit = 64;
+
+    // Hands the painter to the scene's asset library.
+    static void Install(engine::Scene& scene);
+    // The picture for `path`, or nullopt when the game paints none for it.
+    static std::optional<engine::Picture> Paint(std::string_view path);
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/core/GameArt.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/game/core/PictureProbe.h"
+
+namespace game {
+namespace {
+
+struct PathCase {
+    const char* path;
+    bool painted;
+};
+
+class GameArtPathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(GameArtPathTest, ScenerySkinsAndFieldObjectsArePaintedItemsAndBoxesAreNot) {
+    EXPECT_EQ(GameArt::Paint(GetParam().path).has_value(), GetParam().painted) << GetParam().path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, GameArtPathTest,
+    ::testing::Values(PathCase{"Sprite/Lobby/Beacon0", true}, PathCase{"Sprite/Lobby/Beacon19", true},
+                      PathCase{"Sprite/Lobby/WoodTile", true}, PathCase{"Sprite/Lobby/FlowerPot", true},
+                      PathCase{"Sprite/RankTier/LobbyTier3", true}, PathCase{"Sprite/Field/Portal", true},
+                      PathCase{"Sprite/Field/Block", true}, PathCase{"Sprite/Loot/Gold", true},
+                      PathCase{"Sprite/Effect/Hit", true}, PathCase{"Sprite/Player/Body", true},
+                      PathCase{"Sprite/Dress/Helmet4", true}, PathCase{"Sprite/Dress/Cloth2_0", true},
+                      PathCase{"Sprite/Dress/Cloth2", true}, PathCase{"Sprite/Equip/초록가시", true},
+                      // Items, icons and boxes keep their labelled placeholders.
+                      PathCase{"Sprite/Equip/Weapon3", false}, PathCase{"Sprite/Box/BOX17", false},
+                      PathCase{"Sprite/Box/TREASURE2", false}, PathCase{"Sprite/Etc/Etc4", false},
+                      PathCase{"Sprite/Dress/None", false}, PathCase{"Sprite/Dress/Cloth2_7", false},
+                      PathCase{"Sprite/Lobby/Unknown", false}, PathCase{"Sprite/Field", false},
+                      PathCase{"Prefabs/Box", false}, PathCase{"", false}));
+
+// The mean colour of the whole picture: its look in one value.
+engine::Color Look(const std::string& path) {
+    const engine::Picture p = *GameArt::Paint(path);
+    return MeanColor(p, p.width() / 2, p.height() / 2, std::max(p.width(), p.height()) / 2);
+}
+
+TEST(GameArtTest, NumberedPicturesAreToldApart) {
+    for (const char* family : {"Sprite/Dress/Cloth", "Sprite/Dress/Helmet", "Sprite/RankTier/LobbyTier"}) {
+        SCOPED_TRACE(family);
+        for (int a = 1; a <= 6; ++a)
+            for (int b = a + 1; b <= 6; ++b)
+                EXPECT_GT(ColorDistance(Look(family + std::to_string(a)), Look(family + std::to_string(b))), 0.03f)
+                    << a << " and " << b;
+    }
+}
+
+}  // namespace
+}  // namespace game
