@@ -89,6 +89,9 @@ struct Physics::Impl : b2ContactListener {
 
     b2World world{b2Vec2(0, 0)};
     std::map<uint64_t, BodyRecord> records;  // by node id: a deterministic order for Box2D
+    // Records of nodes that left the world, kept for reuse: a room change takes out and puts in
+    // over a thousand bodies, and this spares the allocations.
+    std::vector<decltype(records)::node_type> spareRecords;
     std::map<std::pair<uint64_t, uint64_t>, int> overlaps;  // touching fixture pairs per node pair
     std::vector<TriggerEvent> events;
     bool anyDirty = false;
@@ -100,9 +103,22 @@ struct Physics::Impl : b2ContactListener {
     }
 
     BodyRecord& RecordOf(Node& node) {
-        auto [it, added] = records.try_emplace(node.id());
-        if (added) it->second.node = &node;
-        return it->second;
+        if (BodyRecord* found = FindRecord(node)) return *found;
+        if (spareRecords.empty()) {
+            BodyRecord& made = records.try_emplace(node.id()).first->second;
+            made.node = &node;
+            return made;
+        }
+        auto spare = std::move(spareRecords.back());
+        spareRecords.pop_back();
+        spare.key() = node.id();
+        BodyRecord& r = spare.mapped();
+        std::vector<ColliderEntry> colliders = std::move(r.colliders);
+        colliders.clear();  // keeps its room
+        r = BodyRecord();
+        r.node = &node;
+        r.colliders = std::move(colliders);
+        return records.insert(std::move(spare)).position->second;
     }
 
     BodyRecord* FindRecord(const Node& node) {
@@ -120,7 +136,7 @@ struct Physics::Impl : b2ContactListener {
         BodyRecord* r = FindRecord(node);
         if (!r || !r->colliders.empty() || r->rigidbody) return;
         if (r->body) world.DestroyBody(r->body);  // ends its contacts: exit events
-        records.erase(node.id());
+        spareRecords.push_back(records.extract(node.id()));
     }
 
     void Sync(BodyRecord& r) {
@@ -265,6 +281,56 @@ Node* Physics::Probe(float x, float y, uint32_t layerMask, bool includeTriggers)
     box.upperBound.Set(x + kProbeHalfSize, y + kProbeHalfSize);
     impl_->world.QueryAABB(&query, box);
     return query.best;
+}
+
+std::vector<uint8_t> Physics::ProbeGrid(float left, float top, int32_t columns, int32_t rows, uint32_t layerMask,
+                                       bool includeTriggers) {
+    std::vector<uint8_t> hit(static_cast<size_t>(std::max(columns, 0)) * static_cast<size_t>(std::max(rows, 0)), 0);
+    if (hit.empty()) return hit;
+    impl_->SyncDirty();
+    struct Query : b2QueryCallback {
+        uint32_t mask;
+        bool triggers;
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            if (!(f->GetFilterData().categoryBits & mask)) return true;
+            if (f->IsSensor() && !triggers) return true;
+            found.push_back(f);
+            return true;
+        }
+    } query;
+    query.mask = layerMask;
+    query.triggers = includeTriggers;
+    const float right = left + static_cast<float>(columns - 1);
+    const float bottom = top - static_cast<float>(rows - 1);
+    b2AABB area;
+    area.lowerBound.Set(left - kProbeHalfSize, bottom - kProbeHalfSize);
+    area.upperBound.Set(right + kProbeHalfSize, top + kProbeHalfSize);
+    impl_->world.QueryAABB(&query, area);
+
+    // Only the cells whose centre lies in a fixture's box can lie on it; the margin covers rounding.
+    auto first = [](float from, int32_t count) {
+        return static_cast<int32_t>(std::clamp(std::ceil(from - kProbeHalfSize), 0.0f, static_cast<float>(count)));
+    };
+    auto last = [](float to, int32_t count) {
+        return static_cast<int32_t>(std::clamp(std::floor(to + kProbeHalfSize), -1.0f, static_cast<float>(count - 1)));
+    };
+    for (b2Fixture* f : query.found) {
+        const b2Shape* shape = f->GetShape();
+        for (int32_t child = 0; child < shape->GetChildCount(); ++child) {
+            b2AABB box;
+            shape->ComputeAABB(&box, f->GetBody()->GetTransform(), child);
+            const int32_t j0 = first(box.lowerBound.x - left, columns), j1 = last(box.upperBound.x - left, columns);
+            const int32_t i0 = first(top - box.upperBound.y, rows), i1 = last(top - box.lowerBound.y, rows);
+            for (int32_t i = i0; i <= i1; ++i) {
+                for (int32_t j = j0; j <= j1; ++j) {
+                    uint8_t& cell = hit[static_cast<size_t>(i) * static_cast<size_t>(columns) + static_cast<size_t>(j)];
+                    if (!cell && f->TestPoint(b2Vec2(left + static_cast<float>(j), top - static_cast<float>(i)))) cell = 1;
+                }
+            }
+        }
+    }
+    return hit;
 }
 
 void Physics::SyncTransforms() { impl_->SyncAll(); }

@@ -44,6 +44,11 @@ public:
     // unless includeTriggers is false. Of several, the one made first. Bodies switched on or
     // changed since the last step are seen.
     Node* Probe(float x, float y, uint32_t layerMask = kAllLayers, bool includeTriggers = true);
+    // Probe's yes or no at the centre of every cell of a grid of unit cells, from one query over
+    // the grid's area instead of one per cell. Cell (row, column) is centred at
+    // (left + column, top - row); the answer is row by row, 1 where Probe would find a collider.
+    std::vector<uint8_t> ProbeGrid(float left, float top, int32_t columns, int32_t rows,
+                                   uint32_t layerMask = kAllLayers, bool includeTriggers = true);
     // Pushes transforms moved by code to their bodies now rather than at the next step.
     void SyncTransforms();
 

@@ -36,6 +36,10 @@ public:
     virtual bool Draw(WorldDrawContext& ctx) = 0;
     // Texture identity for batching equal orders; null when unknown.
     virtual const void* BatchKey() const { return nullptr; }
+
+private:
+    friend class Renderer;
+    int32_t rendererSlot_ = -1;  // index in the renderer's list while registered
 };
 
 }  // namespace engine

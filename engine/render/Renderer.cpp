@@ -54,15 +54,21 @@ TextRenderer& Renderer::text() {
 
 AssetLibrary& Renderer::assets() { return ServiceOf<AssetLibrary>(scene_); }
 
+// A room change registers and drops a few thousand drawables at once, so both are constant time;
+// the list's order does not matter, drawing sorts by order and then by registration sequence.
 void Renderer::Add(Drawable& d) {
-    if (std::any_of(drawables_.begin(), drawables_.end(), [&](const Entry& e) { return e.drawable == &d; }))
-        return;
+    if (d.rendererSlot_ >= 0) return;
+    d.rendererSlot_ = static_cast<int32_t>(drawables_.size());
     drawables_.push_back({&d, nextSequence_++});
 }
 
 void Renderer::Remove(Drawable& d) {
-    auto it = std::find_if(drawables_.begin(), drawables_.end(), [&](const Entry& e) { return e.drawable == &d; });
-    if (it != drawables_.end()) drawables_.erase(it);
+    auto slot = static_cast<size_t>(d.rendererSlot_);
+    if (d.rendererSlot_ < 0 || slot >= drawables_.size() || drawables_[slot].drawable != &d) return;
+    drawables_[slot] = drawables_.back();
+    drawables_[slot].drawable->rendererSlot_ = static_cast<int32_t>(slot);
+    drawables_.pop_back();
+    d.rendererSlot_ = -1;
 }
 
 void Renderer::DrawWorld() {

@@ -257,14 +257,18 @@ void GameManager::FillStageField(float boxChance, const std::function<void(engin
     ShowOneLimitBox();
     engine::Physics& physics = scene().physics();
     const engine::Vec3 c = pointArr[SceneLayout::kFieldCenterPoint]->WorldPosition();
-    // Every probe first: what is spawned lies on layers the probe does not see, and each new
-    // body between two probes would make the physics world bring itself up to date again.
+    // Every cell is probed before anything is placed: what is spawned lies on layers the probe
+    // does not see, and one query for the whole grid costs less than one per cell.
+    const float left = c.x - 22;
+    const float top = c.y + 22;
+    const std::vector<uint8_t> taken =
+        physics.ProbeGrid(left, top, kGridSize, kGridSize, SceneLayout::kProbeMask);
     std::vector<engine::Vec3> free;
     free.reserve(kGridSize * kGridSize);
     for (int32_t i = 0; i < kGridSize; ++i) {
         for (int32_t j = 0; j < kGridSize; ++j) {
-            engine::Vec3 pos{c.x - 22 + static_cast<float>(j), c.y + 22 - static_cast<float>(i), c.z};
-            if (!physics.Probe(pos.x, pos.y, SceneLayout::kProbeMask)) free.push_back(pos);
+            if (taken[static_cast<size_t>(i * kGridSize + j)]) continue;
+            free.push_back({left + static_cast<float>(j), top - static_cast<float>(i), c.z});
         }
     }
     for (engine::Vec3 pos : free) {

@@ -106,6 +106,48 @@ TEST_F(PhysicsTest, ProbeFollowsActivationMovesAndDestruction) {
     EXPECT_EQ(physics.Probe(6, 0), nullptr);
 }
 
+// A grid probe answers what one probe per cell centre would: walls of every size and angle, on
+// cell edges and between cells, circles, a trigger and another layer, some partly off the grid.
+TEST_F(PhysicsTest, AGridProbeAgreesWithOneProbePerCell) {
+    struct Shape {
+        Vec3 at;
+        Vec2 size;
+        float rotation;
+    } walls[] = {
+        {{0, 0, 0}, {1, 1}, 0},        {{3.5f, 2, 0}, {2, 1}, 0},   {{-4, -3, 0}, {1, 7}, 0},
+        {{6, -6, 0}, {3, 3}, 45},      {{-7.5f, 7.5f, 0}, {4, 1}, 30}, {{9, 9, 0}, {5, 5}, 0},
+        {{2.25f, -4.75f, 0}, {0.5f, 0.5f}, 0}, {{-9.5f, 0, 0}, {1, 20}, 0}, {{0, 5, 0}, {2, 2}, 0},
+    };
+    for (const Shape& w : walls) Wall(w.at, w.size).transform.rotation = w.rotation;
+    Node& round = scene_.CreateNode("round");
+    round.transform.position = {-2, 5, 0};
+    round.AddComponent<CircleCollider>().radius = 1.5f;
+    Node& edged = scene_.CreateNode("edged");  // cell centres exactly on its rim
+    edged.transform.position = {3, -2, 0};
+    edged.AddComponent<CircleCollider>().radius = 1;
+    Beacon({5, 5, 0});
+    Wall({-5, 2, 0}, {3, 1}).layer = 4;
+
+    Physics& physics = scene_.physics();
+    for (auto [mask, triggers] : {std::pair{Physics::kAllLayers, true}, std::pair{1u << 0, false}}) {
+        const float left = -8, top = 8;
+        const int32_t columns = 17, rows = 16;
+        std::vector<uint8_t> grid = physics.ProbeGrid(left, top, columns, rows, mask, triggers);
+        ASSERT_EQ(grid.size(), static_cast<size_t>(columns * rows));
+        int32_t covered = 0;
+        for (int32_t i = 0; i < rows; ++i) {
+            for (int32_t j = 0; j < columns; ++j) {
+                const float x = left + static_cast<float>(j), y = top - static_cast<float>(i);
+                const bool one = physics.Probe(x, y, mask, triggers) != nullptr;
+                EXPECT_EQ(grid[static_cast<size_t>(i * columns + j)] != 0, one) << x << "," << y;
+                covered += one ? 1 : 0;
+            }
+        }
+        EXPECT_GT(covered, 30);
+    }
+    EXPECT_TRUE(physics.ProbeGrid(0, 0, 0, 5).empty());
+}
+
 TEST_F(PhysicsTest, OverlapsOfOneNodeWithTwoBoxesPickTheEarlierNode) {
     Node& first = Wall({0, 0, 0});
     Wall({0.5f, 0, 0});
