@@ -1,5 +1,6 @@
 #include "game/combat/FieldArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -260,6 +261,76 @@ Picture Smoke() {
     return p;
 }
 
+// A crate's body with its planks, for the special boxes to paint their marks on.
+void Crate(Brush& b, Color wood) {
+    b.RoundRect(2, 2, 60, 60, 5, Shade(wood, 0.5f));
+    b.RoundRect(5, 5, 54, 54, 4, wood);
+    b.Rect(5, 30, 54, 4, Shade(wood, 0.7f));
+    b.Rect(30, 5, 4, 54, Shade(wood, 0.7f));
+}
+
+Picture MoneyBox() {
+    Picture p(64, 64);
+    Brush b(p);
+    Crate(b, Color{0.85f, 0.65f, 0.2f, 1});
+    b.Ellipse(32, 32, 15, 15, Color{0.6f, 0.4f, 0.05f, 1});
+    b.Ellipse(32, 31, 12, 12, Color{1, 0.85f, 0.3f, 1});
+    b.Ring(32, 31, 7, 7, 2.5f, Color{0.8f, 0.55f, 0.1f, 1});
+    return p;
+}
+
+Picture WaffleBox() {
+    Picture p(64, 64);
+    Brush b(p);
+    b.RoundRect(2, 2, 60, 60, 10, Color{0.55f, 0.33f, 0.12f, 1});
+    b.RoundRect(5, 5, 54, 54, 8, Color{0.88f, 0.62f, 0.3f, 1});
+    for (int i = 1; i < 5; ++i) {  // the grid of a waffle
+        b.Rect(5 + i * 11, 5, 3, 54, Color{0.65f, 0.4f, 0.15f, 1});
+        b.Rect(5, 5 + i * 11, 54, 3, Color{0.65f, 0.4f, 0.15f, 1});
+    }
+    b.Ellipse(22, 20, 6, 4, Color{1, 0.95f, 0.85f, 0.9f});  // a dab of cream
+    return p;
+}
+
+// The gamble box: a question on a purple crate.
+Picture RandomBox() {
+    Picture p(64, 64);
+    Brush b(p);
+    Crate(b, Color{0.55f, 0.35f, 0.8f, 1});
+    b.Ellipse(32, 32, 16, 16, Color{0.25f, 0.12f, 0.4f, 1});
+    b.Ring(32, 26, 6, 6, 4, Color{1, 0.9f, 0.4f, 1});
+    b.Rect(28, 25, 4, 3, Color{0.25f, 0.12f, 0.4f, 1});  // opens the ring into a hook
+    b.Line({35, 31}, {32, 36}, 4, Color{1, 0.9f, 0.4f, 1});
+    b.Ellipse(32, 42, 2.5f, 2.5f, Color{1, 0.9f, 0.4f, 1});
+    return p;
+}
+
+// Treasure chests: wood, then iron, then gold, by the chest's level.
+Picture Chest(int32_t level) {
+    static constexpr Color kBodies[] = {Color{0.6f, 0.38f, 0.2f, 1}, Color{0.45f, 0.5f, 0.6f, 1},
+                                        Color{0.95f, 0.72f, 0.2f, 1}};
+    const Color body = kBodies[std::clamp(level, 1, 3) - 1];
+    const Color band{0.98f, 0.85f, 0.35f, 1};
+    Picture p(64, 64);
+    Brush b(p);
+    b.RoundRect(4, 10, 56, 50, 8, Shade(body, 0.5f));
+    b.RoundRect(7, 13, 50, 20, 7, Shade(body, 1.15f));  // lid
+    b.RoundRect(7, 34, 50, 23, 3, body);
+    b.Rect(7, 31, 50, 4, band);
+    for (int x : {16, 44}) b.Rect(x, 13, 4, 44, band);
+    b.RoundRect(27, 28, 10, 12, 2, band);
+    b.Ellipse(32, 34, 2, 2, Color{0.2f, 0.1f, 0.05f, 1});
+    return p;
+}
+
+std::optional<Picture> PaintBox(const ArtPath& art) {
+    if (art.name == "BoxMoney") return MoneyBox();
+    if (art.name == "BoxWaffle") return WaffleBox();
+    if (art.name == "RandomBox") return RandomBox();
+    if (art.stem == "TREASURE" && art.number >= 1) return Chest(art.number);
+    return std::nullopt;  // the ordinary boxes keep their floor and level labels
+}
+
 std::optional<Picture> PaintEffect(std::string_view name) {
     if (name == "Hit") return Burst(Color{1, 0.95f, 0.6f, 1}, 8, 0.7f);
     if (name == "DestroyBox") return Debris(Color{0.65f, 0.45f, 0.25f, 1});
@@ -286,9 +357,9 @@ std::optional<Picture> PaintFieldObject(std::string_view name) {
     if (name == "Trap") return Trap();
     if (name == "Block") return Block();
     if (name == "TurretBase") return TurretBase();
-    if (name == "TurretBarrel") return Barrel(Color{0.55f, 0.58f, 0.65f, 1}, 14);
+    if (name == "TurretBarrel") return Barrel(Color{0.55f, 0.58f, 0.65f, 1}, 12);
     if (name == "CannonBase") return CannonBase();
-    if (name == "CannonBarrel") return Barrel(Color{0.22f, 0.22f, 0.25f, 1}, 22);
+    if (name == "CannonBarrel") return Barrel(Color{0.22f, 0.22f, 0.25f, 1}, 18);
     if (name == "Bullet") return Bullet();
     if (name == "BallShadow") return LandingMarker();
     return std::nullopt;
@@ -305,10 +376,20 @@ std::optional<Picture> PaintLoot(std::string_view name) {
     return std::nullopt;
 }
 
+// The status bars' icons match the loot they count.
+std::optional<Picture> PaintBarIcon(std::string_view name) {
+    if (name == "Gold") return GoldPiece();
+    if (name == "Coin") return GoldBar();
+    if (name == "Heart") return Heart(Color{1, 0.92f, 0.92f, 1});  // the bar tints it
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<engine::Picture> FieldArt::Paint(const ArtPath& art) {
     if (art.folder == "Field") return PaintFieldObject(art.name);
+    if (art.folder == "Box") return PaintBox(art);
+    if (art.folder == "UI") return PaintBarIcon(art.name);
     if (art.folder == "Loot") return PaintLoot(art.name);
     if (art.folder == "Effect") return PaintEffect(art.name);
     return std::nullopt;

@@ -13,7 +13,9 @@
 #include "game/combat/CharacterArt.h"
 #include "game/combat/Effect.h"
 #include "game/combat/EffectFade.h"
+#include "game/combat/Teleport.h"
 #include "game/combat/TextShadow.h"
+#include "game/core/GameManager.h"
 
 namespace game {
 
@@ -21,6 +23,8 @@ namespace {
 
 using engine::Node;
 using engine::Vec2;
+
+constexpr float kPassageLook = 1.6f;
 
 // Runs `extra` after the template's own factory.
 void Extend(engine::Templates& templates, const std::string& path, std::function<void(Node&)> extra) {
@@ -129,11 +133,19 @@ void FadeEffects(engine::Templates& templates, std::string_view prefix) {
 
 void WorldLook::Decorate(engine::Templates& templates) {
     Extend(templates, "Prefabs/Player", DressCharacter);
-    Extend(templates, "Prefabs/Turret", [](Node& n) { AimBarrel(n, 1.3f); });
-    Extend(templates, "Prefabs/Cannon", [](Node& n) { AimBarrel(n, 1.2f); });
+    Extend(templates, "Prefabs/Turret", [](Node& n) { AimBarrel(n, 1.6f); });
+    Extend(templates, "Prefabs/Cannon", [](Node& n) { AimBarrel(n, 1.5f); });
     for (const char* text : {"Prefabs/FloatingDamage", "Prefabs/FloatingGold"}) Extend(templates, text, ShadeText);
     FadeEffects(templates, "Prefabs/Effect/");
     FadeEffects(templates, "Prefabs/Skill/");
+}
+
+void WorldLook::DecorateScene(GameManager& gm) {
+    // The passages' whirls spread past the areas that move the character.
+    for (Node* passage : {gm.nextStagePortal, gm.tunnelLeaveTeleport ? &gm.tunnelLeaveTeleport->node() : nullptr}) {
+        auto* r = passage ? passage->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (r) r->size = {kPassageLook, kPassageLook};
+    }
 }
 
 }  // namespace game

@@ -40,6 +40,7 @@ GameManager& CreateGame(engine::Scene& scene) {
     engine::Node& node = scene.CreateNode("GameManager");
     GameManager& gm = node.AddComponent<GameManager>();
     LobbyLook::Decorate(scene, gm);
+    WorldLook::DecorateScene(gm);
     return gm;
 }
 

@@ -29,9 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"Sprite/Effect/Hit", true}, PathCase{"Sprite/Player/Body", true},
                       PathCase{"Sprite/Dress/Helmet4", true}, PathCase{"Sprite/Dress/Cloth2_0", true},
                       PathCase{"Sprite/Dress/Cloth2", true}, PathCase{"Sprite/Equip/초록가시", true},
-                      // Items, icons and boxes keep their labelled placeholders.
+                      PathCase{"Sprite/Box/TREASURE2", true}, PathCase{"Sprite/Box/BoxMoney", true},
+                      PathCase{"Sprite/UI/Heart", true},
+                      // Items, icons and ordinary boxes keep their labelled placeholders.
                       PathCase{"Sprite/Equip/Weapon3", false}, PathCase{"Sprite/Box/BOX17", false},
-                      PathCase{"Sprite/Box/TREASURE2", false}, PathCase{"Sprite/Etc/Etc4", false},
+                      PathCase{"Sprite/Box/TREASURE0", false}, PathCase{"Sprite/Etc/Etc4", false},
                       PathCase{"Sprite/Dress/None", false}, PathCase{"Sprite/Dress/Cloth2_7", false},
                       PathCase{"Sprite/Lobby/Unknown", false}, PathCase{"Sprite/Field", false},
                       PathCase{"Prefabs/Box", false}, PathCase{"", false}));
@@ -43,11 +45,17 @@ engine::Color Look(const std::string& path) {
 }
 
 TEST(GameArtTest, NumberedPicturesAreToldApart) {
-    for (const char* family : {"Sprite/Dress/Cloth", "Sprite/Dress/Helmet", "Sprite/RankTier/LobbyTier"}) {
-        SCOPED_TRACE(family);
-        for (int a = 1; a <= 6; ++a)
-            for (int b = a + 1; b <= 6; ++b)
-                EXPECT_GT(ColorDistance(Look(family + std::to_string(a)), Look(family + std::to_string(b))), 0.03f)
+    struct Family {
+        const char* path;
+        int count;
+    };
+    for (Family family : {Family{"Sprite/Dress/Cloth", 6}, Family{"Sprite/Dress/Helmet", 6},
+                          Family{"Sprite/RankTier/LobbyTier", 6}, Family{"Sprite/Box/TREASURE", 3}}) {
+        SCOPED_TRACE(family.path);
+        for (int a = 1; a <= family.count; ++a)
+            for (int b = a + 1; b <= family.count; ++b)
+                EXPECT_GT(ColorDistance(Look(family.path + std::to_string(a)), Look(family.path + std::to_string(b))),
+                          0.03f)
                     << a << " and " << b;
     }
 }
