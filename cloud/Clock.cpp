@@ -5,6 +5,7 @@
 namespace cloud {
 
 int64_t Clock::NowMs() const {
+    if (fixed_) return (*fixed_ + offset_) * 1000;
     auto now = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + offset_ * 1000;
 }

@@ -17,7 +17,8 @@ namespace cloud {
 struct Service::Impl {
     Impl(const ServiceOptions& options, const std::string& serverKey, Rules rules)
         : dataDir(options.dataDir),
-          context(options.clockOffsetSeconds, std::move(rules), dataDir.DatabaseFile(),
+          context(Clock(options.clockOffsetSeconds, options.fixedTimeSeconds), std::move(rules),
+                  dataDir.DatabaseFile(),
                   serverKey.empty() ? dataDir.ServerKey() : serverKey, options.adminKey,
                   options.logRequests),
           database(context),

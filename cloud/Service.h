@@ -37,6 +37,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace cloud {
@@ -45,6 +46,7 @@ struct ServiceOptions {
     std::string listen = "127.0.0.1:0";  // HOST:PORT; port 0 picks a free port
     std::string dataDir;                 // required: the database and the generated server key
     int64_t clockOffsetSeconds = 0;      // moves the service's clock (tests that cross a day)
+    std::optional<int64_t> fixedTimeSeconds;  // stops the clock at this Unix time (replayed runs)
     std::string serverKey;               // token signing key; empty: generated once, kept in dataDir
     std::string adminKey;                // operators' key; empty: admin endpoints are off
     std::string rulesPath;               // empty: the built-in cloud/database.rules.json

@@ -4,10 +4,10 @@
 
 namespace cloud {
 
-ServiceContext::ServiceContext(int64_t clockOffset, Rules rulesIn, const std::string& databaseFile,
+ServiceContext::ServiceContext(Clock clockIn, Rules rulesIn, const std::string& databaseFile,
                                const std::string& serverKey, std::string adminKeyIn,
                                bool logRequests)
-    : clock(clockOffset),
+    : clock(clockIn),
       rules(std::move(rulesIn)),
       db(databaseFile, rules.Indexes()),
       signer(serverKey),

@@ -24,7 +24,7 @@ struct AuthInfo {
 struct ServiceContext {
     static constexpr int64_t kTokenLifetime = 3600;
 
-    ServiceContext(int64_t clockOffset, Rules rulesIn, const std::string& databaseFile,
+    ServiceContext(Clock clockIn, Rules rulesIn, const std::string& databaseFile,
                    const std::string& serverKey, std::string adminKeyIn, bool logRequests);
 
     // The user of an id token; anonymous without one. Throws HttpError 401 for a token that

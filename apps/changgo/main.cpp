@@ -1,4 +1,5 @@
 // The game program: the window, or --headless with the virtual clock and the script console.
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -29,6 +30,7 @@ struct Options {
     std::optional<std::string> cloud;
     std::optional<std::string> cloudAuth;
     std::string apiKey;
+    std::optional<int64_t> cloudTime;
 };
 
 // Writes still on their way when the program ends get this long to arrive.
@@ -50,6 +52,7 @@ game::OnlineSettings CloudSettings(const Options& options, const game::Profile& 
     cloud::ServiceOptions serviceOptions;
     serviceOptions.dataDir = (profile.dir() / "cloud").string();
     serviceOptions.threads = 2;
+    serviceOptions.fixedTimeSeconds = options.cloudTime;
     embedded = std::make_unique<cloud::Service>(serviceOptions);
     embedded->Start();
     settings.databaseUrl = embedded->BaseUrl();
@@ -100,10 +103,14 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of the scene's random source");
     app.add_option("--device-id", options.deviceId, "device identifier to use instead of the profile's");
     app.add_option("--script", options.script, "console commands to run, one a line ('-' reads standard input)");
-    app.add_option("--cloud", options.cloud,
-                   "address of a hosted cloud database (default: the embedded cloud, kept in the profile folder)");
+    auto* cloud = app.add_option("--cloud", options.cloud,
+                                 "address of a hosted cloud database (default: the embedded cloud, kept in the "
+                                 "profile folder)");
     app.add_option("--cloud-auth", options.cloudAuth, "address of the hosted account service (default: --cloud)");
     app.add_option("--api-key", options.apiKey, "the account service's key")->envname("CHANGGO_API_KEY");
+    app.add_option("--cloud-time", options.cloudTime,
+                   "stops the embedded cloud's clock at this Unix time, so that a replayed run sees the same dates")
+        ->excludes(cloud);
     CLI11_PARSE(app, argc, argv);
     try {
         return Run(options);

@@ -106,6 +106,7 @@ bool Scene::RunUntil(const std::function<bool()>& done, double timeoutSeconds, d
 
 void Scene::AdvanceFrame(int64_t dtMicros) {
     ++frameCount_;
+    if (dtMicros > 0) ++timedFrameCount_;
     nowMicros_ += dtMicros;
     deltaTime_ = static_cast<float>(dtMicros) / 1e6f;
     scheduler_->BeginFrame(frameCount_, nowMicros_);

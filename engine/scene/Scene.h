@@ -63,6 +63,9 @@ public:
     int64_t timeMicros() const { return nowMicros_; }
     float deltaTime() const { return deltaTime_; }
     uint64_t frameCount() const { return frameCount_; }
+    // Frames that moved the clock. Frames of no time (a wait for the network's answer polls in
+    // them) are left out, so that a replay's count does not depend on how fast answers came.
+    uint64_t timedFrameCount() const { return timedFrameCount_; }
 
     Random& random() { return *random_; }
     Scheduler& scheduler() { return *scheduler_; }
@@ -140,6 +143,7 @@ private:
     double tickRemainderMicros_ = 0;  // what Tick's rounding to microseconds left over, -0.5..0.5
     float deltaTime_ = 0;
     uint64_t frameCount_ = 0;
+    uint64_t timedFrameCount_ = 0;
     uint64_t nextNodeId_ = 0;
     bool quitRequested_ = false;
     bool tearingDown_ = false;

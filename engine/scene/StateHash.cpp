@@ -39,7 +39,7 @@ StateHash& StateHash::AddBool(bool value) { return AddInt(value ? 1 : 0); }
 
 StateHash& StateHash::AddScene(Scene& scene) {
     AddInt(scene.timeMicros());
-    AddInt(static_cast<int64_t>(scene.frameCount()));
+    AddInt(static_cast<int64_t>(scene.timedFrameCount()));
     AddInt(static_cast<int64_t>(scene.random().state()));
     AddInt(static_cast<int64_t>(scene.roots().size()));
     for (const Node* root : scene.roots()) AddNode(*root);

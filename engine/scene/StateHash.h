@@ -19,9 +19,9 @@ public:
     StateHash& AddInt(int64_t value);
     StateHash& AddFloat(float value);
     StateHash& AddBool(bool value);
-    // The clock (time and frame count), the random source's position, the node tree (names,
-    // tags, layers, active flags, transforms, component counts, in tree order) and every key
-    // of the prefs store. Component fields are the caller's to add.
+    // The clock (time and the count of frames that moved it), the random source's position, the
+    // node tree (names, tags, layers, active flags, transforms, component counts, in tree order)
+    // and every key of the prefs store. Component fields are the caller's to add.
     StateHash& AddScene(Scene& scene);
 
     uint64_t value() const { return hash_; }

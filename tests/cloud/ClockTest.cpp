@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "EventStream.h"
 #include "TestCloud.h"
@@ -72,6 +74,19 @@ TEST(Clock, TheOffsetMovesTheDate) {
     TestCloud cloud(options);
     int64_t date = ParseFixdate(cloud.Send("GET", "/time").Header("date"));
     EXPECT_LE(std::abs(date - (Now() + 86400 + 3600)), 5);
+}
+
+// A stopped clock answers the same date whenever it is asked, moved by the offset.
+TEST(Clock, AFixedTimeStopsTheClock) {
+    cloud::ServiceOptions options;
+    options.fixedTimeSeconds = 1709164800;
+    options.clockOffsetSeconds = 3600;
+    TestCloud cloud(options);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(cloud.Send("GET", "/time").Header("date"), "Thu, 29 Feb 2024 01:00:00 GMT");
+        if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    }
+    EXPECT_EQ(cloud::Clock(0, 1709164800).NowMs(), 1709164800000);
 }
 
 }  // namespace

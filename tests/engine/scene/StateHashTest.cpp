@@ -31,8 +31,11 @@ TEST(StateHashTest, SceneDigestSeesEachPartOfTheState) {
         std::function<void(Scene&)> change;
     } cases[] = {
         {"nothing", [](Scene&) {}},
-        {"a frame", [](Scene& s) { s.Tick(0); }},
-        {"time", [](Scene& s) { s.Tick(0.001f); }},
+        {"time", [](Scene& s) { s.Tick(0.002f); }},
+        {"the same time in two frames", [](Scene& s) {
+             s.Tick(0.001f);
+             s.Tick(0.001f);
+         }},
         {"a random draw", [](Scene& s) { s.random().NextUInt(); }},
         {"one ulp of x", [](Scene& s) { s.roots()[0]->transform.position.x = std::nextafter(1.0f, 2.0f); }},
         {"scale", [](Scene& s) { s.roots()[0]->transform.scale.y = 2; }},
@@ -57,6 +60,20 @@ TEST(StateHashTest, SceneDigestSeesEachPartOfTheState) {
         auto [it, fresh] = seen.emplace(digest, c.what);
         EXPECT_TRUE(fresh) << c.what << " gives the digest of " << it->second;
     }
+}
+
+// A frame of no time is where a wait for the network polls; how many of them ran depends on how
+// fast the answers came, never on the game.
+TEST(StateHashTest, FramesOfNoTimeAreNotCounted) {
+    auto digest = [](int zeroFrames) {
+        Scene scene({3, ""});
+        scene.CreateNode("a");
+        scene.Tick(0.5f);
+        for (int i = 0; i < zeroFrames; ++i) scene.Tick(0);
+        scene.Tick(0.5f);
+        return StateHash().AddScene(scene).value();
+    };
+    EXPECT_EQ(digest(0), digest(7));
 }
 
 // A small game: boxes scattered by the scene's random source, a body pushed into a wall, a loop

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/HeadlessRun.h"
+
+namespace e2e {
+namespace {
+
+// Noon of 29 February 2024, Korean time: the embedded cloud's clock stands still there.
+constexpr const char* kCloudTime = "1709175600";
+constexpr const char* kDevice = "golden-phone";
+
+// A new player's first minutes: the name, the walk onto the stage screen's beacon, three rooms of
+// the first warehouse, the way home, two strength levels, the training room and home again, with
+// a digest after each part and the account record at the end.
+constexpr const char* kScript =
+    "newgame 창고왕\nadvance 3\nhash\n"
+    "joystick 0 1\nadvance 4.2\njoystick 1 0\nadvance 2.9\njoystick 0 1\nadvance 1.2\n"
+    "joystick release\nadvance 0.5\n"
+    "press Stage/stageSelectBoxList[0]/Enter\nadvance 2\nhash\n"
+    "advance 20\ncall MoveStage\nadvance 20\ncall MoveStage\nadvance 20\nhash\n"
+    "press TopMenu/stageBox/Btn_LeaveStage\nwait-online\nadvance 2\nhash\n"
+    "press TopMenu/Btn_StatUpBox\n"
+    "press TopMenu/statUpBox/rowA[0]/upBtn[0]\npress TopMenu/statUpBox/rowA[0]/upBtn[0]\nhash\n"
+    "call MoveTrainingRoom\nadvance 30\ncall MoveLobby\nwait-online\nhash\n"
+    "userinfo\nstate\n";
+
+struct Golden {
+    std::vector<std::string> hashes;
+    nlohmann::json account;
+    nlohmann::json state;
+};
+
+Golden Play(uint32_t seed) {
+    HeadlessRun run = RunHeadless(FreshProfile(), kScript, seed, {"--device-id", kDevice, "--cloud-time", kCloudTime});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    Golden out;
+    for (const auto& a : run.answers) {
+        if (a.contains("hash")) out.hashes.push_back(a["hash"]);
+        if (a.contains("dailyTime")) out.account = a;
+        if (a.contains("area")) out.state = a;
+    }
+    return out;
+}
+
+// The cloud answers at its own speed each time, yet the same seed, device, cloud clock and script
+// on fresh profiles give the same digest at every point, the same account record and the same
+// state; another seed gives another run.
+TEST(GoldenRunTest, TheSameSeedDeviceClockAndScriptGiveTheSameRunEveryTime) {
+    const Golden first = Play(5);
+    ASSERT_EQ(first.hashes.size(), 6u);
+    EXPECT_EQ(first.account["dailyTime"], "2024-2-29-12-0-0");
+    EXPECT_EQ(first.account["deviceID"], kDevice);
+    EXPECT_EQ(first.state["online"]["time"], "2024-2-29-12-0-0");
+
+    const Golden second = Play(5);
+    EXPECT_EQ(second.hashes, first.hashes);
+    EXPECT_EQ(second.account, first.account);
+    EXPECT_EQ(second.state, first.state);
+
+    const Golden other = Play(6);
+    ASSERT_EQ(other.hashes.size(), first.hashes.size());
+    EXPECT_NE(other.hashes.back(), first.hashes.back());
+}
+
+}  // namespace
+}  // namespace e2e
