@@ -1,11 +1,14 @@
 // The cloud's database: the leaderboard query from its index against reading the whole board,
-// writes committed in groups, small GETs and PUTs over HTTP at 32 and 256 connections, and
-// many streaming watchers of the server switch told of one change.
+// writes committed in groups, the disk's sync that every commit waits for, small GETs and PUTs
+// over HTTP at 32 and 256 connections, and many streaming watchers of the server switch told of
+// one change. bench/cloud_load runs the same small requests with wrk, beside nginx.
 //
 //     build/ci/bench/bench_cloud_database --benchmark_counters_tabular=true
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -107,6 +110,38 @@ void BM_GroupCommitWrites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * writers);
 }
 BENCHMARK(BM_GroupCommitWrites)->Arg(1)->Arg(16)->Arg(128)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The floor under an acknowledged write: a commit rewrites a few pages of the reused log in place
+// and syncs it, so a PUT's latency is at least this, and its tail follows this tail.
+void BM_DiskSyncOfALogPage(benchmark::State& state) {
+    std::string folder = FreshFolder();
+    std::string file = folder + "/log";
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT, 0600);
+    if (fd < 0) std::abort();
+    constexpr int kBlocks = 256;
+    std::vector<char> block(8192, 'x');
+    auto write = [&](int64_t i) {
+        off_t at = static_cast<off_t>(i % kBlocks) * static_cast<off_t>(block.size());
+        if (::pwrite(fd, block.data(), block.size(), at) != static_cast<ssize_t>(block.size())) std::abort();
+    };
+    for (int i = 0; i < kBlocks; ++i) write(i);
+    ::fsync(fd);
+    std::vector<double> times;
+    int64_t next = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        write(next++);
+        ::fdatasync(fd);
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    ::close(fd);
+    std::filesystem::remove_all(folder);
+    std::sort(times.begin(), times.end());
+    state.counters["p50_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["max_ms"] = times.back();
+}
+BENCHMARK(BM_DiskSyncOfALogPage)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 struct RunningCloud {
     explicit RunningCloud(std::string rules = {}) : folder(FreshFolder()) {
