@@ -8,6 +8,7 @@
 #include "game/core/ArtPath.h"
 #include "game/core/Brush.h"
 #include "game/core/GameArt.h"
+#include "game/data/DataTables.h"
 
 namespace game {
 
@@ -54,12 +55,6 @@ Picture Body() {
     return p;
 }
 
-uint32_t NameHash(std::string_view s) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h;
-}
-
 Color CostumeColor(int32_t number) { return Hsv(0.58f + number * 0.618034f, 0.6f, 0.85f); }
 
 Picture Shirt(Color c) {
@@ -95,49 +90,83 @@ Picture TShirt(Color c) {
     return p;
 }
 
-// Four kinds of hat in turn: a cap, a pointed hat, a knight's helm and a crown.
+// Four kinds of hat in turn: a cap, a pointed hat, a knight's helm and a crown. Each ends at its
+// picture's lower edge, which sits on the head just above the eyes.
 Picture Hat(int32_t number) {
     const Color c = CostumeColor(number);
-    Picture p(64, 48);
+    Picture p(64, 40);
     Brush b(p);
     switch (number % 4) {
         case 0:
-            b.Ellipse(32, 32, 26, 24, Shade(c, 0.45f));
-            b.Ellipse(32, 32, 24, 22, c);
-            b.RoundRect(2, 30, 40, 9, 4, Shade(c, 0.75f));  // the brim, to the front
+            b.Ellipse(32, 38, 26, 32, Shade(c, 0.45f));
+            b.Ellipse(32, 38, 24, 30, c);
+            b.RoundRect(2, 31, 42, 9, 4, Shade(c, 0.75f));  // the brim, to the front
             break;
         case 1:
-            b.Polygon({{32, 0}, {54, 40}, {10, 40}}, Shade(c, 0.45f));
-            b.Polygon({{32, 4}, {51, 38}, {13, 38}}, c);
-            b.RoundRect(4, 36, 56, 8, 4, Shade(c, 0.7f));
-            b.Ellipse(32, 3, 4, 4, Color{1, 0.9f, 0.4f, 1});
+            b.Polygon({{32, 0}, {56, 36}, {8, 36}}, Shade(c, 0.45f));
+            b.Polygon({{32, 4}, {52, 34}, {12, 34}}, c);
+            b.RoundRect(4, 31, 56, 9, 4, Shade(c, 0.7f));
+            b.Ellipse(32, 4, 4, 4, Color{1, 0.9f, 0.4f, 1});
             break;
         case 2:
-            b.Ellipse(32, 28, 27, 22, Shade(c, 0.4f));
-            b.Ellipse(32, 28, 25, 20, Color{0.75f, 0.77f, 0.82f, 1});
-            b.Rect(14, 30, 36, 4, Color{0.15f, 0.15f, 0.2f, 1});  // visor slit
-            b.Polygon({{30, 2}, {34, 2}, {36, 12}, {28, 12}}, c);   // plume
+            b.Ellipse(32, 40, 27, 34, Shade(c, 0.4f));
+            b.Ellipse(32, 40, 25, 32, Color{0.75f, 0.77f, 0.82f, 1});
+            b.Rect(7, 33, 50, 5, Shade(c, 0.8f));                  // rim
+            b.Polygon({{29, 0}, {35, 0}, {37, 12}, {27, 12}}, c);  // plume
             break;
         default:
-            b.Polygon({{8, 40}, {8, 14}, {20, 26}, {32, 8}, {44, 26}, {56, 14}, {56, 40}}, Shade(c, 0.5f));
-            b.Polygon({{11, 38}, {11, 20}, {20, 30}, {32, 13}, {44, 30}, {53, 20}, {53, 38}}, Color{1, 0.82f, 0.25f, 1});
-            b.Ellipse(32, 32, 4, 4, c);
+            b.Polygon({{8, 40}, {8, 12}, {20, 24}, {32, 4}, {44, 24}, {56, 12}, {56, 40}}, Shade(c, 0.5f));
+            b.Polygon({{11, 38}, {11, 18}, {20, 28}, {32, 9}, {44, 28}, {53, 18}, {53, 38}}, Color{1, 0.82f, 0.25f, 1});
+            b.Ellipse(32, 30, 4, 4, c);
             break;
     }
     return p;
 }
 
-// A sword held at the bottom right of its picture, the blade to the top left: the character
-// faces left unless its rig is turned.
-Picture Sword(Color blade) {
+// A weapon held at the bottom right of its picture, its head to the top left (the character
+// faces left unless its rig is turned): a dagger, a sword, a spear or a hammer by the weapon's
+// kind, in a colour of its own.
+Picture Weapon(int32_t typeIndex, Color metal) {
     Picture p(64, 64);
     Brush b(p);
-    b.Line({48, 48}, {8, 8}, 9, kOutline);
-    b.Line({47, 47}, {9, 9}, 6, blade);
-    b.Line({42, 42}, {12, 12}, 1.5f, Color{1, 1, 1, 0.7f});
-    b.Line({56, 38}, {38, 56}, 5, Color{0.75f, 0.58f, 0.2f, 1});  // guard
-    b.Line({58, 58}, {49, 49}, 5, Color{0.42f, 0.26f, 0.16f, 1});
+    const Color wood{0.45f, 0.28f, 0.16f, 1}, gold{0.75f, 0.58f, 0.2f, 1};
+    switch (typeIndex) {
+        case 1:  // dagger
+            b.Line({44, 44}, {18, 18}, 11, kOutline);
+            b.Line({43, 43}, {19, 19}, 8, metal);
+            b.Line({52, 36}, {36, 52}, 5, gold);
+            b.Line({58, 58}, {48, 48}, 5, wood);
+            break;
+        case 3:  // spear
+            b.Line({60, 60}, {20, 20}, 5, wood);
+            b.Polygon({{2, 2}, {30, 14}, {22, 22}, {14, 30}}, kOutline);
+            b.Polygon({{6, 6}, {26, 15}, {21, 21}, {15, 26}}, metal);
+            break;
+        case 4:  // hammer
+            b.Line({58, 58}, {22, 22}, 6, wood);
+            b.Polygon({{4, 24}, {24, 4}, {38, 18}, {18, 38}}, kOutline);
+            b.Polygon({{8, 24}, {24, 8}, {34, 18}, {18, 34}}, metal);
+            break;
+        default:  // sword
+            b.Line({48, 48}, {8, 8}, 9, kOutline);
+            b.Line({47, 47}, {9, 9}, 6, metal);
+            b.Line({42, 42}, {12, 12}, 1.5f, Color{1, 1, 1, 0.7f});
+            b.Line({56, 38}, {38, 56}, 5, gold);
+            b.Line({58, 58}, {49, 49}, 5, wood);
+            break;
+    }
     return p;
+}
+
+// Weapons of one kind share a shape, so each takes a hue of its own among its kind: four
+// ninths of a turn between them (no kind has more than nine).
+Picture WeaponOfRow(int32_t row) {
+    static const std::vector<WeaponDT> kWeapons = MakeWeaponTable();
+    if (row >= static_cast<int32_t>(kWeapons.size())) return Weapon(2, Hsv(0.55f, 0.1f, 0.95f));
+    const int32_t type = kWeapons[static_cast<size_t>(row)].typeIndex;
+    int32_t rank = 0;
+    for (int32_t i = 0; i < row; ++i) rank += kWeapons[static_cast<size_t>(i)].typeIndex == type;
+    return Weapon(type, Hsv(0.55f + rank * 4 / 9.f, 0.6f, 0.95f));
 }
 
 Picture Arrow(Color c) {
@@ -195,10 +224,8 @@ std::optional<Picture> PaintDress(const ArtPath& art) {
 std::optional<engine::Picture> CharacterArt::Paint(const ArtPath& art) {
     if (art.folder == "Player") return PaintPlayer(art.name);
     if (art.folder == "Dress") return PaintDress(art);
-    // The weapon the character holds goes by the weapon's own name ("Sprite/Equip/초록가시"); the
-    // inventory's pictures ("Sprite/Equip/Weapon3") stay labelled placeholders.
-    if (art.folder == "Equip" && !art.name.empty() && static_cast<unsigned char>(art.name[0]) >= 0x80)
-        return Sword(Hsv(NameHash(art.name) / 4294967296.f, 0.35f, 0.95f));
+    // The weapon in the character's hand and in the inventory: "Sprite/Equip/Weapon" + its row.
+    if (art.folder == "Equip" && art.stem == "Weapon" && art.number >= 0) return WeaponOfRow(art.number);
     return std::nullopt;
 }
 

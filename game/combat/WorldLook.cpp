@@ -49,7 +49,9 @@ struct SlotPlace {
     int32_t order;
 };
 
-constexpr float kHatY = CharacterArt::kHead.y + 0.13f;
+// A hat's lower edge rests just above the eyes.
+constexpr Vec2 kHatSize{0.62f, 0.39f};
+constexpr float kHatY = CharacterArt::kHead.y + 0.06f + kHatSize.y / 2;
 const SlotPlace kSlots[] = {
     {"Back0", {0.05f, -0.05f}, {0.8f, 0.8f}, -1},
     {"Pant0", {0, -0.32f}, {0.36f, 0.16f}, 1},
@@ -61,7 +63,7 @@ const SlotPlace kSlots[] = {
     {"Armor1", CharacterArt::kHandLeft + Vec2{0.02f, 0.1f}, {0.22f, 0.2f}, 7},
     {"Armor2", CharacterArt::kHandRight + Vec2{-0.02f, 0.1f}, {0.22f, 0.2f}, 8},
     {"Hair0", CharacterArt::kHead + Vec2{0, 0.08f}, {0.56f, 0.42f}, 9},
-    {"Hair1", {0, kHatY}, {0.62f, 0.47f}, 10},
+    {"Hair1", {0, kHatY}, kHatSize, 10},
     {"Hair2", CharacterArt::kHead, {0.4f, 0.2f}, 11},
     {"Hair3", CharacterArt::kHead + Vec2{-0.05f, -0.09f}, {0.24f, 0.1f}, 12},
     // The weapon's hilt at the hand, its blade up and forward.

@@ -81,7 +81,8 @@ void TileFloor(Node& parent, const Area& area, float houseBottom, float pathX) {
             const char* tile = y > houseBottom                ? "Sprite/Lobby/WoodTile"
                                : std::fabs(x - pathX) <= t / 2 ? "Sprite/Lobby/StoneTile"
                                                                : "Sprite/Lobby/GrassTile";
-            Picture(parent, "Tile", x, y, tile, {t, t}, kFloorOrder);
+            // A hair wider than the grid, so that no seam shows between tiles at any zoom.
+            Picture(parent, "Tile", x, y, tile, {t * 1.01f, t * 1.01f}, kFloorOrder);
         }
     }
 }

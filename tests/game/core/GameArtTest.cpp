@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "tests/game/core/PictureProbe.h"
@@ -28,20 +29,27 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"Sprite/Field/Block", true}, PathCase{"Sprite/Loot/Gold", true},
                       PathCase{"Sprite/Effect/Hit", true}, PathCase{"Sprite/Player/Body", true},
                       PathCase{"Sprite/Dress/Helmet4", true}, PathCase{"Sprite/Dress/Cloth2_0", true},
-                      PathCase{"Sprite/Dress/Cloth2", true}, PathCase{"Sprite/Equip/초록가시", true},
+                      PathCase{"Sprite/Dress/Cloth2", true}, PathCase{"Sprite/Equip/Weapon3", true},
                       PathCase{"Sprite/Box/TREASURE2", true}, PathCase{"Sprite/Box/BoxMoney", true},
                       PathCase{"Sprite/UI/Heart", true},
-                      // Items, icons and ordinary boxes keep their labelled placeholders.
-                      PathCase{"Sprite/Equip/Weapon3", false}, PathCase{"Sprite/Box/BOX17", false},
+                      // Necklaces, materials, icons and ordinary boxes keep their labelled placeholders.
+                      PathCase{"Sprite/Equip/Necklace3", false}, PathCase{"Sprite/Box/BOX17", false},
                       PathCase{"Sprite/Box/TREASURE0", false}, PathCase{"Sprite/Etc/Etc4", false},
                       PathCase{"Sprite/Dress/None", false}, PathCase{"Sprite/Dress/Cloth2_7", false},
                       PathCase{"Sprite/Lobby/Unknown", false}, PathCase{"Sprite/Field", false},
                       PathCase{"Prefabs/Box", false}, PathCase{"", false}));
 
-// The mean colour of the whole picture: its look in one value.
-engine::Color Look(const std::string& path) {
-    const engine::Picture p = *GameArt::Paint(path);
-    return MeanColor(p, p.width() / 2, p.height() / 2, std::max(p.width(), p.height()) / 2);
+// The share of pixels in which two pictures of one size differ visibly (colour or cover).
+float Difference(const std::string& a, const std::string& b) {
+    const engine::Picture pa = *GameArt::Paint(a), pb = *GameArt::Paint(b);
+    if (pa.width() != pb.width() || pa.height() != pb.height()) return 1;
+    int32_t differing = 0;
+    for (int y = 0; y < pa.height(); ++y)
+        for (int x = 0; x < pa.width(); ++x) {
+            const engine::Color ca = ColorAt(pa, x, y), cb = ColorAt(pb, x, y);
+            differing += ColorDistance(ca * engine::Color{ca.a, ca.a, ca.a, 1}, cb * engine::Color{cb.a, cb.a, cb.a, 1}) > 0.1f;
+        }
+    return static_cast<float>(differing) / static_cast<float>(pa.width() * pa.height());
 }
 
 TEST(GameArtTest, NumberedPicturesAreToldApart) {
@@ -50,12 +58,12 @@ TEST(GameArtTest, NumberedPicturesAreToldApart) {
         int count;
     };
     for (Family family : {Family{"Sprite/Dress/Cloth", 6}, Family{"Sprite/Dress/Helmet", 6},
-                          Family{"Sprite/RankTier/LobbyTier", 6}, Family{"Sprite/Box/TREASURE", 3}}) {
+                          Family{"Sprite/RankTier/LobbyTier", 6}, Family{"Sprite/Box/TREASURE", 3},
+                          Family{"Sprite/Equip/Weapon", 33}}) {
         SCOPED_TRACE(family.path);
         for (int a = 1; a <= family.count; ++a)
             for (int b = a + 1; b <= family.count; ++b)
-                EXPECT_GT(ColorDistance(Look(family.path + std::to_string(a)), Look(family.path + std::to_string(b))),
-                          0.03f)
+                EXPECT_GT(Difference(family.path + std::to_string(a), family.path + std::to_string(b)), 0.02f)
                     << a << " and " << b;
     }
 }
