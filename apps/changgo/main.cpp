@@ -15,6 +15,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"
 #include "game/console/Console.h"
+#include "game/console/LiveConsole.h"
 #include "game/core/Game.h"
 #include "game/core/Profile.h"
 #include "game/online/OnlineBoot.h"
@@ -26,7 +27,7 @@ struct Options {
     std::optional<std::string> profile;
     uint32_t seed = 0;
     std::optional<std::string> deviceId;
-    std::string script = "-";
+    std::optional<std::string> script;  // headless runs read standard input without one
     std::optional<std::string> cloud;
     std::optional<std::string> cloudAuth;
     std::string apiKey;
@@ -73,6 +74,19 @@ int RunConsole(game::Console& console, const std::string& script) {
     return 0;
 }
 
+// The window until it is closed; with a script, its commands run between the frames.
+int RunWindow(engine::Scene& scene, engine::Window& window, game::Console& console,
+              const std::optional<std::string>& script) {
+    engine::MainLoop loop(scene, window);
+    std::unique_ptr<game::LiveConsole> live;
+    if (script) {
+        live = game::LiveConsole::Open(console, *script, std::cout);
+        if (!live) return 1;
+        loop.betweenFrames = [&live] { return live->RunPending(); };
+    }
+    return loop.Run();
+}
+
 int Run(const Options& options) {
     game::Profile profile = game::Profile::Open(options.profile);
     // Opened before the scene so that it outlives the scene's graphics.
@@ -87,8 +101,9 @@ int Run(const Options& options) {
     game::Console console(scene);
     game::RegisterGameConsole(console);
     scene.Tick(0);  // the first frame starts the sign-in
-    if (!window) game::SettleOnline(scene, kSignInSeconds);
-    const int code = window ? engine::MainLoop(scene, *window).Run() : RunConsole(console, options.script);
+    if (!window || options.script) game::SettleOnline(scene, kSignInSeconds);
+    const int code = window ? RunWindow(scene, *window, console, options.script)
+                            : RunConsole(console, options.script.value_or("-"));
     game::FlushOnline(scene, kFlushSeconds);
     return code;
 }
@@ -102,7 +117,9 @@ int main(int argc, char** argv) {
     app.add_option("--profile", options.profile, "profile folder (default $XDG_DATA_HOME/changgo)");
     app.add_option("--seed", options.seed, "seed of the scene's random source");
     app.add_option("--device-id", options.deviceId, "device identifier to use instead of the profile's");
-    app.add_option("--script", options.script, "console commands to run, one a line ('-' reads standard input)");
+    app.add_option("--script", options.script,
+                   "console commands to run, one a line ('-' reads standard input); with the window, run live "
+                   "between frames");
     auto* cloud = app.add_option("--cloud", options.cloud,
                                  "address of a hosted cloud database (default: the embedded cloud, kept in the "
                                  "profile folder)");

@@ -44,6 +44,7 @@ int MainLoop::Run() {
 bool MainLoop::Frame(float dt) {
     PumpEvents();
     if (closed_) return false;
+    if (betweenFrames && !betweenFrames()) return false;
     scene_.Tick(dt);
     FollowTextFocus();
     Renderer& renderer = Renderer::Of(scene_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
     bool Frame(float dt);
 
     float maxFrameSeconds = 0.1f;
+    // Runs each frame after the events are read and before the game time advances (a console
+    // driving the live window); returning false ends the run.
+    std::function<bool()> betweenFrames;
     uint64_t frames() const { return frames_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/GraphicsImpl.h"
@@ -41,6 +42,38 @@ SDL_Texture* Graphics::Impl::TextureFor(const Picture& picture) {
         if (token.lock()) SDL_DestroyTexture(static_cast<SDL_Texture*>(t));
     });
     return texture;
+}
+
+SDL_Rect Graphics::Impl::Letterbox(int outputWidth, int outputHeight) const {
+    // The same fit as the renderer's logical size: the whole picture, centred, bars on two sides.
+    float scale = std::min(static_cast<float>(outputWidth) / width, static_cast<float>(outputHeight) / height);
+    int w = std::max(1, static_cast<int>(width * scale)), h = std::max(1, static_cast<int>(height * scale));
+    return {(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
+}
+
+Picture Graphics::Impl::ReadWindowPicture() const {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
+    // Read in the window's own pixels: with the logical size set, a read covers only part of them.
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    Picture window(outW, outH);
+    int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, window.MutableData(), outW * 4);
+    SDL_RenderSetLogicalSize(renderer, width, height);
+    Picture picture(width, height);
+    if (read != 0 || outW <= 0 || outH <= 0) return picture;
+    // Back to the picture's size, so a screenshot looks the same on every window size.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(window.MutableData(), outW, outH, 32, outW * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(picture.MutableData(), width, height, 32, width * 4,
+                                                         SDL_PIXELFORMAT_RGBA32);
+    if (from && to) {
+        SDL_Rect box = Letterbox(outW, outH);
+        bool sameSize = box.w == width && box.h == height;  // a filtered copy would blur it
+        (sameSize ? SDL_SoftStretch : SDL_SoftStretchLinear)(from, &box, to, nullptr);
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return picture;
 }
 
 std::unique_ptr<Graphics> Graphics::CreateSoftware(int width, int height) {
@@ -111,11 +144,9 @@ void Graphics::SetClip(std::optional<RectF> clip) {
 void Graphics::Present() { SDL_RenderPresent(impl_->renderer); }
 
 Picture Graphics::ReadPixels() const {
-    int w = impl_->width, h = impl_->height;
-    if (!impl_->surface) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
-    Picture picture(w, h);
-    SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
-                         picture.MutableData(), w * 4);
+    if (!impl_->surface) return impl_->ReadWindowPicture();
+    Picture picture(impl_->width, impl_->height);
+    SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.MutableData(), impl_->width * 4);
     return picture;
 }
 

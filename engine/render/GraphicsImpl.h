@@ -14,6 +14,10 @@ struct Graphics::Impl {
     ~Impl();
 
     SDL_Texture* TextureFor(const Picture& picture);
+    // Where the picture lies in a window of this many pixels.
+    SDL_Rect Letterbox(int outputWidth, int outputHeight) const;
+    // The window's current picture at the logical size, bars cut off.
+    Picture ReadWindowPicture() const;
 
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // the software target, when there is no window

@@ -50,6 +50,7 @@ public:
     nlohmann::json Execute(const std::string& line);
     // Reads lines until the input ends, the `quit` command or the game quits.
     void Run(std::istream& in, std::ostream& out);
+    bool finished() const { return quit_; }  // the `quit` command ran
 
     static ConsoleLine Parse(const std::string& line);
     static std::string Dump(const nlohmann::json& j);

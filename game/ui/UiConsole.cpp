@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Selectable.h"
@@ -76,6 +77,15 @@ nlohmann::json Pointer(engine::Scene& scene, const ConsoleLine& line) {
     return {{"pointer", what}, {"world", pointer.worldPress()}};
 }
 
+// Where a widget lies in picture pixels: what a test aims at with a real pointer.
+nlohmann::json Locate(engine::Scene& scene, const ConsoleLine& line) {
+    if (line.args.size() != 1) throw CallError("usage: locate PATH");
+    const engine::Node& node = FindOrThrow(UiSystem::Of(scene), line.args[0]);
+    if (!node.GetComponent<engine::ui::Widget>()) throw CallError(line.args[0] + " is not a widget");
+    engine::RectF r = engine::ui::Canvas::ScreenRectOf(node);
+    return {{"path", UiSystem::PathOf(node)}, {"rect", {r.x, r.y, r.w, r.h}}, {"shown", node.activeInHierarchy()}};
+}
+
 nlohmann::json Screenshot(engine::Scene& scene, const ConsoleLine& line) {
     if (line.args.size() != 1) throw CallError("usage: screenshot FILE.png");
     engine::Renderer& renderer = engine::Renderer::Of(scene);
@@ -100,6 +110,8 @@ void RegisterUiConsole(Console& console) {
                        [&scene](const ConsoleLine& l) { return Type(scene, l); });
     console.AddCommand("pointer", "pointer down|move|up X Y: the pointer in picture pixels (540 x 960)",
                        [&scene](const ConsoleLine& l) { return Pointer(scene, l); });
+    console.AddCommand("locate", "locate PATH: a widget's rectangle [x, y, w, h] in picture pixels and whether it is shown",
+                       [&scene](const ConsoleLine& l) { return Locate(scene, l); });
     console.AddCommand("screenshot", "screenshot FILE.png: draws the picture and writes it",
                        [&scene](const ConsoleLine& l) { return Screenshot(scene, l); });
     console.AddStateSection("widgets", [&scene] { return WidgetsState(scene); });

@@ -12,8 +12,6 @@
 
 namespace e2e {
 
-namespace {
-
 std::string Quote(const std::string& text) {
     std::string out = "'";
     for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -26,8 +24,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     text << in.rdbuf();
     return text.str();
 }
-
-}  // namespace
 
 std::filesystem::path FreshProfile() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -16,6 +16,11 @@ struct HeadlessRun {
     std::string errors;                   // what the program wrote to its error stream
 };
 
+// `text` as one word for the shell.
+std::string Quote(const std::string& text);
+// The whole file; "" when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+
 // A fresh profile folder of its own under the test temporary folder, named after the running test.
 std::filesystem::path FreshProfile();
 

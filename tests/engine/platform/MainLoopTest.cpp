@@ -10,10 +10,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -133,6 +135,38 @@ TEST_F(MainLoopTest, KeysDriveInputUnlessAFieldHasTheKeyboard) {
     SDL_PushEvent(&focus);
     loop_->Frame(1 / 60.f);
     EXPECT_FALSE(input.IsKeyDown(Key::D));
+}
+
+TEST_F(MainLoopTest, TheWindowsPictureReadsBackAtThePictureSizeOnAnyWindowShape) {
+    Renderer& renderer = Renderer::Of(*scene_);
+    renderer.background = Color{0, 1, 0, 1};
+    ui::Make<ui::Image>(*canvas_, "mark", {400, 800, 140, 160}).color = Color{0, 0, 1, 1};
+    const Pixel green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    // 360 x 640 points, then a square window with bars left and right of the picture.
+    for (int width : {360, 640}) {
+        SDL_SetWindowSize(window_->handle(), width, 640);
+        loop_->Frame(1 / 60.f);  // the resize reaches the renderer with the events
+        renderer.Render();
+        Picture shot = renderer.graphics()->ReadPixels();
+        ASSERT_EQ(shot.width(), 540) << width;
+        ASSERT_EQ(shot.height(), 960) << width;
+        EXPECT_EQ(shot.At(2, 2), green) << "no bar in the picture at window width " << width;
+        EXPECT_EQ(shot.At(537, 957), blue) << width;
+        EXPECT_EQ(shot.At(380, 780), green) << width;
+        EXPECT_EQ(shot.At(420, 820), blue) << width;
+    }
+}
+
+TEST_F(MainLoopTest, TheHookBetweenFramesRunsBeforeTheTickAndCanEndTheRun) {
+    std::vector<double> seen;
+    loop_->betweenFrames = [&] {
+        seen.push_back(scene_->time());
+        return seen.size() < 3;
+    };
+    EXPECT_EQ(loop_->Run(), 0);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], 0.0) << "the first run is before any game time";
+    EXPECT_EQ(loop_->frames(), 2u) << "the frame it ended was not drawn";
 }
 
 TEST_F(MainLoopTest, ClosingTheWindowOrQuittingEndsTheRun) {

@@ -104,6 +104,17 @@ TEST_F(UiConsoleTest, PointerPressesGoToWidgetsBeforeTheJoystick) {
     EXPECT_TRUE(console_.Execute("pointer sideways 1 2")["error"].is_string());
 }
 
+TEST_F(UiConsoleTest, LocateGivesAWidgetsRectangleInPicturePixels) {
+    auto answer = console_.Execute("locate Cover/btn");
+    EXPECT_EQ(answer["path"], "Cover/box/btn");
+    EXPECT_EQ(answer["rect"], nlohmann::json::array({200, 520, 140, 56}));  // inside the box at (70, 300)
+    EXPECT_EQ(answer["shown"], true);
+    EXPECT_EQ(console_.Execute("locate Option/close")["shown"], false);
+    EXPECT_EQ(console_.Execute("locate Cover/none")["error"], "no widget at Cover/none");
+    EXPECT_EQ(console_.Execute("locate Cover/Option")["error"], "Cover/Option is not a widget");
+    EXPECT_EQ(console_.Execute("locate")["error"], "usage: locate PATH");
+}
+
 TEST_F(UiConsoleTest, ScreenshotWritesThePictureOfTheScreen) {
     std::string path = (std::filesystem::path(::testing::TempDir()) / "ui-console-shot.png").string();
     std::filesystem::remove(path);
