@@ -103,9 +103,10 @@ struct Physics::Impl : b2ContactListener {
     }
 
     BodyRecord& RecordOf(Node& node) {
-        if (BodyRecord* found = FindRecord(node)) return *found;
+        auto at = records.lower_bound(node.id());
+        if (at != records.end() && at->first == node.id()) return at->second;
         if (spareRecords.empty()) {
-            BodyRecord& made = records.try_emplace(node.id()).first->second;
+            BodyRecord& made = records.emplace_hint(at, node.id(), BodyRecord())->second;
             made.node = &node;
             return made;
         }
@@ -118,7 +119,7 @@ struct Physics::Impl : b2ContactListener {
         r = BodyRecord();
         r.node = &node;
         r.colliders = std::move(colliders);
-        return records.insert(std::move(spare)).position->second;
+        return records.insert(at, std::move(spare))->second;
     }
 
     BodyRecord* FindRecord(const Node& node) {
@@ -132,11 +133,11 @@ struct Physics::Impl : b2ContactListener {
     }
 
     // Drops the record once nothing of the node is in the world any more.
-    void ForgetIfEmpty(const Node& node) {
-        BodyRecord* r = FindRecord(node);
-        if (!r || !r->colliders.empty() || r->rigidbody) return;
-        if (r->body) world.DestroyBody(r->body);  // ends its contacts: exit events
-        spareRecords.push_back(records.extract(node.id()));
+    void ForgetIfEmpty(decltype(records)::iterator at) {
+        BodyRecord& r = at->second;
+        if (!r.colliders.empty() || r.rigidbody) return;
+        if (r.body) world.DestroyBody(r.body);  // ends its contacts: exit events
+        spareRecords.push_back(records.extract(at));
     }
 
     void Sync(BodyRecord& r) {
@@ -357,15 +358,16 @@ void Physics::Attach(Collider& collider) {
 }
 
 void Physics::Detach(Collider& collider) {
-    Impl::BodyRecord* r = impl_->FindRecord(collider.node());
-    if (!r) return;
+    auto at = impl_->records.find(collider.node().id());
+    if (at == impl_->records.end()) return;
+    Impl::BodyRecord* r = &at->second;
     auto it = std::find_if(r->colliders.begin(), r->colliders.end(),
                            [&](const Impl::ColliderEntry& e) { return e.collider == &collider; });
     if (it == r->colliders.end()) return;
     if (it->fixture) r->body->DestroyFixture(it->fixture);  // ends its contacts: exit events
     r->colliders.erase(it);
     impl_->MarkDirty(*r);
-    impl_->ForgetIfEmpty(collider.node());
+    impl_->ForgetIfEmpty(at);
 }
 
 void Physics::Attach(Rigidbody& body) {
@@ -375,11 +377,11 @@ void Physics::Attach(Rigidbody& body) {
 }
 
 void Physics::Detach(Rigidbody& body) {
-    Impl::BodyRecord* r = impl_->FindRecord(body.node());
-    if (!r || r->rigidbody != &body) return;
-    r->rigidbody = nullptr;
-    impl_->MarkDirty(*r);
-    impl_->ForgetIfEmpty(body.node());
+    auto at = impl_->records.find(body.node().id());
+    if (at == impl_->records.end() || at->second.rigidbody != &body) return;
+    at->second.rigidbody = nullptr;
+    impl_->MarkDirty(at->second);
+    impl_->ForgetIfEmpty(at);
 }
 
 void Physics::ApplyVelocity(Rigidbody& body) {
