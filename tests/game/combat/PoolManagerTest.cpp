@@ -6,9 +6,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/Block.h"
 #include "game/combat/Box.h"
+#include "game/combat/BoxMoney.h"
 #include "game/combat/Effect.h"
 #include "game/combat/FloatingDamage.h"
 #include "game/combat/FloatingGold.h"
+#include "game/combat/LootingCoin.h"
 #include "game/combat/LootingEquip.h"
 #include "game/combat/LootingGold.h"
 #include "game/combat/LootingHealth.h"
@@ -44,6 +46,20 @@ TEST_F(PoolManagerTest, GoldRunsOutInsteadOfGrowing) {
     for (int32_t i = 0; i < 50; ++i) pool().SpawnLootingGold({0, 0, 0}, 1);
     EXPECT_EQ(pool().lootingGoldList.ActiveCount(), 1200u);
     EXPECT_EQ(pool().lootingGoldList.entries().size(), 1200u);
+}
+
+TEST_F(PoolManagerTest, AGoldBoxBreakingBesideElevenHundredEightyPiecesDropsTwenty) {
+    for (int32_t i = 0; i < 1180; ++i) pool().SpawnLootingGold({0, 0, 0}, 1);
+    BoxMoney* box = pool().SpawnBoxMoney({2, 2, 0}, 1);
+    ASSERT_NE(box, nullptr);
+    player().targetList.push_back(box);
+    box->AnyDamage(int64_t{1} << 40, false, false, false);
+    ASSERT_FALSE(box->node().activeSelf());
+    EXPECT_EQ(pool().lootingGoldList.ActiveCount(), 1200u);
+    EXPECT_EQ(pool().lootingGoldList.entries().size(), 1200u);
+    // The rest of its pay-out is not held back by the gold.
+    EXPECT_EQ(pool().lootingEquipList.ActiveCount(), 1u);
+    EXPECT_EQ(pool().lootingCoinList.ActiveCount(), 1u);
 }
 
 TEST_F(PoolManagerTest, BoxesGrowPastTheirStock) {

@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0.01f, {0, 0, 12, 0}}, {1.05f, {1, 0, 12, 0}}, {1.45f, {3, 0, 12, 0}}, {1.65f, {3, 0, 12, 5}},
                   {6.65f, {10, 0, 12, 5}}, {11.65f, {10, 1, 12, 5}}, {12.9f, {10, 3, 12, 5}}}},
         BossCase{"GradeZeroRunsGrade5", 0, {{0.01f, {0, 0, 12, 0}}, {12.9f, {10, 3, 12, 5}}}},
-        BossCase{"GradeSixRunsGrade5", 6, {{0.01f, {0, 0, 12, 0}}, {12.9f, {10, 3, 12, 5}}}}),
+        BossCase{"GradeSixRunsGrade5", 6, {{0.01f, {0, 0, 12, 0}}, {12.9f, {10, 3, 12, 5}}}},
+        BossCase{"NegativeGradeRunsGrade5", -1, {{0.01f, {0, 0, 12, 0}}, {12.9f, {10, 3, 12, 5}}}},
+        BossCase{"GradeHundredRunsGrade5", 100, {{0.01f, {0, 0, 12, 0}}, {12.9f, {10, 3, 12, 5}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BossRoutineTest, TheLobbyStopsTheRoutine) {
