@@ -32,6 +32,8 @@ public:
     const void* BatchKey() const override { return picture_.get(); }
 
 private:
+    void DrawClipped(WorldDrawContext& ctx, RectF dst, Color tint, bool flip);
+
     std::string path_;
     std::shared_ptr<const Picture> picture_;
     bool resolved_ = false;

@@ -94,6 +94,33 @@ TEST_F(RendererTest, TheCameraMapsWorldUnitsToPixelsAndFollowsItsNode) {
     EXPECT_FLOAT_EQ(back.y, 2);
 }
 
+TEST_F(RendererTest, ASpriteFarLargerThanTheScreenShowsTheRightPartOfItsPicture) {
+    // Four stripes, each 10 units wide once the 40-unit sprite is drawn.
+    Picture stripes(4, 1);
+    const Pixel colours[] = {kRed, kGreen, kBlue, Pixel{255, 255, 0, 255}};
+    for (int x = 0; x < 4; ++x) stripes.Set(x, 0, colours[x]);
+    ASSERT_TRUE(stripes.SavePng((root_ / "Sprite/Stripes.png").string()));
+    Node& n = scene_.CreateNode("floor");
+    auto& floor = n.AddComponent<SpriteRenderer>("Sprite/Stripes", Vec2{40, 40});
+    struct Look {
+        float cameraX;
+        bool flip;
+        Pixel left, right;  // at x 100 and 400 of the picture
+    };
+    // The camera over x = -10 shows world x -14.5 ... -5.5: the end of one stripe, the start of the next.
+    for (const Look& look : {Look{-10, false, kRed, kGreen}, Look{10, false, kBlue, colours[3]},
+                             Look{-10, true, colours[3], kBlue}, Look{1, false, kGreen, kBlue}}) {
+        SCOPED_TRACE(look.cameraX);
+        floor.flipX = look.flip;
+        camera_->node().transform.position = {look.cameraX, 0, 0};
+        Picture p = Draw();
+        EXPECT_EQ(p.At(100, 480), look.left);
+        EXPECT_EQ(p.At(400, 480), look.right);
+        EXPECT_EQ(p.At(100, 5), look.left) << "the sprite covers the screen from top to bottom";
+        EXPECT_EQ(p.At(400, 955), look.right);
+    }
+}
+
 TEST_F(RendererTest, ColourTintsAndFadesTheSprite) {
     Sprite("under", {}, {0, 0, 1, 1}, 0);
     Sprite("over", {}, {1, 0, 0, 0.5f}, 1);
