@@ -1,9 +1,13 @@
-// One frame of a full play screen drawn into the software picture: 500 box and loot sprites
-// over 40 pictures, 50 floating numbers and a HUD of panels, images and texts.
+// One frame drawn into the software picture at 540 x 960: a play screen of 500 box and loot
+// sprites over 40 pictures, 50 floating numbers and a HUD of panels, images and texts; and the
+// real game in its fullest room (room 8 of floor 12) with every gold piece and floating number
+// of the pool out at once.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -16,6 +20,12 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/combat/Player.h"
+#include "game/combat/PoolManager.h"
+#include "game/combat/Target.h"
+#include "game/core/Game.h"
+#include "game/core/GameManager.h"
+#include "game/ui/Loading.h"
 
 namespace {
 
@@ -75,6 +85,60 @@ void BM_PlayScreenNewNumbers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayScreenNewNumbers)->Unit(benchmark::kMillisecond);
+
+// The game as it plays: its HUD, the room's boxes from the floor generator, and the gold and the
+// numbers of a fight, all of them around the character and so on screen.
+struct FullRoom {
+    static constexpr int kGold = 1200, kNumbers = 100;  // the pool's whole stock of each
+    Scene scene{SceneOptions{7, ""}};
+    game::GameManager& gm = game::CreateGame(scene);
+
+    FullRoom() {
+        Renderer::Of(scene).UseSoftwareSurface();
+        gm.server.onoff = true;
+        gm.StartGame();
+        gm.curStage = 12;
+        gm.curRoom = 7;
+        gm.MoveStage();
+        // The travel screen lifts; the frame is frozen there, before the character breaks anything.
+        scene.RunUntil([] { return !game::Loading::instance->isTravelShown(); }, 5);
+        const std::vector<Vec3> boxes = BoxesInView();
+        game::PoolManager& pool = *game::PoolManager::instance;
+        for (int i = 0; i < kGold; ++i) {
+            const Vec3& at = boxes[i % boxes.size()];
+            // Spread as a drop spreads it, up to a little over a unit from its box.
+            const float dx = static_cast<float>(i % 11) * 0.22f - 1.1f, dy = static_cast<float>(i % 7) * 0.35f - 1.05f;
+            pool.SpawnLootingGold({at.x + dx, at.y + dy, 0}, 1000 + i);
+        }
+        const float sizes[] = {0.5f, 0.45f, 0.35f};  // critical, strong and plain hits
+        for (int i = 0; i < kNumbers; ++i)
+            pool.SpawnFloatingDamage(boxes[i % boxes.size()], 123456789LL * (i + 1), i % 7 == 0, colors::kWhite,
+                                     sizes[i % 3]);
+        Renderer::Of(scene).Render();  // pictures and glyphs made once, as after the first frame
+    }
+
+    // The boxes of the room that the camera shows.
+    std::vector<Vec3> BoxesInView() {
+        const Vec3 centre = Renderer::Of(scene).camera()->node().WorldPosition();
+        std::vector<Vec3> shown;
+        for (game::Target* t : gm.player->targetList) {
+            const Vec3 at = t->node().WorldPosition();
+            if (t->node().activeInHierarchy() && std::abs(at.x - centre.x) < 4 && std::abs(at.y - centre.y) < 7)
+                shown.push_back(at);
+        }
+        return shown;
+    }
+};
+
+void BM_FullRoom(benchmark::State& state) {
+    FullRoom room;
+    Renderer& renderer = Renderer::Of(room.scene);
+    for (auto _ : state) renderer.Render();
+    state.counters["drawn"] = renderer.stats().drawn;
+    state.counters["culled"] = renderer.stats().culled;
+    state.counters["boxes"] = static_cast<double>(room.gm.player->targetList.size());
+}
+BENCHMARK(BM_FullRoom)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -54,7 +54,7 @@ std::unique_ptr<Graphics> Window::CreateGraphics(int logicalWidth, int logicalHe
     if (SDL_GetRendererInfo(renderer, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // The logical size letterboxes the picture and maps pointer events back into it.
     SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
-    return std::make_unique<Graphics>(std::make_unique<Graphics::Impl>(renderer, logicalWidth, logicalHeight, nullptr));
+    return std::make_unique<Graphics>(std::make_unique<Graphics::Impl>(renderer, logicalWidth, logicalHeight));
 }
 
 }  // namespace engine

@@ -11,21 +11,17 @@ namespace {
 
 SDL_FRect ToSdl(RectF r) { return {r.x, r.y, r.w, r.h}; }
 
-// SDL's software blitters have fast paths into this format only; RGBA32 targets take the
-// slow generic blit (over twice the time of a play screen).
-constexpr Uint32 kSurfaceFormat = SDL_PIXELFORMAT_ARGB8888;
-
 }  // namespace
 
-Graphics::Impl::Impl(SDL_Renderer* r, int w, int h, SDL_Surface* ownedSurface)
-    : renderer(r), surface(ownedSurface), width(w), height(h) {
+Graphics::Impl::Impl(SDL_Renderer* r, int w, int h) : renderer(r), width(w), height(h) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
+Graphics::Impl::Impl(int w, int h) : canvas(std::make_unique<SoftwareCanvas>(w, h)), width(w), height(h) {}
+
 Graphics::Impl::~Impl() {
     alive.reset();
-    SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
+    if (renderer) SDL_DestroyRenderer(renderer);
 }
 
 SDL_Texture* Graphics::Impl::TextureFor(const Picture& picture) {
@@ -77,14 +73,7 @@ Picture Graphics::Impl::ReadWindowPicture() const {
 }
 
 std::unique_ptr<Graphics> Graphics::CreateSoftware(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kSurfaceFormat);
-    if (!surface) throw std::runtime_error(std::string("software surface: ") + SDL_GetError());
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        SDL_FreeSurface(surface);
-        throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
-    }
-    return std::make_unique<Graphics>(std::make_unique<Impl>(renderer, width, height, surface));
+    return std::make_unique<Graphics>(std::make_unique<Impl>(width, height));
 }
 
 Graphics::Graphics(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -94,9 +83,8 @@ int Graphics::width() const { return impl_->width; }
 int Graphics::height() const { return impl_->height; }
 
 void Graphics::Clear(Color c) {
-    if (impl_->surface) {
-        SDL_SetRenderDrawColor(impl_->renderer, c.R8(), c.G8(), c.B8(), c.A8());
-        SDL_RenderClear(impl_->renderer);
+    if (impl_->canvas) {
+        impl_->canvas->Clear(c);
         return;
     }
     // A window clears whole, bars included: black bars, then the picture's own background.
@@ -107,6 +95,10 @@ void Graphics::Clear(Color c) {
 
 void Graphics::FillRect(RectF dst, Color c) {
     if (c.a <= 0) return;
+    if (impl_->canvas) {
+        impl_->canvas->FillRect(dst, c);
+        return;
+    }
     SDL_SetRenderDrawColor(impl_->renderer, c.R8(), c.G8(), c.B8(), c.A8());
     SDL_FRect r = ToSdl(dst);
     SDL_RenderFillRectF(impl_->renderer, &r);
@@ -115,6 +107,10 @@ void Graphics::FillRect(RectF dst, Color c) {
 void Graphics::Draw(const Picture& picture, RectF dst, Color tint, float rotation, bool flipX,
                     std::optional<RectF> src) {
     if (tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    if (impl_->canvas) {
+        impl_->canvas->Draw(picture, dst, tint, rotation, flipX, src);
+        return;
+    }
     SDL_Texture* texture = impl_->TextureFor(picture);
     if (!texture) return;
     SDL_SetTextureColorMod(texture, tint.R8(), tint.G8(), tint.B8());
@@ -132,6 +128,10 @@ void Graphics::Draw(const Picture& picture, RectF dst, Color tint, float rotatio
 }
 
 void Graphics::SetClip(std::optional<RectF> clip) {
+    if (impl_->canvas) {
+        impl_->canvas->SetClip(clip);
+        return;
+    }
     if (!clip) {
         SDL_RenderSetClipRect(impl_->renderer, nullptr);
         return;
@@ -141,13 +141,12 @@ void Graphics::SetClip(std::optional<RectF> clip) {
     SDL_RenderSetClipRect(impl_->renderer, &r);
 }
 
-void Graphics::Present() { SDL_RenderPresent(impl_->renderer); }
+void Graphics::Present() {
+    if (impl_->renderer) SDL_RenderPresent(impl_->renderer);
+}
 
 Picture Graphics::ReadPixels() const {
-    if (!impl_->surface) return impl_->ReadWindowPicture();
-    Picture picture(impl_->width, impl_->height);
-    SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.MutableData(), impl_->width * 4);
-    return picture;
+    return impl_->canvas ? impl_->canvas->picture() : impl_->ReadWindowPicture();
 }
 
 bool Graphics::Screenshot(const std::string& path) const { return ReadPixels().SavePng(path); }

@@ -6,11 +6,14 @@
 #include <memory>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/SoftwareCanvas.h"
 
 namespace engine {
 
+// One of two targets: a window's SDL renderer, or a canvas in memory.
 struct Graphics::Impl {
-    Impl(SDL_Renderer* renderer, int width, int height, SDL_Surface* ownedSurface);
+    Impl(SDL_Renderer* renderer, int width, int height);
+    Impl(int width, int height);  // the canvas
     ~Impl();
 
     SDL_Texture* TextureFor(const Picture& picture);
@@ -20,7 +23,7 @@ struct Graphics::Impl {
     Picture ReadWindowPicture() const;
 
     SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr;  // the software target, when there is no window
+    std::unique_ptr<SoftwareCanvas> canvas;  // the target, when there is no window
     int width = 0, height = 0;
     std::shared_ptr<int> alive = std::make_shared<int>(0);  // textures outliving us skip the free
 };
