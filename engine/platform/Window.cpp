@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/render/GraphicsImpl.h"
 
@@ -20,11 +21,26 @@ int FittedHeight() {
     return std::max(320, usable.h * 9 / 10);
 }
 
+// Without a display SDL falls back to drivers that show nothing; unless one was asked for (tests
+// do), a window that nobody can see is no window at all.
+bool ShowsNothing() {
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (requested && *requested) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return driver == "offscreen" || driver == "dummy";
+}
+
+constexpr const char* kNoDisplayHint = " (run it on a desktop, under xvfb-run, or with --headless)";
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) : vsync_(options.vsync) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+        throw std::runtime_error(std::string("no display: ") + SDL_GetError() + kNoDisplayHint);
+    if (ShowsNothing()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(std::string("no display to open the window on") + kNoDisplayHint);
+    }
     // Scaled pictures look smoother filtered; text is drawn at logical size either way.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

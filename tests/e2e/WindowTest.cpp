@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -117,6 +119,24 @@ TEST_F(WindowTest, ANewPlayerMeetsTheDialogNamesTheCharacterAndWalksWithTheArrow
     EXPECT_LT(shift.error, 0.5 * shift.unshiftedError);
 
     EXPECT_EQ(game_->Quit(), 0) << game_->Diagnosis();
+}
+
+TEST(WindowlessTest, WithoutADisplayTheProgramSaysSoAndEnds) {
+    // No X, no Wayland, no driver asked for: SDL would otherwise run a window that shows nothing.
+    const auto profile = FreshProfile();
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                Quote(CHANGGO_BINARY_DIR "/apps/changgo/changgo") + " --profile " +
+                                Quote(profile.string()) + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char chunk[512];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, n);
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("changgo: no display"), std::string::npos) << output;
+    EXPECT_NE(output.find("--headless"), std::string::npos) << output;
 }
 
 }  // namespace
