@@ -23,7 +23,8 @@ struct World {
     World() { gm.server.onoff = true; }
 };
 
-// Argument: the floor (hazards from floor 2 on, waffles from 10).
+// Argument: the floor (hazards from floor 2 on, waffles from 10). The room left was in play, so
+// its bodies are in the physics world.
 void BM_MoveStage(benchmark::State& state) {
     World world;
     world.gm.curStage = static_cast<int32_t>(state.range(0));
@@ -31,13 +32,25 @@ void BM_MoveStage(benchmark::State& state) {
         world.gm.curRoom = 7;  // the fullest rooms
         world.gm.MoveStage();
         benchmark::DoNotOptimize(world.gm.player->targetList.size());
-        // The frame that follows the move, as in play, so that the scene's lists stay compact.
         state.PauseTiming();
-        world.scene.Tick(0);
+        world.scene.Tick(0.02f);
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_MoveStage)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// The move and the physics step after it, which builds the new room's bodies.
+void BM_MoveStageAndFirstStep(benchmark::State& state) {
+    World world;
+    world.gm.curStage = 12;
+    for (auto _ : state) {
+        world.gm.curRoom = 7;
+        world.gm.MoveStage();
+        world.scene.Tick(0.02f);
+        benchmark::DoNotOptimize(world.gm.player->targetList.size());
+    }
+}
+BENCHMARK(BM_MoveStageAndFirstStep)->Unit(benchmark::kMillisecond);
 
 void BM_BoxBreak(benchmark::State& state) {
     World world;

@@ -13,6 +13,11 @@ class Collider : public Component {
 public:
     Vec2 offset;             // centre relative to the node, before scale
     bool isTrigger = false;  // a sensor: reports enter/exit, blocks nothing
+    // A promise that nothing moves, turns or scales the node nor changes this collider while the
+    // node is in the physics world (it is placed while switched off). The world then builds the
+    // shape when the node joins and spares it the look for changes that every step gives the
+    // others: a room holds a thousand such boxes and walls. No effect with a Rigidbody.
+    bool isStatic = false;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -3,7 +3,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <utility>
@@ -19,11 +21,14 @@ constexpr int32 kPositionIterations = 3;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kProbeHalfSize = 0.001f;
 
-// Everything a fixture is built from; a change rebuilds the fixture.
+// Everything a fixture is built from; a change rebuilds the fixture. A fixture of a moving body
+// is placed in the body's frame; a fixture of a node without a Rigidbody sits on a shared ground
+// body, in world coordinates.
 struct ShapeKey {
     bool circle = false;
-    Vec2 offset;
-    Vec2 size;  // box: full size; circle: (radius, radius)
+    Vec2 center;
+    float angle = 0;  // radians
+    Vec2 size;        // box: full size; circle: (radius, radius)
     bool trigger = false;
     uint16 category = 1;
     bool operator==(const ShapeKey&) const = default;
@@ -36,28 +41,111 @@ struct BodyPose {
     bool operator==(const BodyPose&) const = default;
 };
 
-BodyPose PoseOf(const Node& node) {
-    Vec3 p = node.WorldPosition();
-    return {{p.x, p.y}, node.WorldRotation()};
+BodyPose PoseOf(const Node::Pose& world) {
+    return {{world.position.x, world.position.y}, world.rotation};
 }
 
-ShapeKey KeyOf(const Collider& collider) {
-    const Node& node = collider.node();
-    Vec3 scale = node.WorldScale();
-    float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+ShapeKey KeyOf(const Collider& collider, bool circle, const Node::Pose& world, bool inWorld) {
+    const Vec3 scale = world.scale;
+    const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
     ShapeKey key;
-    key.offset = {collider.offset.x * scale.x, collider.offset.y * scale.y};
+    key.circle = circle;
+    key.center = {collider.offset.x * scale.x, collider.offset.y * scale.y};
     key.trigger = collider.isTrigger;
-    key.category = static_cast<uint16>(1u << (std::clamp(node.layer, 0, 15)));
-    if (auto* circle = dynamic_cast<const CircleCollider*>(&collider)) {
-        key.circle = true;
-        float r = circle->radius * std::max(sx, sy);
+    key.category = static_cast<uint16>(1u << (std::clamp(collider.node().layer, 0, 15)));
+    if (circle) {
+        float r = static_cast<const CircleCollider&>(collider).radius * std::max(sx, sy);
         key.size = {r, r};
-    } else if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        key.size = {box->size.x * sx, box->size.y * sy};
+    } else {
+        const Vec2 size = static_cast<const BoxCollider&>(collider).size;
+        key.size = {size.x * sx, size.y * sy};
+    }
+    if (inWorld) {
+        b2Vec2 c(key.center.x, key.center.y);
+        if (world.rotation != 0) {
+            key.angle = world.rotation * kDegToRad;
+            c = b2Mul(b2Rot(key.angle), c);
+        }
+        key.center = {world.position.x + c.x, world.position.y + c.y};
     }
     return key;
 }
+
+// What a node with one collider and no Rigidbody was built from, kept byte for byte: its
+// transform and those of its parents (a few levels at most), and the collider's fields. While
+// they stay the same its shape needs no second look. Nearly the whole field is such nodes and
+// every step looks at each of them, so what the look reads of the snapshot fits one cache line.
+class alignas(64) Snapshot {
+  public:
+    static constexpr int32_t kMaxChain = 3;
+
+    bool taken() const { return depth_ > 0; }
+    void Drop() { depth_ = 0; }
+
+    // Left untaken when the node sits too deep.
+    void Take(const Node& node, const Collider& collider, bool circle) {
+        depth_ = 0;
+        int32_t depth = 0;
+        for (const Node* n = node.parent(); n; n = n->parent()) {
+            if (++depth == kMaxChain) return;
+            parents_[depth - 1] = n;
+            parentTransforms_[depth - 1] = n->transform;
+        }
+        node_ = &node;
+        transform_ = node.transform;
+        collider_ = &collider;
+        circle_ = circle;
+        offset_ = collider.offset;
+        size_ = SizeOf(collider, circle);
+        trigger_ = collider.isTrigger;
+        layer_ = LayerOf(node);
+        depth_ = static_cast<uint8_t>(depth + 1);
+    }
+
+    bool Differs() const {
+        const Node& n = *node_;
+        const Collider& c = *collider_;
+        if (std::memcmp(&n.transform, &transform_, sizeof(Transform)) != 0) return true;
+        const Vec2 size = SizeOf(c, circle_);
+        if (std::memcmp(&c.offset, &offset_, sizeof(Vec2)) != 0 ||
+            std::memcmp(&size, &size_, sizeof(Vec2)) != 0 || c.isTrigger != trigger_ ||
+            LayerOf(n) != layer_)
+            return true;
+        // Each parent is looked at only once it is known to be the parent still.
+        const Node* child = &n;
+        for (int32_t k = 0; k + 1 < depth_; ++k) {
+            if (child->parent() != parents_[k]) return true;
+            if (std::memcmp(&parents_[k]->transform, &parentTransforms_[k], sizeof(Transform)) != 0)
+                return true;
+            child = parents_[k];
+        }
+        return child->parent() != nullptr;
+    }
+
+  private:
+    static Vec2 SizeOf(const Collider& collider, bool circle) {
+        if (circle) return {static_cast<const CircleCollider&>(collider).radius, 0};
+        return static_cast<const BoxCollider&>(collider).size;
+    }
+    // The fixture's category follows the layer clamped so.
+    static uint8_t LayerOf(const Node& node) {
+        return static_cast<uint8_t>(std::clamp(node.layer, 0, 15));
+    }
+
+    // Read by every look, in one line.
+    Transform transform_;
+    uint8_t depth_ = 0;  // the node and its parents; 0 when not taken
+    bool trigger_ = false;
+    bool circle_ = false;
+    uint8_t layer_ = 0;
+    const Node* node_ = nullptr;
+    const Collider* collider_ = nullptr;
+    Vec2 offset_;
+    Vec2 size_;
+    // Read only for nodes with parents.
+    std::array<const Node*, kMaxChain - 1> parents_{};
+    std::array<Transform, kMaxChain - 1> parentTransforms_{};
+};
 
 b2BodyType TypeOf(const Rigidbody* body) {
     if (!body) return b2_staticBody;
@@ -73,28 +161,50 @@ Collider* ColliderOf(b2Fixture* fixture) {
 struct Physics::Impl : b2ContactListener {
     struct ColliderEntry {
         Collider* collider;
+        bool circle = false;  // its kind, fixed when it joined
         b2Fixture* fixture = nullptr;
         ShapeKey built;
     };
 
-    // One body per node; its fixtures are the node's enabled colliders.
+    static constexpr size_t kUnwatched = SIZE_MAX;
+
+    // The node's enabled colliders, and its own body while it has a Rigidbody.
     struct BodyRecord {
-        Node* node;
+        Node* node = nullptr;
         b2Body* body = nullptr;
         Rigidbody* rigidbody = nullptr;
         std::vector<ColliderEntry> colliders;  // in the order they were enabled
-        BodyPose pose;                         // what the body was last put at or read back as
-        bool dirty = true;
+        BodyPose pose;                         // what it was last built at or read back as
+        bool dirty = false;
+        size_t slot = kUnwatched;  // in `watched`
+    };
+
+    // A record as the step's check sees it: with a snapshot when it has one.
+    struct Watch {
+        Snapshot snapshot;
+        BodyRecord* record = nullptr;
     };
 
     b2World world{b2Vec2(0, 0)};
-    std::map<uint64_t, BodyRecord> records;  // by node id: a deterministic order for Box2D
+    // The fixtures of nodes without a Rigidbody sit on shared still bodies, a few dozen each: few
+    // enough bodies for the step's passes over them, few enough fixtures for Box2D's search of a
+    // body's list when one goes.
+    static constexpr int32_t kFixturesPerGround = 32;
+    struct Ground {
+        b2Body* body;
+        int32_t fixtures = 0;
+    };
+    std::vector<Ground> grounds;             // a ground's body knows its index + 1 as its user data
+    std::vector<size_t> openGrounds;         // grounds with room, the last one first
+    std::map<uint64_t, BodyRecord> records;  // by node id
     // Records of nodes that left the world, kept for reuse: a room change takes out and puts in
     // over a thousand bodies, and this spares the allocations.
     std::vector<decltype(records)::node_type> spareRecords;
+    std::vector<Watch> watched;       // records checked each step for changes made by code
+    std::vector<uint64_t> dirtyIds;   // records to build again, by node id; synced in id order
+    std::vector<BodyRecord*> moving;  // records with a Rigidbody
     std::map<std::pair<uint64_t, uint64_t>, int> overlaps;  // touching fixture pairs per node pair
     std::vector<TriggerEvent> events;
-    bool anyDirty = false;
 
     Impl() {
         world.SetContactListener(this);
@@ -102,24 +212,47 @@ struct Physics::Impl : b2ContactListener {
         world.SetAllowSleeping(false);
     }
 
+    b2Body* TakeGround() {
+        if (openGrounds.empty()) {
+            b2BodyDef def;
+            def.userData.pointer = grounds.size() + 1;
+            grounds.push_back({world.CreateBody(&def)});
+            openGrounds.push_back(grounds.size() - 1);
+        }
+        Ground& g = grounds[openGrounds.back()];
+        if (++g.fixtures == kFixturesPerGround) openGrounds.pop_back();
+        return g.body;
+    }
+
+    static bool OnGround(b2Fixture* f) { return f->GetBody()->GetUserData().pointer != 0; }
+
+    // Ends its contacts: exit events.
+    void RemoveFixture(b2Fixture* f) {
+        b2Body* body = f->GetBody();
+        const uintptr_t ground = body->GetUserData().pointer;
+        body->DestroyFixture(f);
+        if (ground == 0) return;
+        if (grounds[ground - 1].fixtures-- == kFixturesPerGround) openGrounds.push_back(ground - 1);
+    }
+
     BodyRecord& RecordOf(Node& node) {
         auto at = records.lower_bound(node.id());
         if (at != records.end() && at->first == node.id()) return at->second;
+        BodyRecord* r;
         if (spareRecords.empty()) {
-            BodyRecord& made = records.emplace_hint(at, node.id(), BodyRecord())->second;
-            made.node = &node;
-            return made;
+            r = &records.emplace_hint(at, node.id(), BodyRecord())->second;
+        } else {
+            auto spare = std::move(spareRecords.back());
+            spareRecords.pop_back();
+            spare.key() = node.id();
+            std::vector<ColliderEntry> colliders = std::move(spare.mapped().colliders);
+            colliders.clear();  // keeps its room
+            spare.mapped() = BodyRecord();
+            spare.mapped().colliders = std::move(colliders);
+            r = &records.insert(at, std::move(spare))->second;
         }
-        auto spare = std::move(spareRecords.back());
-        spareRecords.pop_back();
-        spare.key() = node.id();
-        BodyRecord& r = spare.mapped();
-        std::vector<ColliderEntry> colliders = std::move(r.colliders);
-        colliders.clear();  // keeps its room
-        r = BodyRecord();
-        r.node = &node;
-        r.colliders = std::move(colliders);
-        return records.insert(at, std::move(spare))->second;
+        r->node = &node;
+        return *r;
     }
 
     BodyRecord* FindRecord(const Node& node) {
@@ -128,8 +261,17 @@ struct Physics::Impl : b2ContactListener {
     }
 
     void MarkDirty(BodyRecord& r) {
+        if (r.dirty) return;
         r.dirty = true;
-        anyDirty = true;
+        if (r.slot != kUnwatched)
+            watched[r.slot].snapshot.Drop();  // its collider may be on its way out
+        dirtyIds.push_back(r.node->id());
+    }
+
+    void SetMoving(BodyRecord& r, bool isMoving) {
+        auto it = std::find(moving.begin(), moving.end(), &r);
+        if (isMoving && it == moving.end()) moving.push_back(&r);
+        if (!isMoving && it != moving.end()) moving.erase(it);
     }
 
     // Drops the record once nothing of the node is in the world any more.
@@ -137,48 +279,100 @@ struct Physics::Impl : b2ContactListener {
         BodyRecord& r = at->second;
         if (!r.colliders.empty() || r.rigidbody) return;
         if (r.body) world.DestroyBody(r.body);  // ends its contacts: exit events
+        StopWatching(r);
         spareRecords.push_back(records.extract(at));
     }
 
+    void StartWatching(BodyRecord& r) {
+        if (r.slot != kUnwatched) return;
+        r.slot = watched.size();
+        watched.push_back({{}, &r});
+    }
+
+    void StopWatching(BodyRecord& r) {
+        if (r.slot == kUnwatched) return;
+        watched[r.slot] = watched.back();
+        watched[r.slot].record->slot = r.slot;
+        watched.pop_back();
+        r.slot = kUnwatched;
+    }
+
+    // Whether code changed what a record without a snapshot was built from since.
+    bool Changed(const Watch& w) const {
+        const BodyRecord& r = *w.record;
+        const Node::Pose at = r.node->WorldPose();
+        if (!(PoseOf(at) == r.pose)) return true;
+        for (const ColliderEntry& entry : r.colliders) {
+            if (!entry.fixture ||
+                !(KeyOf(*entry.collider, entry.circle, at, !r.rigidbody) == entry.built))
+                return true;
+        }
+        return r.rigidbody && r.body && r.body->GetType() != TypeOf(r.rigidbody);
+    }
+
     void Sync(BodyRecord& r) {
-        BodyPose pose = PoseOf(*r.node);
-        b2BodyType type = TypeOf(r.rigidbody);
-        if (!r.body) {
-            b2BodyDef def;
-            def.type = type;
-            def.position.Set(pose.position.x, pose.position.y);
-            def.angle = pose.rotation * kDegToRad;
-            def.fixedRotation = true;
-            if (r.rigidbody) {
+        const Node::Pose at = r.node->WorldPose();
+        const BodyPose pose = PoseOf(at);
+        if (r.rigidbody) {
+            b2BodyType type = TypeOf(r.rigidbody);
+            if (!r.body) {
+                b2BodyDef def;
+                def.type = type;
+                def.position.Set(pose.position.x, pose.position.y);
+                def.angle = pose.rotation * kDegToRad;
+                def.fixedRotation = true;
                 Vec2 v = r.rigidbody->velocity_;
                 def.linearVelocity.Set(v.x, v.y);
+                r.body = world.CreateBody(&def);
+            } else {
+                if (r.body->GetType() != type) r.body->SetType(type);
+                if (!(pose == r.pose))
+                    r.body->SetTransform(b2Vec2(pose.position.x, pose.position.y),
+                                         pose.rotation * kDegToRad);
             }
-            r.body = world.CreateBody(&def);
-        } else {
-            if (r.body->GetType() != type) r.body->SetType(type);
-            if (!(pose == r.pose))
-                r.body->SetTransform(b2Vec2(pose.position.x, pose.position.y),
-                                     pose.rotation * kDegToRad);
+        } else if (r.body) {
+            // The Rigidbody left: the colliders stay, on the ground.
+            world.DestroyBody(r.body);
+            r.body = nullptr;
+            for (ColliderEntry& entry : r.colliders) entry.fixture = nullptr;
         }
         r.pose = pose;
-        for (auto& entry : r.colliders) SyncFixture(r, entry);
+        for (ColliderEntry& entry : r.colliders)
+            SyncFixture(r.body, entry, KeyOf(*entry.collider, entry.circle, at, !r.body));
+        // Colliders that promise to stay as placed are not looked at again.
+        const bool still = !r.rigidbody &&
+                           std::all_of(r.colliders.begin(), r.colliders.end(),
+                                       [](const ColliderEntry& e) { return e.collider->isStatic; });
+        if (still) {
+            StopWatching(r);
+        } else {
+            StartWatching(r);
+            Snapshot& snapshot = watched[r.slot].snapshot;
+            snapshot.Drop();
+            if (!r.rigidbody && r.colliders.size() == 1)
+                snapshot.Take(*r.node, *r.colliders[0].collider, r.colliders[0].circle);
+        }
         r.dirty = false;
     }
 
-    void SyncFixture(BodyRecord& r, ColliderEntry& entry) {
-        ShapeKey key = KeyOf(*entry.collider);
-        if (entry.fixture && key == entry.built) return;
-        if (entry.fixture) r.body->DestroyFixture(entry.fixture);
+    // On the node's own body, or on a ground when it has none.
+    void SyncFixture(b2Body* own, ColliderEntry& entry, const ShapeKey& key) {
+        if (entry.fixture && key == entry.built &&
+            (own ? entry.fixture->GetBody() == own : OnGround(entry.fixture)))
+            return;
+        if (entry.fixture) RemoveFixture(entry.fixture);
+        b2Body* carrier = own ? own : TakeGround();
         b2PolygonShape box;
         b2CircleShape circle;
         b2FixtureDef def;
         if (key.circle) {
-            circle.m_p.Set(key.offset.x, key.offset.y);
+            circle.m_p.Set(key.center.x, key.center.y);
             circle.m_radius = std::max(key.size.x, b2_linearSlop);
             def.shape = &circle;
         } else {
-            box.SetAsBox(std::max(key.size.x / 2, b2_linearSlop), std::max(key.size.y / 2, b2_linearSlop),
-                         b2Vec2(key.offset.x, key.offset.y), 0);
+            box.SetAsBox(std::max(key.size.x / 2, b2_linearSlop),
+                         std::max(key.size.y / 2, b2_linearSlop),
+                         b2Vec2(key.center.x, key.center.y), key.angle);
             def.shape = &box;
         }
         def.isSensor = key.trigger;
@@ -186,48 +380,54 @@ struct Physics::Impl : b2ContactListener {
         def.friction = 0;  // the character slides along walls
         def.filter.categoryBits = key.category;
         def.userData.pointer = reinterpret_cast<uintptr_t>(entry.collider);
-        entry.fixture = r.body->CreateFixture(&def);
+        entry.fixture = carrier->CreateFixture(&def);
         entry.built = key;
     }
 
+    // Finds what code changed, then builds the changed and the new in node order.
     void SyncAll() {
-        for (auto& [id, r] : records) Sync(r);
-        anyDirty = false;
+        for (const Watch& w : watched) {
+            if (w.snapshot.taken() ? w.snapshot.Differs() : !w.record->dirty && Changed(w))
+                MarkDirty(*w.record);
+        }
+        SyncDirty();
     }
 
     void SyncDirty() {
-        if (!anyDirty) return;
-        for (auto& [id, r] : records)
-            if (r.dirty) Sync(r);
-        anyDirty = false;
+        if (dirtyIds.empty()) return;
+        std::vector<uint64_t> ids = std::exchange(dirtyIds, {});
+        std::sort(ids.begin(), ids.end());
+        for (uint64_t id : ids) {
+            auto it = records.find(id);
+            if (it != records.end() && it->second.dirty) Sync(it->second);
+        }
     }
 
     void BeforeStep(float dt) {
-        for (auto& [id, r] : records) {
-            Rigidbody* rb = r.rigidbody;
-            if (!rb || !rb->hasTarget_) continue;
-            b2Vec2 at = r.body->GetPosition();
-            r.body->SetLinearVelocity(
+        for (BodyRecord* r : moving) {
+            Rigidbody* rb = r->rigidbody;
+            if (!rb->hasTarget_) continue;
+            b2Vec2 at = r->body->GetPosition();
+            r->body->SetLinearVelocity(
                 b2Vec2((rb->target_.x - at.x) / dt, (rb->target_.y - at.y) / dt));
         }
     }
 
     // Moving bodies carry their nodes along.
     void AfterStep() {
-        for (auto& [id, r] : records) {
-            Rigidbody* rb = r.rigidbody;
-            if (!rb) continue;
+        for (BodyRecord* r : moving) {
+            Rigidbody* rb = r->rigidbody;
             if (rb->hasTarget_) {
-                r.body->SetTransform(b2Vec2(rb->target_.x, rb->target_.y), r.body->GetAngle());
-                r.body->SetLinearVelocity(b2Vec2(rb->velocity_.x, rb->velocity_.y));
+                r->body->SetTransform(b2Vec2(rb->target_.x, rb->target_.y), r->body->GetAngle());
+                r->body->SetLinearVelocity(b2Vec2(rb->velocity_.x, rb->velocity_.y));
                 rb->hasTarget_ = false;
             } else if (rb->type == Rigidbody::Type::Dynamic) {
-                b2Vec2 v = r.body->GetLinearVelocity();
+                b2Vec2 v = r->body->GetLinearVelocity();
                 rb->velocity_ = {v.x, v.y};
             }
-            b2Vec2 p = r.body->GetPosition();
-            r.node->SetWorldPosition({p.x, p.y, r.node->WorldPosition().z});
-            r.pose = PoseOf(*r.node);
+            b2Vec2 p = r->body->GetPosition();
+            r->node->SetWorldPosition({p.x, p.y, r->node->WorldPosition().z});
+            r->pose = PoseOf(r->node->WorldPose());
         }
     }
 
@@ -353,7 +553,8 @@ void Physics::Attach(Collider& collider) {
     auto& list = r.colliders;
     if (std::none_of(list.begin(), list.end(),
                      [&](const Impl::ColliderEntry& e) { return e.collider == &collider; }))
-        list.push_back({&collider, nullptr, {}});
+        list.push_back(
+            {&collider, dynamic_cast<const CircleCollider*>(&collider) != nullptr, nullptr, {}});
     impl_->MarkDirty(r);
 }
 
@@ -364,7 +565,7 @@ void Physics::Detach(Collider& collider) {
     auto it = std::find_if(r->colliders.begin(), r->colliders.end(),
                            [&](const Impl::ColliderEntry& e) { return e.collider == &collider; });
     if (it == r->colliders.end()) return;
-    if (it->fixture) r->body->DestroyFixture(it->fixture);  // ends its contacts: exit events
+    if (it->fixture) impl_->RemoveFixture(it->fixture);
     r->colliders.erase(it);
     impl_->MarkDirty(*r);
     impl_->ForgetIfEmpty(at);
@@ -373,6 +574,7 @@ void Physics::Detach(Collider& collider) {
 void Physics::Attach(Rigidbody& body) {
     auto& r = impl_->RecordOf(body.node());
     r.rigidbody = &body;
+    impl_->SetMoving(r, true);
     impl_->MarkDirty(r);
 }
 
@@ -380,6 +582,7 @@ void Physics::Detach(Rigidbody& body) {
     auto at = impl_->records.find(body.node().id());
     if (at == impl_->records.end() || at->second.rigidbody != &body) return;
     at->second.rigidbody = nullptr;
+    impl_->SetMoving(at->second, false);
     impl_->MarkDirty(at->second);
     impl_->ForgetIfEmpty(at);
 }

@@ -60,6 +60,13 @@ public:
     void SetWorldPosition(Vec3 world);
     float WorldRotation() const;  // degrees
     Vec3 WorldScale() const;
+    // All three in one walk up the tree.
+    struct Pose {
+        Vec3 position;
+        float rotation = 0;
+        Vec3 scale{1, 1, 1};
+    };
+    Pose WorldPose() const;
 
     Scene& scene() const { return *scene_; }
     // Marks the node and its children for destruction at the end of the frame; they get no more
@@ -76,13 +83,6 @@ private:
     friend class Scene;
     friend class NodeRef;
     Node() = default;
-
-    struct Pose {
-        Vec3 position;
-        float rotation = 0;
-        Vec3 scale{1, 1, 1};
-    };
-    Pose WorldPose() const;
 
     void AttachComponent(std::unique_ptr<Component> component);
     template <class T>

@@ -65,10 +65,13 @@ engine::SpriteRenderer& ChildPicture(Node& parent, const char* name, const std::
     return Picture(parent.scene().CreateNode(name, &parent), path, size);
 }
 
-// A field object the character cannot walk through.
+// A field object the character cannot walk through. The pool places field objects while they
+// are switched off and nothing moves them in the field.
 void Solid(Node& node, float size) {
     node.layer = SceneLayout::kFieldLayer;
-    node.AddComponent<engine::BoxCollider>().size = {size, size};
+    auto& c = node.AddComponent<engine::BoxCollider>();
+    c.size = {size, size};
+    c.isStatic = true;
 }
 
 void Sensor(Node& node, float size) {
@@ -76,6 +79,7 @@ void Sensor(Node& node, float size) {
     auto& c = node.AddComponent<engine::BoxCollider>();
     c.size = {size, size};
     c.isTrigger = true;
+    c.isStatic = true;
 }
 
 void RegisterManagers(Templates& t) {

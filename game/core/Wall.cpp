@@ -9,7 +9,7 @@ namespace game {
 void RegisterWallTemplate(engine::Templates& templates) {
     templates.Register("Prefabs/Wall", [](engine::Node& node) {
         node.tag = "Wall";
-        node.AddComponent<engine::BoxCollider>();
+        node.AddComponent<engine::BoxCollider>().isStatic = true;  // the ring never moves
         node.AddComponent<Wall>();
     });
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,92 @@ TEST_F(PhysicsTest, ChildColliderFollowsItsParent) {
     scene_.Tick(0.02f);
     EXPECT_EQ(scene_.physics().Probe(1, 5), &child);
     EXPECT_EQ(scene_.physics().Probe(1, 0), nullptr);
+}
+
+// Whatever code changes of a collider or of its node and parents while it is in the world is
+// built again at the next step.
+TEST(PhysicsChangeTest, EveryChangeByCodeReachesTheWorldAtTheNextStep) {
+    using Change = std::function<void(Node& wall, BoxCollider& box, Node& holder, Node& top)>;
+    const Change none = [](Node&, BoxCollider&, Node&, Node&) {};
+    const Change underHolder = [](Node& w, BoxCollider&, Node& h, Node&) { w.SetParent(&h, false); };
+    struct Case {
+        const char* what;
+        Change before;  // while the wall joins the world
+        Change change;  // a step later
+        float x, y;     // where the wall is found afterwards
+        uint32_t mask = Physics::kAllLayers;
+        bool triggers = true;
+        bool stillAtOrigin = false;  // as a solid collider
+    } cases[] = {
+        {"moved", none, [](Node& w, BoxCollider&, Node&, Node&) { w.transform.position.x = 5; }, 5, 0},
+        {"turned", none, [](Node& w, BoxCollider& b, Node&, Node&) {
+             b.size = {4, 0.2f};
+             w.transform.rotation = 45;
+         }, 1.2f, 1.2f, Physics::kAllLayers, true, true},
+        {"scaled", none, [](Node& w, BoxCollider&, Node&, Node&) { w.transform.scale.x = 4; }, 1.8f, 0,
+         Physics::kAllLayers, true, true},
+        {"offset", none, [](Node&, BoxCollider& b, Node&, Node&) { b.offset = {3, 0}; }, 3, 0},
+        {"resized", none, [](Node&, BoxCollider& b, Node&, Node&) { b.size = {5, 1}; }, 2.2f, 0,
+         Physics::kAllLayers, true, true},
+        {"made a trigger", none, [](Node&, BoxCollider& b, Node&, Node&) { b.isTrigger = true; }, 0, 0},
+        {"another layer", none, [](Node& w, BoxCollider&, Node&, Node&) { w.layer = 3; }, 0, 0, 1u << 3, true, true},
+        {"given a parent", none, underHolder, 10, 0},
+        {"its parent moved", underHolder, [](Node&, BoxCollider&, Node& h, Node&) { h.transform.position.y = 10; },
+         10, 10},
+        {"its parent's parent turned", underHolder, [](Node&, BoxCollider&, Node&, Node& top) {
+             top.transform.rotation = 90;
+         }, 0, 10},
+        {"a parent taken away", underHolder, [](Node& w, BoxCollider&, Node&, Node&) { w.SetParent(nullptr, false); },
+         0, 0, Physics::kAllLayers, true, true},
+        {"deeper than the snapshot", [](Node& w, BoxCollider&, Node& h, Node& top) {
+             Node& deep = w.scene().CreateNode("deep", &h);
+             w.SetParent(&deep, false);
+             top.transform.position.x = 1;
+         }, [](Node&, BoxCollider&, Node&, Node& top) { top.transform.position.x = -20; }, -10, 0},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        Node& top = scene.CreateNode("top");
+        Node& holder = scene.CreateNode("holder", &top);
+        holder.transform.position = {10, 0, 0};
+        Node& wall = scene.CreateNode("wall");
+        BoxCollider& box = wall.AddComponent<BoxCollider>();
+        c.before(wall, box, holder, top);
+        scene.Tick(0.02f);
+        c.change(wall, box, holder, top);
+        scene.Tick(0.02f);
+        Physics& physics = scene.physics();
+        EXPECT_EQ(physics.Probe(c.x, c.y, c.mask, c.triggers), &wall) << c.what;
+        EXPECT_EQ(physics.Probe(0, 0, Physics::kAllLayers, false) == &wall, c.stillAtOrigin) << c.what;
+    }
+}
+
+// A static collider is built where it was placed while switched off, and keeps that shape while
+// it stays in the world.
+TEST_F(PhysicsTest, AStaticColliderStaysAsPlaced) {
+    Node& block = scene_.CreateNode("block");
+    block.SetActive(false);
+    block.transform.position = {4, 0, 0};
+    BoxCollider& box = block.AddComponent<BoxCollider>();
+    box.isStatic = true;
+    block.SetActive(true);
+    Physics& physics = scene_.physics();
+    EXPECT_EQ(physics.Probe(4, 0), &block);
+    block.SetActive(false);
+    block.transform.position = {6, 0, 0};
+    block.SetActive(true);
+    scene_.Tick(0.02f);
+    EXPECT_EQ(physics.Probe(6, 0), &block);
+    EXPECT_EQ(physics.Probe(4, 0), nullptr);
+    // It still stops the character.
+    Node& player = Player({4, 0, 0});
+    player.AddComponent<Rigidbody>();
+    struct Stick : Component {
+        void FixedUpdate() override { node().GetComponent<Rigidbody>()->SetVelocity({4, 0}); }
+    };
+    player.AddComponent<Stick>();
+    scene_.RunFor(1.0f);
+    EXPECT_LE(player.transform.position.x, 5.21f);
 }
 
 }  // namespace
