@@ -13,8 +13,17 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/combat/Block.h"
+#include "game/combat/Boom.h"
+#include "game/combat/Box.h"
+#include "game/combat/BoxMoney.h"
+#include "game/combat/BoxWaffle.h"
+#include "game/combat/Cannon.h"
 #include "game/combat/Player.h"
 #include "game/combat/PoolManager.h"
+#include "game/combat/Trap.h"
+#include "game/combat/Tunnel.h"
+#include "game/combat/Turret.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/menus/GettingSlot.h"
@@ -61,6 +70,33 @@ protected:
         scene_.Tick(0);
     }
     void Run(float seconds) { scene_.RunFor(seconds); }
+
+    // The copies of a stock now in the field.
+    template <class T>
+    static std::vector<T*> ActiveOf(const PoolList<T>& list) {
+        std::vector<T*> out;
+        for (T* e : list.entries()) {
+            if (e->node().activeSelf()) out.push_back(e);
+        }
+        return out;
+    }
+    // Every field object in the field that takes a cell of its own: boxes, blocks and hazards.
+    template <class F>
+    void ForEachCellObject(F visit) {
+        PoolManager& p = pool();
+        auto each = [&](const auto& list) {
+            for (auto* e : ActiveOf(list)) visit(e->node());
+        };
+        each(p.boxList);
+        each(p.boxMoneyList);
+        each(p.boxWaffleList);
+        each(p.blockList);
+        each(p.boomList);
+        each(p.trapList);
+        each(p.turretList);
+        each(p.cannonList);
+        each(p.tunnelList);
+    }
 
     engine::Scene scene_;
     GameManager* gm_ = nullptr;

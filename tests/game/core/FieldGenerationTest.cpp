@@ -40,14 +40,6 @@ protected:
         gm().curRoom = room - 1;
         gm().MoveStage();
     }
-    template <class T>
-    std::vector<T*> Active(const PoolList<T>& list) {
-        std::vector<T*> out;
-        for (T* e : list.entries()) {
-            if (e->node().activeSelf()) out.push_back(e);
-        }
-        return out;
-    }
     engine::Vec3 Center() { return gm().pointArr[SceneLayout::kFieldCenterPoint]->WorldPosition(); }
 
     // Every field object's cell, relative to the field's centre; each cell holds one at most and
@@ -55,26 +47,15 @@ protected:
     std::set<std::pair<int, int>> CheckedCells(const std::string& where) {
         std::set<std::pair<int, int>> cells;
         const engine::Vec3 c = Center();
-        auto add = [&](const auto& list) {
-            for (auto* e : Active(list)) {
-                engine::Vec3 p = e->node().WorldPosition();
-                const int x = static_cast<int>(p.x - c.x), y = static_cast<int>(p.y - c.y);
-                EXPECT_TRUE(cells.insert({x, y}).second) << where << ": two in " << x << "," << y;
-                EXPECT_LT(std::abs(x), 22) << where << ": " << x << "," << y;
-                EXPECT_LT(std::abs(y), 22) << where << ": " << x << "," << y;
-                EXPECT_EQ(scene_.physics().Probe(p.x, p.y, SceneLayout::kProbeMask), nullptr)
-                    << where << ": on an obstacle at " << x << "," << y;
-            }
-        };
-        add(pool().boxList);
-        add(pool().boxMoneyList);
-        add(pool().boxWaffleList);
-        add(pool().blockList);
-        add(pool().boomList);
-        add(pool().trapList);
-        add(pool().turretList);
-        add(pool().cannonList);
-        add(pool().tunnelList);
+        ForEachCellObject([&](const engine::Node& n) {
+            engine::Vec3 p = n.WorldPosition();
+            const int x = static_cast<int>(p.x - c.x), y = static_cast<int>(p.y - c.y);
+            EXPECT_TRUE(cells.insert({x, y}).second) << where << ": two in " << x << "," << y;
+            EXPECT_LT(std::abs(x), 22) << where << ": " << x << "," << y;
+            EXPECT_LT(std::abs(y), 22) << where << ": " << x << "," << y;
+            EXPECT_EQ(scene_.physics().Probe(p.x, p.y, SceneLayout::kProbeMask), nullptr)
+                << where << ": on an obstacle at " << x << "," << y;
+        });
         EXPECT_LE(cells.size(), 43u * 43u) << where;
         return cells;
     }
@@ -87,22 +68,22 @@ TEST_P(FieldGenerationTest, StageRoomsKeepTheirRules) {
             const std::string where = "floor " + std::to_string(stage) + " room " + std::to_string(room);
             CheckedCells(where);
             // Hazards arrive floor by floor, waffles from floor 10, with their settings.
-            EXPECT_TRUE(stage >= 2 || Active(pool().trapList).empty()) << where;
-            EXPECT_TRUE(stage >= 3 || Active(pool().turretList).empty()) << where;
-            EXPECT_TRUE(stage >= 4 || Active(pool().cannonList).empty()) << where;
-            EXPECT_TRUE(stage >= 10 || Active(pool().boxWaffleList).empty()) << where;
-            for (Turret* t : Active(pool().turretList)) {
+            EXPECT_TRUE(stage >= 2 || ActiveOf(pool().trapList).empty()) << where;
+            EXPECT_TRUE(stage >= 3 || ActiveOf(pool().turretList).empty()) << where;
+            EXPECT_TRUE(stage >= 4 || ActiveOf(pool().cannonList).empty()) << where;
+            EXPECT_TRUE(stage >= 10 || ActiveOf(pool().boxWaffleList).empty()) << where;
+            for (Turret* t : ActiveOf(pool().turretList)) {
                 EXPECT_FALSE(t->isPlayerTargetDir);
                 EXPECT_EQ(t->fireTime, 3);
                 EXPECT_TRUE(t->angle == 0 || t->angle == 90 || t->angle == 180 || t->angle == 270) << t->angle;
             }
-            for (Cannon* c : Active(pool().cannonList)) {
+            for (Cannon* c : ActiveOf(pool().cannonList)) {
                 EXPECT_EQ(c->fireTime, 10);
                 EXPECT_EQ(c->attackRange, 8);
             }
             // Box levels belong to the floor; chests are of level 1 or 3.
             size_t chests = 0;
-            for (Box* b : Active(pool().boxList)) {
+            for (Box* b : ActiveOf(pool().boxList)) {
                 if (b->boxName == BoxName::TREASURE) {
                     ++chests;
                     EXPECT_TRUE(b->level == 1 || b->level == 3) << where << ": chest " << b->level;
@@ -112,11 +93,11 @@ TEST_P(FieldGenerationTest, StageRoomsKeepTheirRules) {
                 }
             }
             // What can be hit is listed; chests and gold boxes also for the treasure arrow.
-            EXPECT_EQ(player().targetList.size(), Active(pool().boxList).size() +
-                                                      Active(pool().boxMoneyList).size() +
-                                                      Active(pool().boxWaffleList).size())
+            EXPECT_EQ(player().targetList.size(), ActiveOf(pool().boxList).size() +
+                                                      ActiveOf(pool().boxMoneyList).size() +
+                                                      ActiveOf(pool().boxWaffleList).size())
                 << where;
-            EXPECT_EQ(player().treasureList.size(), chests + Active(pool().boxMoneyList).size()) << where;
+            EXPECT_EQ(player().treasureList.size(), chests + ActiveOf(pool().boxMoneyList).size()) << where;
             EXPECT_EQ(gm().nextStagePortal->activeSelf(), room < 8) << where;
         }
     }
@@ -128,11 +109,11 @@ TEST_P(FieldGenerationTest, TheBombDishLeavesBombCellsEmptyAndTheTunnelDishMarks
     for (int32_t i = 0; i < 3; ++i) {
         EnterRoom(3, 8);
         CheckedCells("with dishes");
-        EXPECT_TRUE(Active(pool().boomList).empty());
+        EXPECT_TRUE(ActiveOf(pool().boomList).empty());
         size_t chests = 0;
-        for (Box* b : Active(pool().boxList)) chests += b->boxName == BoxName::TREASURE ? 1 : 0;
+        for (Box* b : ActiveOf(pool().boxList)) chests += b->boxName == BoxName::TREASURE ? 1 : 0;
         EXPECT_EQ(player().treasureList.size(),
-                  chests + Active(pool().boxMoneyList).size() + Active(pool().tunnelList).size());
+                  chests + ActiveOf(pool().boxMoneyList).size() + ActiveOf(pool().tunnelList).size());
     }
 }
 
@@ -141,15 +122,15 @@ TEST_P(FieldGenerationTest, UndergroundRoomsHoldOnlyBoxesBlocksAndHazards) {
         EnterRoom(stage, 8, true);
         const std::string where = "underground floor " + std::to_string(stage);
         CheckedCells(where);
-        EXPECT_TRUE(Active(pool().boomList).empty()) << where;
-        EXPECT_TRUE(Active(pool().boxMoneyList).empty()) << where;
-        EXPECT_TRUE(Active(pool().boxWaffleList).empty()) << where;
-        EXPECT_TRUE(Active(pool().tunnelList).empty()) << where;
+        EXPECT_TRUE(ActiveOf(pool().boomList).empty()) << where;
+        EXPECT_TRUE(ActiveOf(pool().boxMoneyList).empty()) << where;
+        EXPECT_TRUE(ActiveOf(pool().boxWaffleList).empty()) << where;
+        EXPECT_TRUE(ActiveOf(pool().tunnelList).empty()) << where;
         EXPECT_TRUE(player().treasureList.empty()) << where;
-        for (Box* b : Active(pool().boxList)) EXPECT_EQ(b->boxName, BoxName::BOX) << where;
-        EXPECT_TRUE(stage >= 2 || Active(pool().trapList).empty()) << where;
-        EXPECT_TRUE(stage >= 4 || Active(pool().cannonList).empty()) << where;
-        EXPECT_EQ(player().targetList.size(), Active(pool().boxList).size()) << where;
+        for (Box* b : ActiveOf(pool().boxList)) EXPECT_EQ(b->boxName, BoxName::BOX) << where;
+        EXPECT_TRUE(stage >= 2 || ActiveOf(pool().trapList).empty()) << where;
+        EXPECT_TRUE(stage >= 4 || ActiveOf(pool().cannonList).empty()) << where;
+        EXPECT_EQ(player().targetList.size(), ActiveOf(pool().boxList).size()) << where;
     }
 }
 
@@ -159,8 +140,8 @@ TEST_P(FieldGenerationTest, TheTunnelRoomHoldsOneOfItsFillings) {
     for (int32_t i = 0; i < 60; ++i) {
         gm().DisableAllObject();
         gm().SpawnTunnelBox();
-        const std::vector<Box*> boxes = Active(pool().boxList);
-        EXPECT_TRUE(Active(pool().boxWaffleList).empty());  // the waffles need their dish
+        const std::vector<Box*> boxes = ActiveOf(pool().boxList);
+        EXPECT_TRUE(ActiveOf(pool().boxWaffleList).empty());  // the waffles need their dish
         if (boxes.size() == 35) {
             std::set<int32_t> levels;
             for (Box* b : boxes) {
@@ -177,7 +158,7 @@ TEST_P(FieldGenerationTest, TheTunnelRoomHoldsOneOfItsFillings) {
             }
         } else {
             EXPECT_TRUE(boxes.empty());
-            EXPECT_EQ(Active(pool().randomBoxList).size(), 1u);
+            EXPECT_EQ(ActiveOf(pool().randomBoxList).size(), 1u);
         }
         EXPECT_EQ(gm().tunnelTargetList, player().targetList);
     }
@@ -187,12 +168,12 @@ TEST_P(FieldGenerationTest, TheTunnelRoomHoldsOneOfItsFillings) {
     for (int32_t i = 0; i < 60; ++i) {
         gm().DisableAllObject();
         gm().SpawnTunnelBox();
-        const std::vector<BoxWaffle*> waffles = Active(pool().boxWaffleList);
+        const std::vector<BoxWaffle*> waffles = ActiveOf(pool().boxWaffleList);
         if (waffles.empty()) continue;
         ASSERT_EQ(waffles.size(), 3u);
         EXPECT_EQ(waffles[0]->level, waffles[1]->level);
         EXPECT_EQ(waffles[1]->level, waffles[2]->level);
-        EXPECT_TRUE(Active(pool().randomBoxList).empty());
+        EXPECT_TRUE(ActiveOf(pool().randomBoxList).empty());
     }
 }
 
@@ -200,7 +181,7 @@ TEST_P(FieldGenerationTest, TheCaveHoldsSixtyFourBoxesAndTenChests) {
     gm().MoveDungeonA();
     int32_t boxes = 0, columnChests = 0, pointChests = 0;
     const engine::Vec3 top = gm().pointArr[SceneLayout::kCaveColumnPoint]->WorldPosition();
-    for (Box* b : Active(pool().boxList)) {
+    for (Box* b : ActiveOf(pool().boxList)) {
         const engine::Vec3 p = b->node().WorldPosition();
         if (b->boxName == BoxName::BOX) {
             ++boxes;
@@ -224,7 +205,7 @@ TEST_P(FieldGenerationTest, TheGoldShowerIsFifteenToNineteenPieces) {
     for (int32_t i = 0; i < 30; ++i) {
         gm().DisableAllObject();
         gm().DropManyGold();
-        const size_t pieces = Active(pool().lootingGoldList).size();
+        const size_t pieces = ActiveOf(pool().lootingGoldList).size();
         EXPECT_GE(pieces, 15u);
         EXPECT_LE(pieces, 19u);
     }

@@ -41,13 +41,6 @@ protected:
         PlaceCharacter(gm().nextStagePortal->WorldPosition());
         scene_.Tick(0.05f);
     }
-    std::vector<Box*> ActiveBoxes() {
-        std::vector<Box*> out;
-        for (Box* b : pool().boxList.entries()) {
-            if (b->node().activeSelf()) out.push_back(b);
-        }
-        return out;
-    }
     engine::Vec3 Here() { return player().node().transform.position; }
     int32_t BookKills(int32_t stage) {
         int32_t kills = 0;

@@ -56,33 +56,14 @@ protected:
         engine::Vec3 q = node.WorldPosition();
         return q.x == p.x && q.y == p.y;
     }
-    template <class T>
-    std::vector<T*> ActiveOf(const PoolList<T>& list) {
-        std::vector<T*> out;
-        for (T* e : list.entries()) {
-            if (e->node().activeSelf()) out.push_back(e);
-        }
-        return out;
-    }
     // Cells of the field taken by pooled objects, relative to its centre.
     std::set<std::pair<int, int>> TakenCells() {
         std::set<std::pair<int, int>> cells;
         engine::Vec3 c = Point(SceneLayout::kFieldCenterPoint);
-        auto add = [&](const auto& list) {
-            for (auto* e : ActiveOf(list)) {
-                engine::Vec3 p = e->node().WorldPosition();
-                EXPECT_TRUE(cells.insert({static_cast<int>(p.x - c.x), static_cast<int>(p.y - c.y)}).second);
-            }
-        };
-        add(pool().boxList);
-        add(pool().boxMoneyList);
-        add(pool().boxWaffleList);
-        add(pool().blockList);
-        add(pool().boomList);
-        add(pool().trapList);
-        add(pool().turretList);
-        add(pool().cannonList);
-        add(pool().tunnelList);
+        ForEachCellObject([&](const engine::Node& n) {
+            engine::Vec3 p = n.WorldPosition();
+            EXPECT_TRUE(cells.insert({static_cast<int>(p.x - c.x), static_cast<int>(p.y - c.y)}).second);
+        });
         return cells;
     }
 };
