@@ -1,9 +1,12 @@
 // Playing in the field: one frame of the fullest room in its busiest moment, and an hour of play
 // on the first floor in virtual time, as the headless program and the tests run it.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
@@ -22,10 +25,14 @@ constexpr float kStep = 0.02f;  // one physics step a frame
 constexpr size_t kLootInFlight = 1200;
 
 struct World {
-    engine::Scene scene{engine::SceneOptions{5, ""}};
-    GameManager& gm = CreateGame(scene);
+    engine::Scene scene;
+    GameManager& gm;
 
-    World() { gm.server.onoff = true; }
+    // `prefsPath` "": the store in memory.
+    explicit World(const std::string& prefsPath = "")
+        : scene(engine::SceneOptions{5, prefsPath}), gm(CreateGame(scene)) {
+        gm.server.onoff = true;
+    }
 
     // The stage screen's entry into a floor.
     void EnterFloor(int32_t stage) {
@@ -53,8 +60,12 @@ struct World {
 // Room 8 of floor 12, the fullest room, with three skills worn, the attack running and every
 // gold piece of the pool flying out or being pulled in (a piece collected is thrown again
 // between frames).
+// Argument 1: the store in a file, as in play, where every gold piece collected is written.
 void BM_FullRoomFrame(benchmark::State& state) {
-    World world;
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("changgo-bench-frame-" + std::to_string(::getpid()) + ".db");
+    World world(state.range(0) ? file.string() : "");
     PlayerDT& record = world.gm.record();
     record.wearSkill1 = 0;   // friction: strikes twice a second
     record.wearSkill2 = 5;   // fire balls: turn every hundredth of a second
@@ -67,9 +78,11 @@ void BM_FullRoomFrame(benchmark::State& state) {
     world.gm.player->SpawnSkillObject();
     world.scene.RunFor(1.6);             // the travel screen
     world.gm.player->AnyImmortal(1e9f);  // the floor's hazards would end the run
+    world.gm.player->magnet = 5;          // every piece thrown is pulled in
     world.LiftTheThumb();
     world.ThrowGold(kLootInFlight);
     world.scene.RunFor(1.0);  // the attack and the skills under way, pieces of every age
+    const int64_t goldBefore = record.gold;
     for (auto _ : state) {
         world.scene.Tick(kStep);
         state.PauseTiming();
@@ -78,8 +91,12 @@ void BM_FullRoomFrame(benchmark::State& state) {
     }
     state.counters["targets"] = static_cast<double>(world.gm.player->targetList.size());
     state.counters["loot"] = static_cast<double>(world.gm.player->lootingItemList.size());
+    // Pieces collected a frame, each worth 100 and saved as it comes (the dish-less crits add none).
+    state.counters["collected"] = benchmark::Counter(static_cast<double>(record.gold - goldBefore) / 100,
+                                                     benchmark::Counter::kAvgIterations);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }
-BENCHMARK(BM_FullRoomFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRoomFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // An hour on floor 1: a minute standing in each room, breaking what is in reach, then on
 // through the portal; after the last room home and in again.

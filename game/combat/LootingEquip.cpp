@@ -53,8 +53,7 @@ bool LootingEquip::GetWeapon() {
     int32_t autoSell = gm.LoadAutoSell();
     if (autoSell > 0 && autoSell >= grade) {
         SoundManager::instance->PlayEffect(8);
-        gm.AddGold(gm.GetWeaponSellPrice(grade, level));
-        gm.SaveGold();
+        gm.AddGold(gm.GetWeaponSellPrice(grade, level));  // saved by the pull that collected it
         Finish();
         return true;
     }

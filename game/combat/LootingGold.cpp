@@ -12,9 +12,7 @@ void LootingGold::Getting() {
     GameManager& gm = *GameManager::instance;
     SoundManager::instance->PlayEffect(7);
     PoolManager::instance->SpawnFloatingGold(node().transform.position, value);
-    gm.AddGold(value);
-    // Saved at once so that no picked-up gold is lost if the game is killed.
-    gm.SaveGold();
+    gm.AddGold(value);  // saved by the pull that collected it
     Finish();
 }
 

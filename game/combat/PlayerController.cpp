@@ -72,7 +72,13 @@ void Player::PullLoot() {
             ip.y += (center.y - ip.y) / d * stepLength;
         }
     }
+    if (reached.empty()) return;
+    // The gold collected is saved at once, so that none is lost if the game is killed; once for
+    // the step rather than once a piece, as a broken box's pieces tend to arrive together.
+    GameManager& gm = *GameManager::instance;
+    const int64_t gold = gm.record().gold;
     for (LootingItem* item : reached) item->Getting();
+    if (gm.record().gold != gold) gm.SaveGold();
 }
 
 void Player::TurnArrows() {

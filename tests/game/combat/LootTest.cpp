@@ -65,6 +65,16 @@ TEST_F(LootTest, GoldIsAddedSavedAndShownOnPickup) {
     EXPECT_TRUE(player().lootingItemList.empty());
 }
 
+TEST_F(LootTest, PiecesArrivingTogetherAreAllSaved) {
+    for (int64_t value : {100, 200, 300}) pool().SpawnLootingGold({0, 0, 0}, value);
+    Run(0.7f);
+    for (LootingGold* g : ActiveOf(pool().lootingGoldList)) g->node().transform.position = {0, 0.5f, 0};
+    scene_.Tick(0.02f);
+    EXPECT_EQ(pool().lootingGoldList.ActiveCount(), 0u);
+    EXPECT_EQ(record().gold, 10600);
+    EXPECT_EQ(scene_.prefs().GetLong("gold", 0), 10600);
+}
+
 TEST_F(LootTest, WithFloatingTextsOffTheGoldStillCounts) {
     pool().isFloatingT = false;
     pool().SpawnLootingGold({0, 0, 0}, 250);
@@ -112,6 +122,7 @@ TEST_P(AutoSellTest, AWeaponIsSoldOnTheSpotUpToTheChosenGrade) {
     if (c.sold) {
         EXPECT_EQ(record().weaponList.size(), weapons);
         EXPECT_EQ(record().gold, 10000 + price);
+        EXPECT_EQ(scene_.prefs().GetLong("gold", 0), record().gold);
         EXPECT_TRUE(Notices().empty());
     } else {
         EXPECT_EQ(record().weaponList.size(), weapons + 1);
