@@ -32,7 +32,8 @@ using cloud::json;
 using Clock = std::chrono::steady_clock;
 
 std::string FreshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "changgo-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "changgo-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     return pattern;
 }
@@ -42,7 +43,8 @@ struct Board {
     explicit Board(int64_t players)
         : folder(FreshFolder()), db(folder + "/cloud.db", cloud::Rules::Builtin().Indexes()) {
         json board = json::object();
-        for (int64_t i = 0; i < players; ++i) board["player" + std::to_string(i)] = (i * 7919) % players * 1000;
+        for (int64_t i = 0; i < players; ++i)
+            board["player" + std::to_string(i)] = (i * 7919) % players * 1000;
         cloud::TreePath path = cloud::TreePath::Parse("list/rank/gold");
         json stored = cloud::JsonTree::Normalize(board, path.depth());
         db.writer().Run([&](cloud::Connection& connection) {
@@ -57,35 +59,46 @@ struct Board {
 
 void BM_LeaderboardTop100FromTheIndex(benchmark::State& state) {
     Board board(state.range(0));
-    cloud::DbRequest request = cloud::DbRequest::Parse(
-        {{"orderBy", "\"$value\""}, {"limitToLast", "100"}}, true);
+    cloud::DbRequest request =
+        cloud::DbRequest::Parse({{"orderBy", "\"$value\""}, {"limitToLast", "100"}}, true);
     cloud::TreePath path = cloud::TreePath::Parse("list/rank/gold");
     size_t bytes = 0;
     for (auto _ : state) {
-        std::string answer = board.db.Read(
-            [&](cloud::Connection& connection) { return cloud::DatabaseApi::Read(connection, path, request); });
+        std::string answer = board.db.Read([&](cloud::Connection& connection) {
+            return cloud::DatabaseApi::Read(connection, path, request);
+        });
         bytes = answer.size();
         benchmark::DoNotOptimize(answer);
     }
     state.counters["players"] = static_cast<double>(state.range(0));
     state.counters["answerBytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_LeaderboardTop100FromTheIndex)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeaderboardTop100FromTheIndex)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 // What the same answer costs without the index: read the whole board and sort it.
 void BM_LeaderboardTop100ByReadingTheBoard(benchmark::State& state) {
     Board board(state.range(0));
     cloud::TreePath path = cloud::TreePath::Parse("list/rank/gold");
     for (auto _ : state) {
-        json all = board.db.Read([&](cloud::Connection& connection) { return connection.tree().Get(path); });
+        json all = board.db.Read(
+            [&](cloud::Connection& connection) { return connection.tree().Get(path); });
         std::vector<std::pair<int64_t, std::string>> entries;
-        for (const auto& [name, gold] : all.items()) entries.emplace_back(gold.get<int64_t>(), name);
+        for (const auto& [name, gold] : all.items())
+            entries.emplace_back(gold.get<int64_t>(), name);
         std::partial_sort(entries.begin(), entries.begin() + 100, entries.end(), std::greater<>());
         benchmark::DoNotOptimize(entries);
     }
     state.counters["players"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_LeaderboardTop100ByReadingTheBoard)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeaderboardTop100ByReadingTheBoard)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 // `range(0)` writers each with one write outstanding: each commit (one disk sync) takes every
 // write waiting at that moment.
@@ -96,20 +109,28 @@ void BM_GroupCommitWrites(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<std::promise<void>> done(static_cast<size_t>(writers));
         for (int w = 0; w < writers; ++w) {
-            cloud::TreePath path = cloud::TreePath::Parse("user/u" + std::to_string(w) + "/playerDT/gold");
+            cloud::TreePath path =
+                cloud::TreePath::Parse("user/u" + std::to_string(w) + "/playerDT/gold");
             int64_t value = next++;
             board.db.writer().Submit(
                 [path, value](cloud::Connection& connection) {
                     connection.tree().Put(path, value);
                     connection.index().Touch(path);
                 },
-                [&done, w](std::exception_ptr, cloud::Connection&) { done[static_cast<size_t>(w)].set_value(); });
+                [&done, w](std::exception_ptr, cloud::Connection&) {
+                    done[static_cast<size_t>(w)].set_value();
+                });
         }
         for (auto& d : done) d.get_future().wait();
     }
     state.SetItemsProcessed(state.iterations() * writers);
 }
-BENCHMARK(BM_GroupCommitWrites)->Arg(1)->Arg(16)->Arg(128)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupCommitWrites)
+    ->Arg(1)
+    ->Arg(16)
+    ->Arg(128)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The floor under an acknowledged write: a commit rewrites a few pages of the reused log in place
 // and syncs it, so a PUT's latency is at least this, and its tail follows this tail.
@@ -122,7 +143,8 @@ void BM_DiskSyncOfALogPage(benchmark::State& state) {
     std::vector<char> block(8192, 'x');
     auto write = [&](int64_t i) {
         off_t at = static_cast<off_t>(i % kBlocks) * static_cast<off_t>(block.size());
-        if (::pwrite(fd, block.data(), block.size(), at) != static_cast<ssize_t>(block.size())) std::abort();
+        if (::pwrite(fd, block.data(), block.size(), at) != static_cast<ssize_t>(block.size()))
+            std::abort();
     };
     for (int i = 0; i < kBlocks; ++i) write(i);
     ::fsync(fd);
@@ -190,7 +212,8 @@ void BM_HttpSmallRequests(benchmark::State& state) {
                 while (!go) std::this_thread::yield();
                 for (int i = 0; i < perConnection; ++i) {
                     auto start = Clock::now();
-                    auto answer = put ? client.Send("PUT", "/small/c" + std::to_string(c) + ".json", std::to_string(i))
+                    auto answer = put ? client.Send("PUT", "/small/c" + std::to_string(c) + ".json",
+                                                    std::to_string(i))
                                       : client.Get("/small.json");
                     if (answer.status != 200) std::abort();
                     times[static_cast<size_t>(c)].push_back(
@@ -226,7 +249,8 @@ void BM_WatchersToldOfTheServerSwitch(benchmark::State& state) {
     ::setrlimit(RLIMIT_NOFILE, &limit);
     const int watchers = static_cast<int>(state.range(0));
     RunningCloud cloud;
-    uint16_t port = static_cast<uint16_t>(std::stoi(cloud.service->BaseUrl().substr(cloud.service->BaseUrl().rfind(':') + 1)));
+    uint16_t port = static_cast<uint16_t>(
+        std::stoi(cloud.service->BaseUrl().substr(cloud.service->BaseUrl().rfind(':') + 1)));
     asio::io_context io;
     struct Stream {
         explicit Stream(asio::io_context& io) : socket(io) {}
@@ -238,17 +262,19 @@ void BM_WatchersToldOfTheServerSwitch(benchmark::State& state) {
     std::vector<std::unique_ptr<Stream>> streams;
     std::atomic<int> told{0};
     int wantEvents = 1;
-    const std::string request = "GET /server/onoff.json HTTP/1.1\r\nHost: b\r\nAccept: text/event-stream\r\n\r\n";
+    const std::string request =
+        "GET /server/onoff.json HTTP/1.1\r\nHost: b\r\nAccept: text/event-stream\r\n\r\n";
     std::function<void(Stream*)> read = [&](Stream* s) {
-        s->socket.async_read_some(asio::buffer(s->chunk), [&, s](boost::system::error_code ec, size_t n) {
-            if (ec) return;
-            s->text.append(s->chunk, n);
-            for (size_t at; (at = s->text.find("event: put")) != std::string::npos;) {
-                s->text.erase(0, at + 10);
-                if (++s->events == wantEvents) ++told;
-            }
-            read(s);
-        });
+        s->socket.async_read_some(
+            asio::buffer(s->chunk), [&, s](boost::system::error_code ec, size_t n) {
+                if (ec) return;
+                s->text.append(s->chunk, n);
+                for (size_t at; (at = s->text.find("event: put")) != std::string::npos;) {
+                    s->text.erase(0, at + 10);
+                    if (++s->events == wantEvents) ++told;
+                }
+                read(s);
+            });
     };
     for (int i = 0; i < watchers; ++i) {
         streams.push_back(std::make_unique<Stream>(io));
@@ -263,7 +289,8 @@ void BM_WatchersToldOfTheServerSwitch(benchmark::State& state) {
     });
     auto waitAll = [&](std::chrono::seconds limit) {
         auto deadline = Clock::now() + limit;
-        while (told < watchers && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        while (told < watchers && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         return told == watchers;
     };
     if (!waitAll(std::chrono::seconds(30))) state.SkipWithError("not every stream started");
@@ -285,10 +312,15 @@ void BM_WatchersToldOfTheServerSwitch(benchmark::State& state) {
     }
     io.stop();
     runner.join();
-    if (!spans.empty()) state.counters["all_told_ms_max"] = *std::max_element(spans.begin(), spans.end());
+    if (!spans.empty())
+        state.counters["all_told_ms_max"] = *std::max_element(spans.begin(), spans.end());
     state.counters["watchers"] = watchers;
 }
-BENCHMARK(BM_WatchersToldOfTheServerSwitch)->Arg(1000)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WatchersToldOfTheServerSwitch)
+    ->Arg(1000)
+    ->Iterations(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,7 +21,8 @@ std::string StoreFile(const char* name) {
 // Keys shaped like a record's: lists with an index, a few long code strings.
 std::vector<std::string> RecordKeys() {
     std::vector<std::string> keys;
-    for (int i = 0; i < kRecordKeys; ++i) keys.push_back("list" + std::to_string(i / 100) + "_" + std::to_string(i % 100));
+    for (int i = 0; i < kRecordKeys; ++i)
+        keys.push_back("list" + std::to_string(i / 100) + "_" + std::to_string(i % 100));
     return keys;
 }
 
@@ -29,10 +30,18 @@ void FullSave(engine::Prefs& p, const std::vector<std::string>& keys, int64_t ro
     engine::Prefs::Batch batch(p);
     for (size_t i = 0; i < keys.size(); ++i) {
         switch (i % 4) {
-            case 0: p.SetInt(keys[i], static_cast<int32_t>(round + i)); break;
-            case 1: p.SetBool(keys[i], (round + i) % 2 == 0); break;
-            case 2: p.SetLong(keys[i], round * 1000000007LL); break;
-            default: p.SetString(keys[i], std::string(36, static_cast<char>('0' + round % 10))); break;
+            case 0:
+                p.SetInt(keys[i], static_cast<int32_t>(round + i));
+                break;
+            case 1:
+                p.SetBool(keys[i], (round + i) % 2 == 0);
+                break;
+            case 2:
+                p.SetLong(keys[i], round * 1000000007LL);
+                break;
+            default:
+                p.SetString(keys[i], std::string(36, static_cast<char>('0' + round % 10)));
+                break;
         }
     }
     batch.Commit();
@@ -49,7 +58,8 @@ void BM_SingleDurableWriteCodeList(benchmark::State& state) {
     engine::Prefs p(StoreFile("changgo-bench-prefs-codes.db"));
     // A full bag of 18-digit weapon codes joined by "_".
     std::string codes;
-    for (int i = 0; i < 200; ++i) codes += (i ? "_" : "") + std::string(18, static_cast<char>('1' + i % 9));
+    for (int i = 0; i < 200; ++i)
+        codes += (i ? "_" : "") + std::string(18, static_cast<char>('1' + i % 9));
     for (auto _ : state) benchmark::DoNotOptimize(p.SetString("weaponList", codes));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(codes.size()));
 }

@@ -40,13 +40,16 @@ struct PlayScreen {
         scene.CreateNode("Main Camera").AddComponent<Camera>();
         for (int i = 0; i < 500; ++i) {
             Node& n = scene.CreateNode("box" + std::to_string(i));
-            n.transform.position = {static_cast<float>(i % 20) * 0.45f - 4.3f, static_cast<float>(i / 20) * 0.6f - 7.5f, 0};
-            auto& s = n.AddComponent<SpriteRenderer>("Sprite/Box/BOX" + std::to_string(i % 40 + 1), Vec2{0.8f, 0.8f});
+            n.transform.position = {static_cast<float>(i % 20) * 0.45f - 4.3f,
+                                    static_cast<float>(i / 20) * 0.6f - 7.5f, 0};
+            auto& s = n.AddComponent<SpriteRenderer>("Sprite/Box/BOX" + std::to_string(i % 40 + 1),
+                                                     Vec2{0.8f, 0.8f});
             s.sortingOrder = -static_cast<int32_t>(n.transform.position.y * 10);
         }
         for (int i = 0; i < 50; ++i) {
             Node& n = scene.CreateNode("number" + std::to_string(i));
-            n.transform.position = {static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) - 5, 0};
+            n.transform.position = {static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) - 5,
+                                    0};
             auto& t = n.AddComponent<TextSprite>();
             t.text = std::to_string(1234567 * (i + 1));
             t.sortingOrder = 1000;
@@ -56,12 +59,15 @@ struct PlayScreen {
         canvas.AddComponent<ui::Canvas>();
         ui::MakeNode(canvas, "top", {0, 0, 540, 90}).AddComponent<ui::Panel>();
         ui::Make<ui::Text>(canvas, "nicknameTxt", {10, 10, 200, 30}, "<b>창고지기</b>", 22);
-        ui::Make<ui::Text>(canvas, "goldTxt", {220, 10, 150, 30}, "<color=#FFD700>1.23A</color>", 22);
+        ui::Make<ui::Text>(canvas, "goldTxt", {220, 10, 150, 30}, "<color=#FFD700>1.23A</color>",
+                           22);
         ui::Make<ui::Text>(canvas, "coinTxt", {380, 10, 150, 30}, "1,234", 22);
         for (int i = 0; i < 17; ++i)
-            ui::Make<ui::Image>(canvas, "heart" + std::to_string(i), {10.f + i * 30, 50, 26, 26}, "Sprite/Heart");
+            ui::Make<ui::Image>(canvas, "heart" + std::to_string(i), {10.f + i * 30, 50, 26, 26},
+                                "Sprite/Heart");
         for (int i = 0; i < 3; ++i)
-            ui::Make<ui::Image>(canvas, "skill" + std::to_string(i), {150.f + i * 90, 860, 80, 80}, "Sprite/Skill/Skill" + std::to_string(i));
+            ui::Make<ui::Image>(canvas, "skill" + std::to_string(i), {150.f + i * 90, 860, 80, 80},
+                                "Sprite/Skill/Skill" + std::to_string(i));
         Renderer::Of(scene).Render();  // pictures and glyphs made once, as after the first frame
     }
 };
@@ -107,13 +113,14 @@ struct FullRoom {
         for (int i = 0; i < kGold; ++i) {
             const Vec3& at = boxes[i % boxes.size()];
             // Spread as a drop spreads it, up to a little over a unit from its box.
-            const float dx = static_cast<float>(i % 11) * 0.22f - 1.1f, dy = static_cast<float>(i % 7) * 0.35f - 1.05f;
+            const float dx = static_cast<float>(i % 11) * 0.22f - 1.1f,
+                        dy = static_cast<float>(i % 7) * 0.35f - 1.05f;
             pool.SpawnLootingGold({at.x + dx, at.y + dy, 0}, 1000 + i);
         }
         const float sizes[] = {0.5f, 0.45f, 0.35f};  // critical, strong and plain hits
         for (int i = 0; i < kNumbers; ++i)
-            pool.SpawnFloatingDamage(boxes[i % boxes.size()], 123456789LL * (i + 1), i % 7 == 0, colors::kWhite,
-                                     sizes[i % 3]);
+            pool.SpawnFloatingDamage(boxes[i % boxes.size()], 123456789LL * (i + 1), i % 7 == 0,
+                                     colors::kWhite, sizes[i % 3]);
         Renderer::Of(scene).Render();  // pictures and glyphs made once, as after the first frame
     }
 
@@ -123,7 +130,8 @@ struct FullRoom {
         std::vector<Vec3> shown;
         for (game::Target* t : gm.player->targetList) {
             const Vec3 at = t->node().WorldPosition();
-            if (t->node().activeInHierarchy() && std::abs(at.x - centre.x) < 4 && std::abs(at.y - centre.y) < 7)
+            if (t->node().activeInHierarchy() && std::abs(at.x - centre.x) < 4 &&
+                std::abs(at.y - centre.y) < 7)
                 shown.push_back(at);
         }
         return shown;

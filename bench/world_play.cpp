@@ -78,7 +78,7 @@ void BM_FullRoomFrame(benchmark::State& state) {
     world.gm.player->SpawnSkillObject();
     world.scene.RunFor(1.6);             // the travel screen
     world.gm.player->AnyImmortal(1e9f);  // the floor's hazards would end the run
-    world.gm.player->magnet = 5;          // every piece thrown is pulled in
+    world.gm.player->magnet = 5;         // every piece thrown is pulled in
     world.LiftTheThumb();
     world.ThrowGold(kLootInFlight);
     world.scene.RunFor(1.0);  // the attack and the skills under way, pieces of every age
@@ -91,9 +91,10 @@ void BM_FullRoomFrame(benchmark::State& state) {
     }
     state.counters["targets"] = static_cast<double>(world.gm.player->targetList.size());
     state.counters["loot"] = static_cast<double>(world.gm.player->lootingItemList.size());
-    // Pieces collected a frame, each worth 100 and saved as it comes (the dish-less crits add none).
-    state.counters["collected"] = benchmark::Counter(static_cast<double>(record.gold - goldBefore) / 100,
-                                                     benchmark::Counter::kAvgIterations);
+    // Pieces collected a frame, each worth 100 and saved as it comes (the dish-less crits add
+    // none).
+    state.counters["collected"] = benchmark::Counter(
+        static_cast<double>(record.gold - goldBefore) / 100, benchmark::Counter::kAvgIterations);
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }
 BENCHMARK(BM_FullRoomFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -11,7 +11,7 @@
 namespace cloud {
 
 class Clock {
-public:
+  public:
     explicit Clock(int64_t offsetSeconds = 0, std::optional<int64_t> fixedSeconds = std::nullopt)
         : offset_(offsetSeconds), fixed_(fixedSeconds) {}
 
@@ -21,7 +21,7 @@ public:
     static std::string HttpDate(int64_t unixSeconds);
     std::string HttpDateNow() const { return HttpDate(NowSeconds()); }
 
-private:
+  private:
     int64_t offset_;
     std::optional<int64_t> fixed_;  // Unix seconds the clock stands at
 };

@@ -39,14 +39,15 @@ std::string DataDir::ServerKey() const {
     if (in) {
         std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         std::size_t end = text.find_last_not_of("\r\n");
-        if (end == std::string::npos || end < 15) throw std::runtime_error(file + " holds no usable key");
+        if (end == std::string::npos || end < 15)
+            throw std::runtime_error(file + " holds no usable key");
         return text.substr(0, end + 1);
     }
     std::string key = TokenSigner::Base64Url(TokenSigner::RandomBytes(32));
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) throw std::runtime_error("cannot create " + file + ": " + std::strerror(errno));
-    bool written = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
-                   ::fsync(fd) == 0;
+    bool written =
+        ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written) throw std::runtime_error("cannot write " + file);
     return key;
@@ -56,7 +57,8 @@ std::optional<nlohmann::json> DataDir::Settings(const std::string& path) {
     std::ifstream in(path + "/settings.json", std::ios::binary);
     if (!in) return std::nullopt;
     nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
-    if (!settings.is_object()) throw std::runtime_error(path + "/settings.json is not a JSON object");
+    if (!settings.is_object())
+        throw std::runtime_error(path + "/settings.json is not a JSON object");
     return settings;
 }
 

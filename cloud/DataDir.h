@@ -10,7 +10,7 @@
 namespace cloud {
 
 class DataDir {
-public:
+  public:
     // Creates the folder (owner only) if needed and locks it; throws std::runtime_error when
     // another process holds it.
     explicit DataDir(std::string path);
@@ -24,7 +24,7 @@ public:
     // "settings.json" of a data folder ({"adminKey": "..."}), when present.
     static std::optional<nlohmann::json> Settings(const std::string& path);
 
-private:
+  private:
     std::string path_;
     int lockFd_ = -1;
 };

@@ -91,7 +91,8 @@ std::vector<PendingView::Write> DatabaseApi::WritesOf(http::verb method, const T
         TreePath child = path.Child(*pushId);
         writes.emplace_back(child, JsonTree::Normalize(value, child.depth()));
     } else {
-        if (!value.is_object()) throw HttpError::BadRequest("Invalid data; a PATCH body is an object");
+        if (!value.is_object())
+            throw HttpError::BadRequest("Invalid data; a PATCH body is an object");
         for (const auto& [key, item] : value.items()) {
             // An empty key would name the patched node itself.
             if (key.empty()) TreePath::CheckKey(key);
@@ -156,7 +157,8 @@ void DatabaseApi::Stream(const TreePath& path, const AuthInfo& auth,
     json current;
     bool allowed = c_.db.Read([&](Connection& connection) {
         StoreView view(connection.tree());
-        if (!asOperator && !c_.rules.CanRead(path, auth.get(), view, c_.clock.NowMs())) return false;
+        if (!asOperator && !c_.rules.CanRead(path, auth.get(), view, c_.clock.NowMs()))
+            return false;
         current = JsonTree::ReadForm(connection.tree().Get(path));
         return true;
     });
@@ -185,7 +187,8 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
             PendingView after(before, change->writes);
             int64_t now = c.clock.NowMs();
             for (const auto& [written, value] : change->writes) {
-                if (!c.rules.CanWrite(written, auth.get(), before, after, now)) throw HttpError::Denied();
+                if (!c.rules.CanWrite(written, auth.get(), before, after, now))
+                    throw HttpError::Denied();
             }
         }
         for (const auto& [written, value] : change->writes) {
@@ -207,7 +210,9 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
             return;
         }
         if (asOperator) {
-            c.log.Write({{"admin", method}, {"path", change->base.Slashed()}, {"bytes", size},
+            c.log.Write({{"admin", method},
+                         {"path", change->base.Slashed()},
+                         {"bytes", size},
                          {"time", Clock::HttpDate(c.clock.NowSeconds())}});
         }
         StoreView now(connection.tree());

@@ -11,7 +11,7 @@
 namespace cloud {
 
 class DatabaseApi {
-public:
+  public:
     explicit DatabaseApi(ServiceContext& context) : c_(context) {}
 
     // path is the target's path without ".json". Operators (asOperator) skip the rules.
@@ -27,7 +27,7 @@ public:
     // query, whose children are written in query order).
     static std::string Read(Connection& connection, const TreePath& path, const DbRequest& options);
 
-private:
+  private:
     void Get(const TreePath& path, const DbRequest& options, const AuthInfo& auth,
              const std::shared_ptr<HttpSession>& session, bool asOperator);
     void Stream(const TreePath& path, const AuthInfo& auth,

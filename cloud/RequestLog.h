@@ -10,12 +10,12 @@
 namespace cloud {
 
 class RequestLog {
-public:
+  public:
     explicit RequestLog(std::FILE* out) : out_(out) {}
     void Write(nlohmann::json fields);
     bool enabled() const { return out_ != nullptr; }
 
-private:
+  private:
     std::mutex mutex_;
     std::FILE* out_;
 };

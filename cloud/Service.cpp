@@ -18,9 +18,8 @@ struct Service::Impl {
     Impl(const ServiceOptions& options, const std::string& serverKey, Rules rules)
         : dataDir(options.dataDir),
           context(Clock(options.clockOffsetSeconds, options.fixedTimeSeconds), std::move(rules),
-                  dataDir.DatabaseFile(),
-                  serverKey.empty() ? dataDir.ServerKey() : serverKey, options.adminKey,
-                  options.logRequests),
+                  dataDir.DatabaseFile(), serverKey.empty() ? dataDir.ServerKey() : serverKey,
+                  options.adminKey, options.logRequests),
           database(context),
           auth(context),
           chat(context),
@@ -45,8 +44,11 @@ struct Service::Impl {
         if (context.log.enabled()) {
             hooks.log = [this](const std::string& method, const std::string& path, int status,
                                size_t bytes, int64_t micros) {
-                context.log.Write({{"method", method}, {"path", path}, {"status", status},
-                                   {"bytes", bytes}, {"us", micros}});
+                context.log.Write({{"method", method},
+                                   {"path", path},
+                                   {"status", status},
+                                   {"bytes", bytes},
+                                   {"us", micros}});
             };
         }
         return hooks;
@@ -54,7 +56,8 @@ struct Service::Impl {
 
     void Route(HttpRequest& request, const std::shared_ptr<HttpSession>& session) {
         try {
-            Url url = Url::Parse(std::string_view(request.target().data(), request.target().size()));
+            Url url =
+                Url::Parse(std::string_view(request.target().data(), request.target().size()));
             const std::string& path = url.path();
             if (path == "/time") {
                 if (request.method() != http::verb::get && request.method() != http::verb::head) {
@@ -91,11 +94,14 @@ struct Service::Impl {
 
 Service::Service(ServiceOptions options) : options_(std::move(options)) {}
 
-Service::~Service() { Stop(); }
+Service::~Service() {
+    Stop();
+}
 
 uint16_t Service::Start() {
     if (impl_) return port_;
-    Rules rules = options_.rulesPath.empty() ? Rules::Builtin() : Rules::FromFile(options_.rulesPath);
+    Rules rules =
+        options_.rulesPath.empty() ? Rules::Builtin() : Rules::FromFile(options_.rulesPath);
     auto impl = std::make_unique<Impl>(options_, options_.serverKey, std::move(rules));
     port_ = impl->server.Listen(options_.listen);
     impl_ = std::move(impl);

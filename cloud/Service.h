@@ -43,20 +43,20 @@
 namespace cloud {
 
 struct ServiceOptions {
-    std::string listen = "127.0.0.1:0";  // HOST:PORT; port 0 picks a free port
-    std::string dataDir;                 // required: the database and the generated server key
-    int64_t clockOffsetSeconds = 0;      // moves the service's clock (tests that cross a day)
+    std::string listen = "127.0.0.1:0";       // HOST:PORT; port 0 picks a free port
+    std::string dataDir;                      // required: the database and the generated server key
+    int64_t clockOffsetSeconds = 0;           // moves the service's clock (tests that cross a day)
     std::optional<int64_t> fixedTimeSeconds;  // stops the clock at this Unix time (replayed runs)
-    std::string serverKey;               // token signing key; empty: generated once, kept in dataDir
-    std::string adminKey;                // operators' key; empty: admin endpoints are off
-    std::string rulesPath;               // empty: the built-in cloud/database.rules.json
-    int threads = 0;                     // 0: one per core, at most 8
-    bool logRequests = false;            // one JSON line per request on standard error
-    int keepAliveSeconds = 30;           // between keep-alive events of a stream
+    std::string serverKey;      // token signing key; empty: generated once, kept in dataDir
+    std::string adminKey;       // operators' key; empty: admin endpoints are off
+    std::string rulesPath;      // empty: the built-in cloud/database.rules.json
+    int threads = 0;            // 0: one per core, at most 8
+    bool logRequests = false;   // one JSON line per request on standard error
+    int keepAliveSeconds = 30;  // between keep-alive events of a stream
 };
 
 class Service {
-public:
+  public:
     explicit Service(ServiceOptions options);
     ~Service();
     Service(const Service&) = delete;
@@ -68,7 +68,7 @@ public:
     // "http://HOST:PORT" once started.
     std::string BaseUrl() const;
 
-private:
+  private:
     struct Impl;
     ServiceOptions options_;
     std::unique_ptr<Impl> impl_;

@@ -108,8 +108,10 @@ int main(int argc, char** argv) {
     update->add_option("JSON", value)->required();
     auto* rm = admin->add_subcommand("rm", "Remove PATH");
     rm->add_option("PATH", path)->required();
-    auto* server = admin->add_subcommand("server", "server on|off, server version N, server notice TEXT");
-    server->add_option("WHAT", word, "on, off, version or notice")->required()
+    auto* server =
+        admin->add_subcommand("server", "server on|off, server version N, server notice TEXT");
+    server->add_option("WHAT", word, "on, off, version or notice")
+        ->required()
         ->check(CLI::IsMember({"on", "off", "version", "notice"}));
     server->add_option("VALUE", text, "the version number or the notice text");
     auto* mail = admin->add_subcommand("mail", "mail add CODE TEXT EXPIRY (expiry: Y-M-D-h-m-s)");

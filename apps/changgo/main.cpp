@@ -95,7 +95,8 @@ int Run(const Options& options) {
     std::unique_ptr<cloud::Service> embedded;  // outlives the scene, whose requests it answers
     game::OnlineSettings settings = CloudSettings(options, profile, embedded);
     engine::Scene scene({options.seed, profile.prefsPath()});
-    scene.setService(std::make_unique<engine::Device>(options.deviceId ? *options.deviceId : profile.DeviceId()));
+    scene.setService(std::make_unique<engine::Device>(options.deviceId ? *options.deviceId
+                                                                       : profile.DeviceId()));
     game::CreateGame(scene);
     game::CreateOnline(scene, std::move(settings));
     game::Console console(scene);
@@ -113,20 +114,27 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
     CLI::App app{"Changgo: clear the warehouses, train, and come back stronger."};
     Options options;
-    app.add_flag("--headless", options.headless, "run without a window, on the virtual clock, driven by the console");
+    app.add_flag("--headless", options.headless,
+                 "run without a window, on the virtual clock, driven by the console");
     app.add_option("--profile", options.profile, "profile folder (default $XDG_DATA_HOME/changgo)");
     app.add_option("--seed", options.seed, "seed of the scene's random source");
-    app.add_option("--device-id", options.deviceId, "device identifier to use instead of the profile's");
-    app.add_option("--script", options.script,
-                   "console commands to run, one a line ('-' reads standard input); with the window, run live "
-                   "between frames");
-    auto* cloud = app.add_option("--cloud", options.cloud,
-                                 "address of a hosted cloud database (default: the embedded cloud, kept in the "
-                                 "profile folder)");
-    app.add_option("--cloud-auth", options.cloudAuth, "address of the hosted account service (default: --cloud)");
-    app.add_option("--api-key", options.apiKey, "the account service's key")->envname("CHANGGO_API_KEY");
+    app.add_option("--device-id", options.deviceId,
+                   "device identifier to use instead of the profile's");
+    app.add_option(
+        "--script", options.script,
+        "console commands to run, one a line ('-' reads standard input); with the window, run live "
+        "between frames");
+    auto* cloud = app.add_option(
+        "--cloud", options.cloud,
+        "address of a hosted cloud database (default: the embedded cloud, kept in the "
+        "profile folder)");
+    app.add_option("--cloud-auth", options.cloudAuth,
+                   "address of the hosted account service (default: --cloud)");
+    app.add_option("--api-key", options.apiKey, "the account service's key")
+        ->envname("CHANGGO_API_KEY");
     app.add_option("--cloud-time", options.cloudTime,
-                   "stops the embedded cloud's clock at this Unix time, so that a replayed run sees the same dates")
+                   "stops the embedded cloud's clock at this Unix time, so that a replayed run "
+                   "sees the same dates")
         ->excludes(cloud);
     CLI11_PARSE(app, argc, argv);
     try {

@@ -55,8 +55,10 @@ void AdminApi::AddMail(const HttpRequest& request, const std::shared_ptr<HttpSes
                     return session->Reply(Reply::Error(500, "Internal error; nothing was written"));
                 }
             }
-            c.log.Write({{"admin", "mail"}, {"path", change->writes.back().first.Slashed()},
-                         {"bytes", size}, {"time", Clock::HttpDate(c.clock.NowSeconds())}});
+            c.log.Write({{"admin", "mail"},
+                         {"path", change->writes.back().first.Slashed()},
+                         {"bytes", size},
+                         {"time", Clock::HttpDate(c.clock.NowSeconds())}});
             StoreView now(connection.tree());
             c.hub.Publish(*change, c.rules, now, c.clock.NowMs());
             json answer = {{"path", change->writes.back().first.Slashed()}};

@@ -9,11 +9,11 @@
 namespace cloud {
 
 class AdminApi {
-public:
+  public:
     AdminApi(ServiceContext& context, DatabaseApi& database) : c_(context), database_(database) {}
     bool Handle(HttpRequest& request, const Url& url, const std::shared_ptr<HttpSession>& session);
 
-private:
+  private:
     void AddMail(const HttpRequest& request, const std::shared_ptr<HttpSession>& session);
 
     ServiceContext& c_;

@@ -11,16 +11,16 @@ namespace cloud {
 
 // The console on a stopped server's data folder (it takes the folder's lock).
 class LocalAdmin : public AdminConsole {
-public:
+  public:
     LocalAdmin(const std::string& dataDir, const std::string& rulesPath);
     std::string AddMail(const std::string& code, const std::string& text,
                         const std::string& expiry) override;
 
-protected:
+  protected:
     nlohmann::json Send(const std::string& method, const std::string& path,
                         const nlohmann::json& body) override;
 
-private:
+  private:
     void LogWrite(const std::string& what, const std::string& path, size_t bytes);
 
     DataDir dir_;

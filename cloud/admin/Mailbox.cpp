@@ -24,7 +24,8 @@ void Mailbox::Check(const std::string& code, const std::string& text, const std:
             throw HttpError::BadRequest("an expiry is Y-M-D-h-m-s, such as 2025-1-31-0-0-0");
         }
         std::string part = expiry.substr(start, dash == std::string::npos ? dash : dash - start);
-        if (part.empty() || part.size() > 4 || part.find_first_not_of("0123456789") != std::string::npos ||
+        if (part.empty() || part.size() > 4 ||
+            part.find_first_not_of("0123456789") != std::string::npos ||
             std::stoi(part) < kLow[i] || std::stoi(part) > kHigh[i]) {
             throw HttpError::BadRequest("an expiry is Y-M-D-h-m-s, such as 2025-1-31-0-0-0");
         }

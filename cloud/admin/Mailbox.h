@@ -9,7 +9,7 @@
 namespace cloud {
 
 class Mailbox {
-public:
+  public:
     static const TreePath& ListPath();
     // Checks a mail (a code and a text without "_", an expiry time string "Y-M-D-h-m-s");
     // throws HttpError 400.

@@ -17,10 +17,10 @@ nlohmann::json RemoteAdmin::Call(const std::string& method, const std::string& t
                                {{"X-Admin-Key", key_}, {"Content-Type", "application/json"}});
     nlohmann::json parsed = nlohmann::json::parse(answer.body, nullptr, false);
     if (answer.status != 200) {
-        std::string message = parsed.is_object() && parsed.contains("error")
-                                  ? parsed["error"].dump()
-                                  : answer.body;
-        throw std::runtime_error("server answered " + std::to_string(answer.status) + ": " + message);
+        std::string message =
+            parsed.is_object() && parsed.contains("error") ? parsed["error"].dump() : answer.body;
+        throw std::runtime_error("server answered " + std::to_string(answer.status) + ": " +
+                                 message);
     }
     return parsed;
 }
@@ -31,12 +31,14 @@ nlohmann::json RemoteAdmin::Send(const std::string& method, const std::string& p
     size_t start = path.rfind('/', 0) == 0 ? 1 : 0;
     while (start < path.size()) {
         size_t slash = path.find('/', start);
-        target += "/" + Url::Encode(path.substr(start, slash == std::string::npos ? slash : slash - start));
+        target += "/" + Url::Encode(
+                            path.substr(start, slash == std::string::npos ? slash : slash - start));
         if (slash == std::string::npos) break;
         start = slash + 1;
     }
     target += ".json";
-    return Call(method, target, method == "GET" || method == "DELETE" ? std::string() : body.dump());
+    return Call(method, target,
+                method == "GET" || method == "DELETE" ? std::string() : body.dump());
 }
 
 std::string RemoteAdmin::AddMail(const std::string& code, const std::string& text,

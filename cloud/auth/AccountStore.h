@@ -11,7 +11,7 @@
 namespace cloud {
 
 class AccountStore {
-public:
+  public:
     explicit AccountStore(Sqlite& db) : db_(db) {}
     static void CreateSchema(Sqlite& db);
 
@@ -31,7 +31,7 @@ public:
     std::string NewRefreshToken(const std::string& uid, int64_t nowSeconds);
     std::optional<std::string> UidOfRefreshToken(const std::string& token);
 
-private:
+  private:
     Sqlite& db_;
 };
 

@@ -41,12 +41,14 @@ std::string StringField(const json& body, const char* name, const char* code) {
 }  // namespace
 
 HttpResponse AuthApi::Failure(const std::string& code, int status) {
-    return Reply::Json(status, json{{"error",
-                                     {{"code", status},
-                                      {"message", code},
-                                      {"errors", json::array({{{"message", code},
-                                                               {"domain", "global"},
-                                                               {"reason", "invalid"}}})}}}});
+    return Reply::Json(
+        status,
+        json{
+            {"error",
+             {{"code", status},
+              {"message", code},
+              {"errors",
+               json::array({{{"message", code}, {"domain", "global"}, {"reason", "invalid"}}})}}}});
 }
 
 bool AuthApi::Handle(HttpRequest& request, const Url& url,
@@ -91,8 +93,8 @@ void AuthApi::PlatformToken(const HttpRequest& request,
     std::string token = c_.signer.Sign({{"sub", account}}, "idp", c_.clock.NowSeconds(),
                                        ServiceContext::kTokenLifetime);
     session->Reply(Reply::Json(
-        200, json{{"id_token", token},
-                  {"expires_in", std::to_string(ServiceContext::kTokenLifetime)}}));
+        200,
+        json{{"id_token", token}, {"expires_in", std::to_string(ServiceContext::kTokenLifetime)}}));
 }
 
 json AuthApi::IdTokenAnswer(const std::string& uid) const {

@@ -11,7 +11,7 @@
 namespace cloud {
 
 class AuthApi {
-public:
+  public:
     explicit AuthApi(ServiceContext& context) : c_(context) {}
 
     // True when the path is one of ours (and the request has been answered).
@@ -20,7 +20,7 @@ public:
     // {"error": {"code": 400, "message": CODE, "errors": [...]}}
     static HttpResponse Failure(const std::string& code, int status = 400);
 
-private:
+  private:
     void CreateAccount(const std::shared_ptr<HttpSession>& session);
     void PlatformToken(const HttpRequest& request, const std::shared_ptr<HttpSession>& session);
     void SignInWithIdp(const HttpRequest& request, const std::shared_ptr<HttpSession>& session);

@@ -11,7 +11,7 @@
 namespace cloud {
 
 class TokenSigner {
-public:
+  public:
     explicit TokenSigner(std::string key);
 
     // Adds "typ", "iat" and "exp" to the claims and signs them.
@@ -29,7 +29,7 @@ public:
     static std::string Hex(const std::string& bytes);
     static bool SameBytes(const std::string& a, const std::string& b);  // constant time
 
-private:
+  private:
     std::string Mac(const std::string& text) const;
     std::string key_;
 };

@@ -14,7 +14,8 @@ namespace {
 constexpr int64_t kKoreaOffset = 9 * 3600;
 
 int ParseTier(const std::string& text) {
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) {
+    if (text.empty() || text.size() > 2 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
         throw HttpError::BadRequest("tier must be 0 to 6");
     }
     int tier = std::stoi(text);
@@ -56,8 +57,10 @@ bool ChatApi::IsBanned(const std::string& loginLimitTime, int64_t nowSeconds) {
     size_t start = 0;
     while (start <= loginLimitTime.size()) {
         size_t dash = loginLimitTime.find('-', start);
-        std::string part = loginLimitTime.substr(start, dash == std::string::npos ? dash : dash - start);
-        if (part.empty() || part.size() > 9 || part.find_first_not_of("0123456789") != std::string::npos) {
+        std::string part =
+            loginLimitTime.substr(start, dash == std::string::npos ? dash : dash - start);
+        if (part.empty() || part.size() > 9 ||
+            part.find_first_not_of("0123456789") != std::string::npos) {
             return false;
         }
         parts.push_back(std::stoi(part));
@@ -92,9 +95,8 @@ void ChatApi::Export(const Url& url, const std::shared_ptr<HttpSession>& session
         if ((name == "format" && value == "tsv") || (name == "range" && value == "B:B")) continue;
         throw HttpError::BadRequest("the export knows only format=tsv and range=B:B");
     }
-    std::string text = c_.db.Read([](Connection& connection) {
-        return ChatLog(connection.sql()).ExportTsv();
-    });
+    std::string text =
+        c_.db.Read([](Connection& connection) { return ChatLog(connection.sql()).ExportTsv(); });
     session->Reply(Reply::Text(200, "text/tab-separated-values; charset=utf-8", std::move(text)));
 }
 

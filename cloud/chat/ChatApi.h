@@ -11,7 +11,7 @@
 namespace cloud {
 
 class ChatApi {
-public:
+  public:
     static constexpr int kMaxMessage = 30;  // UTF-16 code units, as the game counts them
 
     explicit ChatApi(ServiceContext& context) : c_(context) {}
@@ -23,9 +23,10 @@ public:
     // ("2024-3-5-7-4-9"); "" or an unreadable string bans nobody.
     static bool IsBanned(const std::string& loginLimitTime, int64_t nowSeconds);
 
-private:
+  private:
     void Export(const Url& url, const std::shared_ptr<HttpSession>& session);
-    void Post(const HttpRequest& request, const Url& url, const std::shared_ptr<HttpSession>& session);
+    void Post(const HttpRequest& request, const Url& url,
+              const std::shared_ptr<HttpSession>& session);
 
     ServiceContext& c_;
 };

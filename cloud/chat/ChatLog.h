@@ -8,7 +8,7 @@
 namespace cloud {
 
 class ChatLog {
-public:
+  public:
     static constexpr int kExportLines = 100;
     static constexpr int kKeptLines = 1000;
 
@@ -20,7 +20,7 @@ public:
     // One line per chat line, newest first: two tier digits, then "nickname : message".
     std::string ExportTsv();
 
-private:
+  private:
     Sqlite& db_;
 };
 

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first line is the target, the rest the body.
     size_t newline = input.find('\n');
     std::string_view target = input.substr(0, newline);
-    std::string_view body = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
+    std::string_view body =
+        newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
     try {
         cloud::Url url = cloud::Url::Parse(target);
         cloud::DbRequest::Parse(url.params(), true);

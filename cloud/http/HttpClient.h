@@ -10,7 +10,7 @@
 namespace cloud {
 
 class HttpClient {
-public:
+  public:
     struct Answer {
         int status = 0;
         std::string body;
@@ -27,7 +27,7 @@ public:
                 const std::map<std::string, std::string>& headers = {});
     Answer Get(const std::string& target) { return Send("GET", target); }
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

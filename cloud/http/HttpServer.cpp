@@ -18,7 +18,9 @@ HttpServer::HttpServer(HttpHandler handler, SessionHooks hooks, int threads)
       handler_(std::move(handler)),
       hooks_(std::move(hooks)) {}
 
-HttpServer::~HttpServer() { Stop(); }
+HttpServer::~HttpServer() {
+    Stop();
+}
 
 uint16_t HttpServer::Listen(const std::string& address) {
     auto colon = address.rfind(':');

@@ -17,7 +17,7 @@
 namespace cloud {
 
 class HttpServer {
-public:
+  public:
     static constexpr int kMaxConnections = 16000;
 
     HttpServer(HttpHandler handler, SessionHooks hooks, int threads);
@@ -28,7 +28,7 @@ public:
     void Stop();
     const std::string& host() const { return host_; }
 
-private:
+  private:
     void Accept();
 
     std::vector<std::unique_ptr<asio::io_context>> loops_;

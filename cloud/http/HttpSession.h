@@ -26,7 +26,7 @@ struct SessionHooks {
 };
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
-public:
+  public:
     static constexpr size_t kMaxBody = 16 * 1024 * 1024;
     static constexpr size_t kMaxStreamBacklog = 8 * 1024 * 1024;
 
@@ -48,7 +48,7 @@ public:
     asio::any_io_executor executor() { return stream_.get_executor(); }
     const std::string& peer() const { return peer_; }
 
-private:
+  private:
     void ReadHeader();
     void OnHeader(beast::error_code ec);
     void ReadBody();

@@ -10,10 +10,12 @@
 namespace cloud {
 
 class Reply {
-public:
+  public:
     static HttpResponse Json(int status, const std::string& body);
     // Text that is not UTF-8 (echoed from a request) is replaced rather than thrown on.
-    static HttpResponse Json(int status, const nlohmann::json& body) { return Json(status, Dump(body)); }
+    static HttpResponse Json(int status, const nlohmann::json& body) {
+        return Json(status, Dump(body));
+    }
     static std::string Dump(const nlohmann::json& body);
     static HttpResponse Error(int status, const std::string& message);
     static HttpResponse Empty(int status);

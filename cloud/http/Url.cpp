@@ -54,8 +54,8 @@ Url::Params Url::ParseForm(std::string_view text) {
     size_t start = 0;
     while (start <= text.size()) {
         size_t amp = text.find('&', start);
-        std::string_view pair =
-            text.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
+        std::string_view pair = text.substr(
+            start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
         if (!pair.empty()) {
             size_t eq = pair.find('=');
             std::string name = Decode(pair.substr(0, eq), true);

@@ -10,7 +10,7 @@
 namespace cloud {
 
 class Url {
-public:
+  public:
     using Params = std::vector<std::pair<std::string, std::string>>;
 
     // Throws HttpError 400 for a bad escape.
@@ -25,7 +25,7 @@ public:
     // The value of a parameter; throws HttpError 400 when it appears more than once.
     static std::optional<std::string> Find(const Params& params, const std::string& name);
 
-private:
+  private:
     std::string path_;
     Params params_;
 };

@@ -10,7 +10,7 @@ namespace cloud {
 // The tree as it would be after a list of writes (path, stored value), applied in order over a
 // base view; nothing is written.
 class PendingView : public TreeView {
-public:
+  public:
     using Write = std::pair<TreePath, json>;
     PendingView(TreeView& base, const std::vector<Write>& writes) : base_(base), writes_(writes) {}
 
@@ -21,7 +21,7 @@ public:
     // parents left empty.
     static void SetAt(json& stored, const TreePath& relative, json value);
 
-private:
+  private:
     bool Touched(const TreePath& path) const;
 
     TreeView& base_;

@@ -12,15 +12,30 @@ namespace {
 struct EvalFault {};
 
 enum class Op {
-    Literal, Identifier, Var, Member, Call, List, Not, And, Or, Eq, Ne, Lt, Le, Gt, Ge, Add
+    Literal,
+    Identifier,
+    Var,
+    Member,
+    Call,
+    List,
+    Not,
+    And,
+    Or,
+    Eq,
+    Ne,
+    Lt,
+    Le,
+    Gt,
+    Ge,
+    Add
 };
 
 }  // namespace
 
 struct RuleExpr::Node {
     Op op;
-    json literal;                                // Literal
-    std::string name;                            // Identifier, Var, Member, Call
+    json literal;                                   // Literal
+    std::string name;                               // Identifier, Var, Member, Call
     std::vector<std::shared_ptr<const Node>> args;  // operands; Member/Call: target first
 };
 
@@ -28,13 +43,13 @@ namespace {
 
 using NodePtr = std::shared_ptr<const RuleExpr::Node>;
 
-const std::set<std::string> kMethods = {"val",      "child",    "parent",    "exists",
-                                        "hasChildren", "isString", "isNumber", "isBoolean",
-                                        "contains", "beginsWith"};
+const std::set<std::string> kMethods = {"val",         "child",     "parent",   "exists",
+                                        "hasChildren", "isString",  "isNumber", "isBoolean",
+                                        "contains",    "beginsWith"};
 const std::set<std::string> kIdentifiers = {"auth", "data", "newData", "root", "now"};
 
 class Parser {
-public:
+  public:
     Parser(const std::string& text, const std::set<std::string>& vars) : s_(text), vars_(vars) {}
 
     NodePtr ParseAll() {
@@ -44,7 +59,7 @@ public:
         return node;
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& what) const {
         throw RulesError("rule \"" + s_ + "\": " + what + " at offset " + std::to_string(pos_));
     }
@@ -141,9 +156,8 @@ private:
     std::string Identifier() {
         Skip();
         size_t start = pos_;
-        while (pos_ < s_.size() &&
-               (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_' ||
-                (s_[pos_] == '$' && pos_ == start))) {
+        while (pos_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[pos_])) ||
+                                    s_[pos_] == '_' || (s_[pos_] == '$' && pos_ == start))) {
             ++pos_;
         }
         return s_.substr(start, pos_ - start);
@@ -253,7 +267,9 @@ const std::string& AsString(const Value& v) {
 }
 
 // nlohmann compares integers and doubles by value, and containers deeply.
-bool Equal(const json& a, const json& b) { return a == b; }
+bool Equal(const json& a, const json& b) {
+    return a == b;
+}
 
 int Compare(const json& a, const json& b) {
     if (a.is_number() && b.is_number()) {
@@ -280,7 +296,7 @@ TreePath ChildPath(const TreePath& base, const std::string& relative) {
 }
 
 class Evaluator {
-public:
+  public:
     explicit Evaluator(const RuleContext& context) : c_(context) {}
 
     Value Eval(const RuleExpr::Node& n) {
@@ -329,7 +345,7 @@ public:
         throw EvalFault{};
     }
 
-private:
+  private:
     Value Identifier(const std::string& name) {
         if (name == "auth") return Value::Of(c_.auth ? *c_.auth : json(nullptr));
         if (name == "now") return Value::Of(c_.nowMs);

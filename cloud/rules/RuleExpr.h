@@ -15,21 +15,21 @@
 namespace cloud {
 
 class RulesError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 struct RuleContext {
-    const json* auth = nullptr;                        // null or {uid, provider, token}
+    const json* auth = nullptr;                                // null or {uid, provider, token}
     const std::map<std::string, std::string>* vars = nullptr;  // "$uid" -> "abc"
-    TreeView* before = nullptr;                        // data and root
-    TreeView* after = nullptr;                         // newData
-    TreePath path;                                     // where data and newData point
+    TreeView* before = nullptr;                                // data and root
+    TreeView* after = nullptr;                                 // newData
+    TreePath path;                                             // where data and newData point
     int64_t nowMs = 0;
 };
 
 class RuleExpr {
-public:
+  public:
     struct Node;
 
     // Parses an expression; `vars` are the $names bound at this place of the rules.
@@ -40,7 +40,7 @@ public:
     bool Allows(const RuleContext& context) const;
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::shared_ptr<const Node> root_;
     std::string text_;
 };

@@ -123,7 +123,9 @@ Rules Rules::FromFile(const std::string& path) {
     return Parse(text.str());
 }
 
-Rules Rules::Builtin() { return Parse(kBuiltinRules); }
+Rules Rules::Builtin() {
+    return Parse(kBuiltinRules);
+}
 
 bool Rules::CanRead(const TreePath& path, const json* auth, TreeView& data, int64_t nowMs) const {
     std::map<std::string, std::string> vars;

@@ -15,7 +15,7 @@
 namespace cloud {
 
 class Rules {
-public:
+  public:
     // Parses a rules file's text; throws RulesError naming what it does not support.
     static Rules Parse(const std::string& text);
     static Rules FromFile(const std::string& path);
@@ -38,7 +38,7 @@ public:
         std::shared_ptr<Node> wildcardNode;
     };
 
-private:
+  private:
     bool ValidateNew(const Node& node, const TreePath& path, const json& value,
                      std::map<std::string, std::string>& vars, RuleContext& context) const;
 

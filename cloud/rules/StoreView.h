@@ -7,12 +7,12 @@ namespace cloud {
 
 // The tree as committed (or as far as the current transaction has written it).
 class StoreView : public TreeView {
-public:
+  public:
     explicit StoreView(TreeStore& store) : store_(store) {}
     json Get(const TreePath& path) override { return store_.Get(path); }
     bool Exists(const TreePath& path) override { return store_.Exists(path); }
 
-private:
+  private:
     TreeStore& store_;
 };
 

@@ -8,7 +8,7 @@
 namespace cloud {
 
 class TreeView {
-public:
+  public:
     virtual ~TreeView() = default;
     virtual json Get(const TreePath& path) = 0;  // stored form; null when absent
     virtual bool Exists(const TreePath& path) = 0;

@@ -5,8 +5,7 @@ namespace cloud {
 namespace {
 Sqlite& Configure(Sqlite& sql, bool writer) {
     // Writes are acknowledged only after they reach the disk: FULL syncs the log on commit.
-    sql.Exec(writer ? "PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;"
-                    : "PRAGMA query_only=1;");
+    sql.Exec(writer ? "PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;" : "PRAGMA query_only=1;");
     return sql;
 }
 }  // namespace

@@ -11,14 +11,14 @@
 namespace cloud {
 
 class Connection {
-public:
+  public:
     Connection(const std::string& file, const std::vector<IndexSpec>& indexes, bool writer);
 
     Sqlite& sql() { return sql_; }
     TreeStore& tree() { return tree_; }
     TreeIndex& index() { return index_; }
 
-private:
+  private:
     Sqlite sql_;
     TreeStore tree_;
     TreeIndex index_;

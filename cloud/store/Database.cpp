@@ -20,8 +20,8 @@ Database::Database(std::string file, std::vector<IndexSpec> indexes)
         setup.Exec("BEGIN IMMEDIATE");
         bool fresh = true;
         {
-            Statement tables = setup.Prepare(
-                "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'node'");
+            Statement tables =
+                setup.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'node'");
             fresh = !tables.Step();
             tables.Reset();
         }

@@ -13,7 +13,7 @@
 namespace cloud {
 
 class Database {
-public:
+  public:
     // Opens or creates the file (WAL); a new file gets the game's starting records.
     Database(std::string file, std::vector<IndexSpec> indexes);
 
@@ -30,7 +30,7 @@ public:
     // and empty mailbox.
     static json StartingRecords();
 
-private:
+  private:
     struct Lease {
         explicit Lease(Database& db);
         ~Lease();

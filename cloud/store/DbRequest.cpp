@@ -24,7 +24,8 @@ json ParseValue(const std::string& name, const std::string& text) {
 }
 
 int64_t ParseLimit(const std::string& name, const std::string& text) {
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) {
+    if (text.empty() || text.size() > 10 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
         throw HttpError::BadRequest(name + " must be a positive integer");
     }
     int64_t value = std::stoll(text);
@@ -37,11 +38,12 @@ int64_t ParseLimit(const std::string& name, const std::string& text) {
 }  // namespace
 
 DbRequest DbRequest::Parse(const Url::Params& params, bool isRead) {
-    static const std::set<std::string> kKnown = {"auth",    "print",   "shallow",      "orderBy",
-                                                 "startAt", "endAt",   "equalTo",      "limitToFirst",
-                                                 "limitToLast"};
+    static const std::set<std::string> kKnown = {"auth",    "print",        "shallow",
+                                                 "orderBy", "startAt",      "endAt",
+                                                 "equalTo", "limitToFirst", "limitToLast"};
     for (const auto& [name, value] : params) {
-        if (!kKnown.count(name)) throw HttpError::BadRequest("Invalid parameter: " + name.substr(0, 64));
+        if (!kKnown.count(name))
+            throw HttpError::BadRequest("Invalid parameter: " + name.substr(0, 64));
     }
     DbRequest out;
     out.authToken = Url::Find(params, "auth");
@@ -59,7 +61,8 @@ DbRequest DbRequest::Parse(const Url::Params& params, bool isRead) {
     }
     if (auto orderBy = Url::Find(params, "orderBy")) {
         json parsed = json::parse(*orderBy, nullptr, false);
-        if (!parsed.is_string()) throw HttpError::BadRequest("orderBy must be a valid JSON encoded path");
+        if (!parsed.is_string())
+            throw HttpError::BadRequest("orderBy must be a valid JSON encoded path");
         std::string key = parsed.get<std::string>();
         if (key == "$value") {
             out.query.key = ".value";
@@ -77,13 +80,16 @@ DbRequest DbRequest::Parse(const Url::Params& params, bool isRead) {
     if (auto v = Url::Find(params, "startAt")) out.query.startAt = ParseValue("startAt", *v);
     if (auto v = Url::Find(params, "endAt")) out.query.endAt = ParseValue("endAt", *v);
     if (auto v = Url::Find(params, "equalTo")) out.query.equalTo = ParseValue("equalTo", *v);
-    if (auto v = Url::Find(params, "limitToFirst")) out.query.limitToFirst = ParseLimit("limitToFirst", *v);
-    if (auto v = Url::Find(params, "limitToLast")) out.query.limitToLast = ParseLimit("limitToLast", *v);
+    if (auto v = Url::Find(params, "limitToFirst"))
+        out.query.limitToFirst = ParseLimit("limitToFirst", *v);
+    if (auto v = Url::Find(params, "limitToLast"))
+        out.query.limitToLast = ParseLimit("limitToLast", *v);
 
     bool filtered = out.query.startAt || out.query.endAt || out.query.equalTo ||
                     out.query.limitToFirst || out.query.limitToLast;
     if (filtered && !out.orderBy) {
-        throw HttpError::BadRequest("orderBy must be defined when other query parameters are defined");
+        throw HttpError::BadRequest(
+            "orderBy must be defined when other query parameters are defined");
     }
     if (out.query.limitToFirst && out.query.limitToLast) {
         throw HttpError::BadRequest("limitToFirst and limitToLast cannot both be set");

@@ -43,7 +43,8 @@ json JsonTree::Parse(std::string_view body) {
 namespace {
 
 void CheckDepth(size_t depth) {
-    if (depth > TreePath::kMaxDepth) throw HttpError::BadRequest("Invalid data; deeper than 32 levels");
+    if (depth > TreePath::kMaxDepth)
+        throw HttpError::BadRequest("Invalid data; deeper than 32 levels");
 }
 
 json NormalizeNumber(const json& value) {
@@ -130,7 +131,8 @@ json JsonTree::ReadForm(json stored) {
     for (auto& [key, item] : stored.items()) item = ReadForm(std::move(item));
     if (!LooksLikeArray(stored)) return stored;
     int64_t largest = 0;
-    for (const auto& [key, item] : stored.items()) largest = std::max<int64_t>(largest, std::stoll(key));
+    for (const auto& [key, item] : stored.items())
+        largest = std::max<int64_t>(largest, std::stoll(key));
     json array = json::array();
     for (int64_t i = 0; i <= largest; ++i) {
         auto found = stored.find(std::to_string(i));

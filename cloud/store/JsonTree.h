@@ -12,7 +12,7 @@ namespace cloud {
 using json = nlohmann::json;
 
 class JsonTree {
-public:
+  public:
     static constexpr size_t kMaxStringBytes = 10 * 1024 * 1024;
 
     // Parses a request body; throws HttpError 400 for malformed JSON or nesting past the limit.

@@ -10,10 +10,10 @@
 namespace cloud {
 
 class PushId {
-public:
+  public:
     std::string Next(int64_t nowMs);
 
-private:
+  private:
     std::mutex mutex_;
     int64_t lastMs_ = -1;
     std::array<int, 12> last_{};

@@ -21,7 +21,9 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
     if (rc != SQLITE_OK) Fail(db, rc, "prepare");
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
 Statement::Statement(Statement&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr)) {}
@@ -40,8 +42,8 @@ void Statement::Check(int rc) const {
 }
 
 Statement& Statement::Bind(int index, std::string_view text) {
-    Check(sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                              SQLITE_UTF8));
+    Check(
+        sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
     return *this;
 }
 
@@ -87,11 +89,19 @@ void Statement::Reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
-int Statement::ColumnType(int column) const { return sqlite3_column_type(stmt_, column); }
-int64_t Statement::ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
-double Statement::ColumnDouble(int column) const { return sqlite3_column_double(stmt_, column); }
+int Statement::ColumnType(int column) const {
+    return sqlite3_column_type(stmt_, column);
+}
+int64_t Statement::ColumnInt(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
+double Statement::ColumnDouble(int column) const {
+    return sqlite3_column_double(stmt_, column);
+}
 
-std::string Statement::ColumnText(int column) const { return std::string(ColumnView(column)); }
+std::string Statement::ColumnText(int column) const {
+    return std::string(ColumnView(column));
+}
 
 std::string_view Statement::ColumnView(int column) const {
     const void* data = sqlite3_column_blob(stmt_, column);
@@ -109,8 +119,8 @@ Sqlite::Sqlite(const std::string& path, bool readOnly) {
         return true;
     }();
     (void)configured;
-    int flags = SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY
-                                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    int flags = SQLITE_OPEN_NOMUTEX |
+                (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = "open " + path + ": " + sqlite3_errstr(rc);
@@ -122,7 +132,9 @@ Sqlite::Sqlite(const std::string& path, bool readOnly) {
     sqlite3_busy_timeout(db_, 10000);
 }
 
-Sqlite::~Sqlite() { sqlite3_close_v2(db_); }
+Sqlite::~Sqlite() {
+    sqlite3_close_v2(db_);
+}
 
 void Sqlite::Exec(std::string_view sql) {
     std::string text(sql);
@@ -135,7 +147,9 @@ void Sqlite::Exec(std::string_view sql) {
     }
 }
 
-Savepoint::Savepoint(Sqlite& db) : db_(db) { db_.Exec("SAVEPOINT op"); }
+Savepoint::Savepoint(Sqlite& db) : db_(db) {
+    db_.Exec("SAVEPOINT op");
+}
 
 Savepoint::~Savepoint() {
     if (!open_) return;

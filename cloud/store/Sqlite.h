@@ -12,12 +12,12 @@ struct sqlite3_stmt;
 namespace cloud {
 
 class SqliteError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Statement {
-public:
+  public:
     Statement() = default;
     Statement(sqlite3* db, std::string_view sql);
     ~Statement();
@@ -39,20 +39,21 @@ public:
     void Run();
     void Reset();
 
-    int ColumnType(int column) const;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
+    int ColumnType(
+        int column) const;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
     int64_t ColumnInt(int column) const;
     double ColumnDouble(int column) const;
     std::string ColumnText(int column) const;
     std::string_view ColumnView(int column) const;  // valid until the next Step
 
-private:
+  private:
     void Check(int rc) const;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
 };
 
 class Sqlite {
-public:
+  public:
     // Opens (creating if needed) the database file; ":memory:" is allowed for tests.
     explicit Sqlite(const std::string& path, bool readOnly = false);
     ~Sqlite();
@@ -63,18 +64,18 @@ public:
     Statement Prepare(std::string_view sql) { return Statement(db_, sql); }
     sqlite3* handle() const { return db_; }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 
 // Runs a block in a savepoint; rolls back to it when the block throws.
 class Savepoint {
-public:
+  public:
     explicit Savepoint(Sqlite& db);
     ~Savepoint();
     void Release();
 
-private:
+  private:
     Sqlite& db_;
     bool open_ = true;
 };

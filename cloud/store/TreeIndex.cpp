@@ -170,7 +170,8 @@ void TreeIndex::Refresh(const TreePath& parent, const std::string& child, const 
 
 const IndexSpec* TreeIndex::Find(const TreePath& parent, const std::string& key) const {
     for (const auto& spec : specs_) {
-        if (spec.key == key && spec.pattern.size() == parent.depth() && MatchesPrefix(spec, parent)) {
+        if (spec.key == key && spec.pattern.size() == parent.depth() &&
+            MatchesPrefix(spec, parent)) {
             return &spec;
         }
     }
@@ -191,8 +192,8 @@ std::vector<std::string> TreeIndex::Select(const TreePath& parent, const IndexQu
     addBound(query.startAt, ">=");
     addBound(query.endAt, "<=");
     bool last = query.limitToLast.has_value();
-    sql += last ? " ORDER BY rank DESC, v DESC, krank DESC, kv DESC"
-                : " ORDER BY rank, v, krank, kv";
+    sql +=
+        last ? " ORDER BY rank DESC, v DESC, krank DESC, kv DESC" : " ORDER BY rank, v, krank, kv";
     std::optional<int64_t> limit = last ? query.limitToLast : query.limitToFirst;
     int limitParam = static_cast<int>(3 + 2 * bounds.size());
     sql += " LIMIT ?" + std::to_string(limitParam);

@@ -28,7 +28,7 @@ struct IndexQuery {
 };
 
 class TreeIndex {
-public:
+  public:
     TreeIndex(TreeStore& store, std::vector<IndexSpec> specs);
     static void CreateSchema(Sqlite& db);
     // Rebuilds every index when the specs differ from those the file was indexed with.
@@ -43,7 +43,7 @@ public:
 
     const std::vector<IndexSpec>& specs() const { return specs_; }
 
-private:
+  private:
     void Refresh(const TreePath& parent, const std::string& child, const IndexSpec& spec);
     void Rebuild(const TreePath& parent, const IndexSpec& spec);
     void RebuildBelow(const TreePath& path, const IndexSpec& spec, size_t level);

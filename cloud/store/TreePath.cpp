@@ -46,7 +46,12 @@ bool TreePath::ValidKey(std::string_view key) {
         auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7F) return false;
         switch (c) {
-            case '.': case '$': case '#': case '[': case ']': case '/':
+            case '.':
+            case '$':
+            case '#':
+            case '[':
+            case ']':
+            case '/':
                 return false;
             default:
                 break;
@@ -74,11 +79,11 @@ TreePath TreePath::Parse(std::string_view joined) {
     size_t start = 0;
     while (true) {
         size_t slash = joined.find('/', start);
-        std::string_view key = joined.substr(start, slash == std::string_view::npos
-                                                        ? std::string_view::npos
-                                                        : slash - start);
-        if (key.empty()) throw HttpError::BadRequest("Invalid path: empty key in \"/" +
-                                                     std::string(joined.substr(0, 200)) + "\"");
+        std::string_view key = joined.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (key.empty())
+            throw HttpError::BadRequest("Invalid path: empty key in \"/" +
+                                        std::string(joined.substr(0, 200)) + "\"");
         CheckKey(key);
         path.keys_.emplace_back(key);
         if (path.keys_.size() > kMaxDepth) {
@@ -93,7 +98,8 @@ TreePath TreePath::Parse(std::string_view joined) {
 
 TreePath TreePath::Child(std::string_view key) const {
     CheckKey(key);
-    if (keys_.size() >= kMaxDepth) throw HttpError::BadRequest("Invalid path: deeper than 32 levels");
+    if (keys_.size() >= kMaxDepth)
+        throw HttpError::BadRequest("Invalid path: deeper than 32 levels");
     TreePath child = *this;
     child.keys_.emplace_back(key);
     if (!child.joined_.empty()) child.joined_ += '/';
@@ -123,7 +129,9 @@ TreePath TreePath::Prefix(size_t n) const {
     return out;
 }
 
-TreePath TreePath::Parent() const { return keys_.empty() ? *this : Prefix(keys_.size() - 1); }
+TreePath TreePath::Parent() const {
+    return keys_.empty() ? *this : Prefix(keys_.size() - 1);
+}
 
 bool TreePath::IsWithin(const TreePath& other) const {
     if (other.keys_.size() > keys_.size()) return false;

@@ -8,7 +8,7 @@
 namespace cloud {
 
 class TreePath {
-public:
+  public:
     static constexpr size_t kMaxKeyBytes = 768;
     static constexpr size_t kMaxDepth = 32;
 
@@ -26,9 +26,9 @@ public:
     const std::string& str() const { return joined_; }
     std::string Slashed() const { return "/" + joined_; }
 
-    TreePath Child(std::string_view key) const;       // key must be valid (checked)
+    TreePath Child(std::string_view key) const;  // key must be valid (checked)
     TreePath Append(const TreePath& tail) const;
-    TreePath Parent() const;                          // root stays root
+    TreePath Parent() const;  // root stays root
     TreePath Prefix(size_t n) const;
     // True when this path equals other or lies beneath it.
     bool IsWithin(const TreePath& other) const;
@@ -38,7 +38,7 @@ public:
     bool operator==(const TreePath& other) const { return joined_ == other.joined_; }
     bool operator<(const TreePath& other) const { return joined_ < other.joined_; }
 
-private:
+  private:
     std::vector<std::string> keys_;
     std::string joined_;
 };

@@ -12,7 +12,7 @@
 namespace cloud {
 
 class TreeStore {
-public:
+  public:
     explicit TreeStore(Sqlite& db);
     static void CreateSchema(Sqlite& db);
     static std::string Encode(const TreePath& path);
@@ -29,7 +29,7 @@ public:
 
     Sqlite& db() { return db_; }
 
-private:
+  private:
     void InsertLeaves(const std::string& encoded, const json& value);
 
     Sqlite& db_;

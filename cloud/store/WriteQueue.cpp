@@ -10,7 +10,9 @@ namespace cloud {
 WriteQueue::WriteQueue(std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)), thread_([this] { Loop(); }) {}
 
-WriteQueue::~WriteQueue() { Finish(); }
+WriteQueue::~WriteQueue() {
+    Finish();
+}
 
 void WriteQueue::Finish() {
     {
@@ -80,7 +82,8 @@ void WriteQueue::RunGroup(std::deque<Entry>& group) {
         } catch (const std::exception&) {
             // Nothing was committed either way.
         }
-        commitError = std::make_exception_ptr(HttpError(500, std::string("write failed: ") + e.what()));
+        commitError =
+            std::make_exception_ptr(HttpError(500, std::string("write failed: ") + e.what()));
     }
     for (size_t i = 0; i < group.size(); ++i) {
         if (!group[i].done) continue;

@@ -15,7 +15,7 @@
 namespace cloud {
 
 class WriteQueue {
-public:
+  public:
     // Runs inside the group's transaction; throwing undoes only this job.
     using Job = std::function<void(Connection&)>;
     // Called on the writer thread after the commit, in submission order: nullptr when the job's
@@ -34,7 +34,7 @@ public:
     // Runs a job and waits for its commit; rethrows its failure.
     void Run(Job job);
 
-private:
+  private:
     struct Entry {
         Job job;
         Done done;

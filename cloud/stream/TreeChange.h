@@ -8,7 +8,7 @@
 namespace cloud {
 
 struct TreeChange {
-    TreePath base;       // the request's path
+    TreePath base;  // the request's path
     bool isPatch = false;
     std::vector<PendingView::Write> writes;  // absolute paths, stored values (null = removed)
 };

@@ -70,7 +70,8 @@ void WatchHub::Publish(const TreeChange& change, const Rules& rules, TreeView& n
         for (const auto& watcher : watchers) {
             bool allowed;
             if (!watcher->auth()) {
-                if (!anonymousAllowed) anonymousAllowed = rules.CanRead(watched, nullptr, now, nowMs);
+                if (!anonymousAllowed)
+                    anonymousAllowed = rules.CanRead(watched, nullptr, now, nowMs);
                 allowed = *anonymousAllowed;
             } else {
                 allowed = rules.CanRead(watched, watcher->auth(), now, nowMs);

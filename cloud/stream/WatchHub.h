@@ -14,7 +14,7 @@
 namespace cloud {
 
 class WatchHub {
-public:
+  public:
     void Add(const std::shared_ptr<Watcher>& watcher);
     void Remove(const Watcher* watcher);
     size_t size() const;
@@ -23,7 +23,7 @@ public:
     // the tree as it now is, and a denied stream is cancelled.
     void Publish(const TreeChange& change, const Rules& rules, TreeView& now, int64_t nowMs);
 
-private:
+  private:
     std::vector<std::pair<std::string, std::vector<std::shared_ptr<Watcher>>>> Touched(
         const TreeChange& change);
 

@@ -2,8 +2,8 @@
 
 namespace cloud {
 
-Watcher::Watcher(std::shared_ptr<HttpSession> session, TreePath path, json auth,
-                 int64_t authExpiry, int64_t nowSeconds, int keepAliveSeconds)
+Watcher::Watcher(std::shared_ptr<HttpSession> session, TreePath path, json auth, int64_t authExpiry,
+                 int64_t nowSeconds, int keepAliveSeconds)
     : session_(std::move(session)),
       path_(std::move(path)),
       auth_(std::move(auth)),
@@ -40,9 +40,13 @@ void Watcher::KeepAlive() {
     });
 }
 
-void Watcher::Send(const std::string& eventText) { session_->Push(eventText); }
+void Watcher::Send(const std::string& eventText) {
+    session_->Push(eventText);
+}
 
-void Watcher::Cancel() { session_->Push(Event("cancel", "Permission denied"), true); }
+void Watcher::Cancel() {
+    session_->Push(Event("cancel", "Permission denied"), true);
+}
 
 std::vector<std::string> Watcher::EventsFor(const TreePath& watched, const TreeChange& change) {
     std::vector<std::string> events;

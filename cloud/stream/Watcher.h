@@ -11,7 +11,7 @@
 namespace cloud {
 
 class Watcher : public std::enable_shared_from_this<Watcher> {
-public:
+  public:
     // auth is null for anonymous; authExpiry (unix seconds) is 0 when there is no token.
     Watcher(std::shared_ptr<HttpSession> session, TreePath path, json auth, int64_t authExpiry,
             int64_t nowSeconds, int keepAliveSeconds);
@@ -27,7 +27,7 @@ public:
     // The events a change makes for this path (none when it does not touch it).
     static std::vector<std::string> EventsFor(const TreePath& watched, const TreeChange& change);
 
-private:
+  private:
     void KeepAlive();
 
     std::shared_ptr<HttpSession> session_;

@@ -47,7 +47,8 @@ std::string AssetLibrary::DefaultRoot() {
 AssetLibrary::AssetLibrary() : AssetLibrary(DefaultRoot()) {}
 AssetLibrary::AssetLibrary(std::string root) : root_(std::move(root)) {}
 
-std::string AssetLibrary::FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) const {
+std::string AssetLibrary::FindFile(std::string_view path,
+                                   std::initializer_list<std::string_view> extensions) const {
     if (!SafeRelative(path)) return "";
     for (std::string_view ext : extensions) {
         fs::path file = fs::path(root_) / (std::string(path) + std::string(ext));
@@ -70,7 +71,8 @@ std::shared_ptr<const Picture> AssetLibrary::Sprite(std::string_view path) {
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     std::shared_ptr<const Picture> picture = Load(path);
     if (!picture && painter_)
-        if (std::optional<Picture> painted = painter_(path)) picture = std::make_shared<Picture>(std::move(*painted));
+        if (std::optional<Picture> painted = painter_(path))
+            picture = std::make_shared<Picture>(std::move(*painted));
     if (!picture) {
         picture = std::make_shared<Picture>(PlaceholderArt::Make(path, text_));
         ++placeholders_;
@@ -84,7 +86,8 @@ std::vector<std::shared_ptr<const Picture>> AssetLibrary::Sheet(std::string_view
     std::string key(path);
     if (auto it = sheets_.find(key); it != sheets_.end()) return it->second;
     std::vector<std::shared_ptr<const Picture>> parts;
-    while (auto part = Load(key + "_" + std::to_string(parts.size()))) parts.push_back(std::move(part));
+    while (auto part = Load(key + "_" + std::to_string(parts.size())))
+        parts.push_back(std::move(part));
     if (parts.empty())
         if (auto whole = Load(path)) parts.push_back(std::move(whole));
     if (parts.empty()) {
@@ -100,6 +103,8 @@ bool AssetLibrary::Exists(std::string_view path) const {
     return declared_.count(path) > 0 || !FindFile(path, {".png"}).empty();
 }
 
-void AssetLibrary::Declare(std::string path) { declared_.insert(std::move(path)); }
+void AssetLibrary::Declare(std::string path) {
+    declared_.insert(std::move(path));
+}
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class TextRenderer;
 // (the path plus ".png") wins; otherwise the game's painter, else a placeholder generated for the
 // path; either is kept.
 class AssetLibrary {
-public:
+  public:
     // The CHANGGO_ASSETS setting, else the first "assets" folder found from the working folder
     // or beside the program (up to four levels up).
     static std::string DefaultRoot();
@@ -48,11 +48,12 @@ public:
     bool Exists(std::string_view path) const;
     void Declare(std::string path);
     // root/path + the first extension that names a file; "" when none does.
-    std::string FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) const;
+    std::string FindFile(std::string_view path,
+                         std::initializer_list<std::string_view> extensions) const;
 
     size_t placeholderCount() const { return placeholders_; }
 
-private:
+  private:
     std::string root_;
     TextRenderer* text_ = nullptr;
     Painter painter_;

@@ -28,7 +28,8 @@ PathParts Split(std::string_view path) {
     size_t digits = name.size();
     while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
     parts.stem = std::string(name.substr(0, digits));
-    if (digits < name.size() && name.size() - digits < 9) parts.index = std::stoi(std::string(name.substr(digits)));
+    if (digits < name.size() && name.size() - digits < 9)
+        parts.index = std::stoi(std::string(name.substr(digits)));
     return parts;
 }
 
@@ -43,12 +44,18 @@ Color Hsv(float h, float s, float v) {
     int i = static_cast<int>(h);
     float f = h - i, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (i % 6) {
-        case 0: return {v, t, p, 1};
-        case 1: return {q, v, p, 1};
-        case 2: return {p, v, t, 1};
-        case 3: return {p, q, v, 1};
-        case 4: return {t, p, v, 1};
-        default: return {v, p, q, 1};
+        case 0:
+            return {v, t, p, 1};
+        case 1:
+            return {q, v, p, 1};
+        case 2:
+            return {p, v, t, 1};
+        case 3:
+            return {p, q, v, 1};
+        case 4:
+            return {t, p, v, 1};
+        default:
+            return {v, p, q, 1};
     }
 }
 
@@ -73,18 +80,25 @@ bool Inside(PlaceholderArt::Shape shape, float x, float y) {  // x, y in [-1, 1]
     using S = PlaceholderArt::Shape;
     float ax = std::fabs(x), ay = std::fabs(y);
     switch (shape) {
-        case S::Empty: return false;
+        case S::Empty:
+            return false;
         case S::Square:
-        case S::Crate: return ax <= 0.9f && ay <= 0.9f;
-        case S::Circle: return x * x + y * y <= 0.85f;
-        case S::Diamond: return ax + ay <= 0.95f;
-        case S::Triangle: return y >= -0.85f && y <= 0.85f && ax <= (y + 0.85f) * 0.55f;
-        case S::Hexagon: return ay <= 0.8f && ax * 0.5f + ay * 0.866f <= 0.85f;
+        case S::Crate:
+            return ax <= 0.9f && ay <= 0.9f;
+        case S::Circle:
+            return x * x + y * y <= 0.85f;
+        case S::Diamond:
+            return ax + ay <= 0.95f;
+        case S::Triangle:
+            return y >= -0.85f && y <= 0.85f && ax <= (y + 0.85f) * 0.55f;
+        case S::Hexagon:
+            return ay <= 0.8f && ax * 0.5f + ay * 0.866f <= 0.85f;
         case S::Rounded: {
             float dx = std::fmax(ax - 0.6f, 0), dy = std::fmax(ay - 0.6f, 0);
             return dx * dx + dy * dy <= 0.09f;
         }
-        case S::Shield: return ax <= 0.8f && (y <= 0.2f || ax <= (0.95f - y) * 1.07f) && y >= -0.85f;
+        case S::Shield:
+            return ax <= 0.8f && (y <= 0.2f || ax <= (0.95f - y) * 1.07f) && y >= -0.85f;
         case S::Star: {
             float angle = std::atan2(y, x), r = std::sqrt(x * x + y * y);
             float k = std::cos(5 * angle);
@@ -144,7 +158,8 @@ PlaceholderArt::Look PlaceholderArt::LookFor(std::string_view path) {
     PathParts parts = Split(path);
     Look look;
     std::string upper;
-    for (char c : parts.stem) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : parts.stem)
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (parts.folder == "Box" && upper == "BOX" && parts.index > 0) {
         int floor = (parts.index - 1) / 4 + 1, level = (parts.index - 1) % 4 + 1;
         look.shape = Shape::Crate;
@@ -154,7 +169,8 @@ PlaceholderArt::Look PlaceholderArt::LookFor(std::string_view path) {
     }
     if (parts.folder == "Box") {
         look.shape = Shape::Crate;
-        look.fill = upper == "TREASURE" ? Color{0.95f, 0.75f, 0.2f, 1} : Hsv(Hash(upper) / 4294967296.f, 0.6f, 0.9f);
+        look.fill = upper == "TREASURE" ? Color{0.95f, 0.75f, 0.2f, 1}
+                                        : Hsv(Hash(upper) / 4294967296.f, 0.6f, 0.9f);
         look.label = (upper == "TREASURE" ? "T" : Abbreviate(parts.stem)) +
                      (parts.index >= 0 ? std::to_string(parts.index) : "");
         return look;
@@ -168,8 +184,9 @@ PlaceholderArt::Look PlaceholderArt::LookFor(std::string_view path) {
         look.fill = ButtonColor(parts.stem.substr(3));
         return look;
     }
-    static constexpr Shape kShapes[] = {Shape::Circle, Shape::Diamond, Shape::Triangle, Shape::Hexagon,
-                                        Shape::Star,   Shape::Rounded, Shape::Shield,   Shape::Square};
+    static constexpr Shape kShapes[] = {Shape::Circle,  Shape::Diamond, Shape::Triangle,
+                                        Shape::Hexagon, Shape::Star,    Shape::Rounded,
+                                        Shape::Shield,  Shape::Square};
     look.shape = kShapes[Hash(parts.folder) % std::size(kShapes)];
     float hue = Hash(parts.stem) / 4294967296.f + std::max(parts.index, 0) * 0.618034f;
     look.fill = Hsv(hue, 0.65f, 0.85f);
@@ -178,7 +195,9 @@ PlaceholderArt::Look PlaceholderArt::LookFor(std::string_view path) {
     return look;
 }
 
-Picture PlaceholderArt::Make(std::string_view path, TextRenderer* text) { return Draw(LookFor(path), text); }
+Picture PlaceholderArt::Make(std::string_view path, TextRenderer* text) {
+    return Draw(LookFor(path), text);
+}
 
 Picture PlaceholderArt::MakePart(std::string_view path, int part, TextRenderer* text) {
     Look look = LookFor(path);

@@ -13,8 +13,19 @@ class TextRenderer;
 // Stand-in art for a sprite path with no file: a shape chosen by the folder, a colour by the
 // name and its number, and a short label, so that every sprite is told apart on screen.
 class PlaceholderArt {
-public:
-    enum class Shape { Square, Circle, Diamond, Triangle, Hexagon, Star, Rounded, Crate, Shield, Empty };
+  public:
+    enum class Shape {
+        Square,
+        Circle,
+        Diamond,
+        Triangle,
+        Hexagon,
+        Star,
+        Rounded,
+        Crate,
+        Shield,
+        Empty
+    };
 
     struct Look {
         Shape shape = Shape::Square;

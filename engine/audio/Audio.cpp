@@ -19,7 +19,8 @@ Audio& Audio::Of(Scene& scene) {
 Audio& Audio::OpenDevice(Scene& scene, std::string assetsRoot) {
     auto report = [&scene](std::string_view message) { scene.ReportError(message); };
     Audio& audio = Of(scene);
-    if (auto device = SdlAudioBackend::Open(SoundBank(std::move(assetsRoot)), kEffectVoices, report))
+    if (auto device =
+            SdlAudioBackend::Open(SoundBank(std::move(assetsRoot)), kEffectVoices, report))
         audio.SetBackend(std::move(device));
     return audio;
 }
@@ -53,13 +54,17 @@ void Audio::SetMusicOn(bool on) {
     if (!on) StopMusic();
 }
 
-void Audio::SetEffectsOn(bool on) { effectsOn_ = on; }
+void Audio::SetEffectsOn(bool on) {
+    effectsOn_ = on;
+}
 
 void Audio::SetMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
     backend_->SetMusicVolume(musicVolume_);
 }
 
-void Audio::SetEffectsVolume(float volume) { effectsVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+void Audio::SetEffectsVolume(float volume) {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 }  // namespace engine

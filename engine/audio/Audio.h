@@ -15,7 +15,7 @@ class Scene;
 // The switches follow the options screen: with effects off an effect is dropped; switching the
 // music off stops it, and music asked for while it is off is not played (nor started later).
 class Audio {
-public:
+  public:
     // Effects that may sound at once; one more is dropped.
     static constexpr int32_t kEffectVoices = 300;
 
@@ -49,7 +49,7 @@ public:
     int32_t music() const { return music_; }  // the music index playing, -1 for none
     AudioBackend& backend() { return *backend_; }
 
-private:
+  private:
     std::unique_ptr<AudioBackend> backend_;
     bool musicOn_ = true;
     bool effectsOn_ = true;

@@ -7,7 +7,7 @@ namespace engine {
 // Where Audio sends its sounds: SDL_mixer in the window, a recorder in headless runs.
 // Volumes are 0..1; the switches and the clamping are Audio's business, not the backend's.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
 
     // Plays effect `index` once; false when every voice is busy and the sound is dropped.

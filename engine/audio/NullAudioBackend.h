@@ -13,7 +13,7 @@ class Scene;
 // Plays nothing and remembers what it was asked to play, for tests and the headless console.
 // It has no voices to run out of: every effect is taken.
 class NullAudioBackend : public AudioBackend {
-public:
+  public:
     static constexpr size_t kRecentLimit = 1000;  // an hour of play must not grow without end
 
     enum class Kind { Effect, Music, StopMusic };
@@ -40,7 +40,7 @@ public:
     int32_t music() const { return music_; }  // -1 for none
     float musicVolume() const { return musicVolume_; }
 
-private:
+  private:
     void Record(Kind kind, int32_t index, float volume);
 
     const Scene* clock_;

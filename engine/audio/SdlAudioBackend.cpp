@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(SoundBank bank, int32_t v
         return nullptr;
     }
     Mix_AllocateChannels(voices);
-    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::move(bank), std::move(onError)));
+    return std::unique_ptr<SdlAudioBackend>(
+        new SdlAudioBackend(std::move(bank), std::move(onError)));
 }
 
 SdlAudioBackend::SdlAudioBackend(SoundBank bank, ErrorHandler onError)
@@ -59,11 +62,17 @@ void SdlAudioBackend::PlayMusic(int32_t index, float volume) {
         onError_("music " + std::to_string(index) + " did not play: " + Mix_GetError());
 }
 
-void SdlAudioBackend::StopMusic() { Mix_HaltMusic(); }
+void SdlAudioBackend::StopMusic() {
+    Mix_HaltMusic();
+}
 
-void SdlAudioBackend::SetMusicVolume(float volume) { Mix_VolumeMusic(MixerVolume(volume)); }
+void SdlAudioBackend::SetMusicVolume(float volume) {
+    Mix_VolumeMusic(MixerVolume(volume));
+}
 
-int32_t SdlAudioBackend::effectsPlaying() const { return Mix_Playing(-1); }
+int32_t SdlAudioBackend::effectsPlaying() const {
+    return Mix_Playing(-1);
+}
 
 Mix_Chunk* SdlAudioBackend::Effect(int32_t index) {
     if (auto it = effects_.find(index); it != effects_.end()) return it->second;
@@ -95,10 +104,12 @@ Mix_Music* SdlAudioBackend::LoadMusic(int32_t index) {
 
 Mix_Chunk* SdlAudioBackend::LoadChunk(const SoundBank::Source& source) {
     if (!source.file.empty()) return Mix_LoadWAV(source.file.c_str());
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(source.wav.data(), static_cast<int>(source.wav.size())), 1);
+    return Mix_LoadWAV_RW(
+        SDL_RWFromConstMem(source.wav.data(), static_cast<int>(source.wav.size())), 1);
 }
 
-Mix_Music* SdlAudioBackend::LoadStream(const SoundBank::Source& source, std::vector<uint8_t>& keep) {
+Mix_Music* SdlAudioBackend::LoadStream(const SoundBank::Source& source,
+                                       std::vector<uint8_t>& keep) {
     if (!source.file.empty()) return Mix_LoadMUS(source.file.c_str());
     keep = source.wav;
     return Mix_LoadMUS_RW(SDL_RWFromConstMem(keep.data(), static_cast<int>(keep.size())), 1);

@@ -18,7 +18,7 @@ namespace engine {
 // Sound through SDL_mixer: one looping music stream and `voices` effect channels. Sounds are
 // loaded on first use and kept. SDL_mixer is process-wide: one backend open at a time.
 class SdlAudioBackend : public AudioBackend {
-public:
+  public:
     // Opens the default output device; nullptr when there is none (the reason goes to `onError`),
     // and the caller keeps the silent backend.
     static std::unique_ptr<SdlAudioBackend> Open(SoundBank bank, int32_t voices,
@@ -34,7 +34,7 @@ public:
 
     int32_t effectsPlaying() const;  // voices busy right now
 
-private:
+  private:
     struct Music {
         Mix_Music* music = nullptr;
         std::vector<uint8_t> bytes;  // SDL_mixer streams generated music from here while it plays

@@ -6,9 +6,13 @@ namespace engine {
 
 SoundBank::SoundBank(std::string assetsRoot) : assets_(std::move(assetsRoot)) {}
 
-std::string SoundBank::EffectPath(int32_t index) { return "Sound/Effect/" + std::to_string(index); }
+std::string SoundBank::EffectPath(int32_t index) {
+    return "Sound/Effect/" + std::to_string(index);
+}
 
-std::string SoundBank::MusicPath(int32_t index) { return "Sound/Music/" + std::to_string(index); }
+std::string SoundBank::MusicPath(int32_t index) {
+    return "Sound/Music/" + std::to_string(index);
+}
 
 SoundBank::Source SoundBank::Effect(int32_t index) const {
     std::string file = assets_.FindFile(EffectPath(index), {".wav", ".ogg", ".mp3"});

@@ -13,7 +13,7 @@ namespace engine {
 //   music    <assets>/Sound/Music/<index>.ogg  (or .wav, .mp3)
 // otherwise a tone generated for the index (ToneSynth), as a WAV file in memory.
 class SoundBank {
-public:
+  public:
     struct Source {
         std::string file;          // the asset file, or "" for a generated tone
         std::vector<uint8_t> wav;  // the generated tone when there is no file
@@ -30,7 +30,7 @@ public:
     static std::string EffectPath(int32_t index);  // "Sound/Effect/12"
     static std::string MusicPath(int32_t index);   // "Sound/Music/0"
 
-private:
+  private:
     AssetLibrary assets_;  // only its safe file lookup is used
 };
 

@@ -17,9 +17,12 @@ enum class Wave { Sine, Square, Triangle };
 // One cycle's value at phase p in [0, 1).
 float WaveAt(Wave wave, float p) {
     switch (wave) {
-        case Wave::Sine: return std::sin(kTwoPi * p);
-        case Wave::Square: return p < 0.5f ? 0.6f : -0.6f;  // quieter: squares sound louder
-        case Wave::Triangle: return p < 0.5f ? 4 * p - 1 : 3 - 4 * p;
+        case Wave::Sine:
+            return std::sin(kTwoPi * p);
+        case Wave::Square:
+            return p < 0.5f ? 0.6f : -0.6f;  // quieter: squares sound louder
+        case Wave::Triangle:
+            return p < 0.5f ? 4 * p - 1 : 3 - 4 * p;
     }
     return 0;
 }
@@ -58,7 +61,7 @@ size_t Samples(float seconds) {
 
 // Fills a buffer of known size front to back, numbers little-endian.
 class WavWriter {
-public:
+  public:
     explicit WavWriter(size_t size) : bytes_(size) {}
     void Put(uint32_t value, int count) {
         for (int i = 0; i < count; ++i) bytes_[at_++] = static_cast<uint8_t>(value >> (8 * i));
@@ -68,7 +71,7 @@ public:
     }
     std::vector<uint8_t> Take() { return std::move(bytes_); }
 
-private:
+  private:
     std::vector<uint8_t> bytes_;
     size_t at_ = 0;
 };
@@ -85,8 +88,7 @@ std::vector<int16_t> ToneSynth::EffectSamples(int32_t index) {
     std::vector<float> mix(Samples(seconds), 0.0f);
     AddNote(mix, 0, mix.size(), frequency, wave, 0.35f);
     // A second, higher blip for odd indices: a two-note figure is told apart from a single one.
-    if (n % 2 == 1)
-        AddNote(mix, mix.size() / 2, mix.size() / 2, frequency * 1.5f, wave, 0.25f);
+    if (n % 2 == 1) AddNote(mix, mix.size() / 2, mix.size() / 2, frequency * 1.5f, wave, 0.25f);
     return ToPcm(mix);
 }
 
@@ -113,9 +115,9 @@ std::vector<uint8_t> ToneSynth::ToWav(const std::vector<int16_t>& samples) {
     out.Put(36 + dataBytes, 4);
     out.Tag("WAVE");
     out.Tag("fmt ");
-    out.Put(16, 4);               // size of the format block
-    out.Put(1, 2);                // PCM
-    out.Put(1, 2);                // mono
+    out.Put(16, 4);  // size of the format block
+    out.Put(1, 2);   // PCM
+    out.Put(1, 2);   // mono
     out.Put(kSampleRate, 4);
     out.Put(kSampleRate * 2, 4);  // bytes per second
     out.Put(2, 2);                // bytes per frame

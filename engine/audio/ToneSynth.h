@@ -9,7 +9,7 @@ namespace engine {
 // looping melody for music. Each index has its own pitch, length and timbre, so two sounds are
 // told apart by ear (effects 0 to 107 all differ); the same index always gives the same samples.
 class ToneSynth {
-public:
+  public:
     static constexpr int32_t kSampleRate = 22050;  // mono, 16-bit
 
     static std::vector<int16_t> EffectSamples(int32_t index);

@@ -27,7 +27,9 @@ float Random::Value() {
     return static_cast<float>(NextUInt() >> 8) / static_cast<float>(kMax24);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int32_t Random::Range(int32_t min, int32_t maxExclusive) {
     if (maxExclusive <= min) return min;

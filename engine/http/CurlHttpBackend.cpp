@@ -24,7 +24,9 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-long Millis(float seconds) { return static_cast<long>(std::max(0.0f, seconds) * 1000.0f); }
+long Millis(float seconds) {
+    return static_cast<long>(std::max(0.0f, seconds) * 1000.0f);
+}
 
 std::string Trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -51,7 +53,7 @@ struct Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
     HttpResponse response;
     std::unique_ptr<SseParser> parser;
-    bool decided = false;    // whether the body is an event stream has been settled
+    bool decided = false;  // whether the body is an event stream has been settled
     bool tooLarge = false;
     int32_t attemptsLeft = 0;
     Clock::time_point due{};
@@ -98,8 +100,8 @@ struct Transfer {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         const std::string type = Lower(response.Header("content-type"));
         if (isStream && code == 200 && type.rfind("text/event-stream", 0) == 0) {
-            parser = std::make_unique<SseParser>(
-                [this](SseEvent e) { onEvent(std::move(e)); }, request.maxBodyBytes);
+            parser = std::make_unique<SseParser>([this](SseEvent e) { onEvent(std::move(e)); },
+                                                 request.maxBodyBytes);
         }
     }
 
@@ -174,8 +176,8 @@ struct CurlHttpBackend::Worker {
     bool stop = false;
 
     CURLM* multi = nullptr;
-    std::unordered_map<Id, std::unique_ptr<Transfer>> active;   // in the multi handle
-    std::vector<std::unique_ptr<Transfer>> waiting;             // due for a (re)try
+    std::unordered_map<Id, std::unique_ptr<Transfer>> active;  // in the multi handle
+    std::vector<std::unique_ptr<Transfer>> waiting;            // due for a (re)try
     std::thread thread;
 
     Worker() {
@@ -270,7 +272,8 @@ struct CurlHttpBackend::Worker {
             t->Release();
             if (!t->response.answered() && !t->isStream && t->attemptsLeft > 0) {
                 --t->attemptsLeft;
-                t->due = Clock::now() + std::chrono::milliseconds(Millis(t->request.retryDelaySeconds));
+                t->due =
+                    Clock::now() + std::chrono::milliseconds(Millis(t->request.retryDelaySeconds));
                 waiting.push_back(std::move(t));
                 continue;
             }
@@ -323,7 +326,9 @@ void CurlHttpBackend::StartStream(Id id, HttpRequest request, OnEvent onEvent, O
     worker_->Submit(std::move(t));
 }
 
-void CurlHttpBackend::Cancel(Id id) { worker_->RequestCancel(id); }
+void CurlHttpBackend::Cancel(Id id) {
+    worker_->RequestCancel(id);
+}
 
 bool CurlHttpBackend::CanConnect(const std::string& url) {
     GlobalInit();

@@ -46,7 +46,9 @@ Http::~Http() {
     core_.reset();
 }
 
-std::unique_ptr<HttpBackend> Http::CurlBackend() { return std::make_unique<CurlHttpBackend>(); }
+std::unique_ptr<HttpBackend> Http::CurlBackend() {
+    return std::make_unique<CurlHttpBackend>();
+}
 
 Http::RequestId Http::Begin(OnDone onDone, OnEvent onEvent) {
     const RequestId id = nextId_++;
@@ -91,9 +93,13 @@ void Http::Cancel(RequestId id) {
     if (core_->entries.erase(id) > 0) backend_->Cancel(id);
 }
 
-size_t Http::inFlight() const { return core_->entries.size(); }
+size_t Http::inFlight() const {
+    return core_->entries.size();
+}
 
-void Http::SetNetworkEnabled(bool enabled) { networkEnabled_ = enabled; }
+void Http::SetNetworkEnabled(bool enabled) {
+    networkEnabled_ = enabled;
+}
 
 void Http::SetReachabilityProbe(std::string url) {
     probeUrl_ = std::move(url);

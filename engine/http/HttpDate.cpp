@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<std::string_view, 7> kWeekdays = {"Thu", "Fri", "Sat", "Sun",
                                                        "Mon", "Tue", "Wed"};  // 1970-01-01 first
 
@@ -41,7 +41,9 @@ std::optional<int32_t> Month(std::string_view s) {
     return std::nullopt;
 }
 
-bool IsLeap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int64_t y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int32_t DaysInMonth(int64_t y, int32_t m) {
     static constexpr std::array<int32_t, 12> kDays = {31, 28, 31, 30, 31, 30,
@@ -60,7 +62,9 @@ std::optional<int64_t> Compose(std::optional<int64_t> year, std::optional<int32_
            *s;
 }
 
-bool IsGmt(std::string_view zone) { return zone == "GMT" || zone == "UTC"; }
+bool IsGmt(std::string_view zone) {
+    return zone == "GMT" || zone == "UTC";
+}
 
 }  // namespace
 

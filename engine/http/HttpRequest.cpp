@@ -20,10 +20,12 @@ HttpRequest HttpRequest::PostForm(std::string url, const HttpFields& fields) {
 }
 
 HttpRequest HttpRequest::Json(std::string method, std::string url, const nlohmann::json& body) {
-    const bool hasBody = !body.is_null() || method == "PUT" || method == "PATCH" || method == "POST";
+    const bool hasBody =
+        !body.is_null() || method == "PUT" || method == "PATCH" || method == "POST";
     // Invalid UTF-8 in a string is replaced rather than thrown about.
-    return JsonText(std::move(method), std::move(url),
-                    hasBody ? body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "");
+    return JsonText(
+        std::move(method), std::move(url),
+        hasBody ? body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "");
 }
 
 HttpRequest HttpRequest::JsonText(std::string method, std::string url, std::string body) {

@@ -15,7 +15,9 @@ HttpResponse NullHttpBackend::Answer(const HttpRequest& request) const {
     return handler_ ? handler_(request) : ConnectionFailure();
 }
 
-void NullHttpBackend::Start(Id, HttpRequest request, OnDone onDone) { onDone(Answer(request)); }
+void NullHttpBackend::Start(Id, HttpRequest request, OnDone onDone) {
+    onDone(Answer(request));
+}
 
 void NullHttpBackend::StartStream(Id, HttpRequest request, OnEvent onEvent, OnDone onDone) {
     if (streamHandler_) {
@@ -26,6 +28,8 @@ void NullHttpBackend::StartStream(Id, HttpRequest request, OnEvent onEvent, OnDo
 
 void NullHttpBackend::Cancel(Id) {}
 
-bool NullHttpBackend::CanConnect(const std::string&) { return static_cast<bool>(handler_); }
+bool NullHttpBackend::CanConnect(const std::string&) {
+    return static_cast<bool>(handler_);
+}
 
 }  // namespace engine

@@ -15,14 +15,18 @@ Vec2 Normalised(Vec2 v) {
 
 }  // namespace
 
-Input& Input::Of(Scene& scene) { return ServiceOf<Input>(scene); }
+Input& Input::Of(Scene& scene) {
+    return ServiceOf<Input>(scene);
+}
 
 void Input::PointerDown(Vec2 canvas) {
     pointerHeld_ = true;
     pointer_ = press_ = canvas;
 }
 
-void Input::PointerMove(Vec2 canvas) { pointer_ = canvas; }
+void Input::PointerMove(Vec2 canvas) {
+    pointer_ = canvas;
+}
 
 void Input::PointerUp(Vec2 canvas) {
     pointer_ = canvas;
@@ -38,9 +42,13 @@ void Input::ReleaseAll() {
     pointerHeld_ = false;
 }
 
-void Input::HoldJoystick(Vec2 direction) { held_ = Normalised(direction); }
+void Input::HoldJoystick(Vec2 direction) {
+    held_ = Normalised(direction);
+}
 
-void Input::ReleaseJoystick() { held_.reset(); }
+void Input::ReleaseJoystick() {
+    held_.reset();
+}
 
 JoystickState Input::joystick() const {
     if (held_) return {true, *held_};

@@ -24,7 +24,7 @@ struct JoystickState {
 // y down). Keys are not sent while an input field has the focus (typing "wasd" must not walk).
 // The headless console holds the joystick directly.
 class Input {
-public:
+  public:
     static Input& Of(Scene& scene);  // made on first use
 
     // The window host.
@@ -48,7 +48,7 @@ public:
     // arrow keys and WASD (opposite keys cancel).
     JoystickState joystick() const;
 
-private:
+  private:
     JoystickState KeyJoystick() const;
 
     std::array<bool, static_cast<size_t>(Key::Count)> keys_{};

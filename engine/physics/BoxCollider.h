@@ -5,7 +5,7 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vec2 size{1, 1};  // full width and height, before scale
 };
 

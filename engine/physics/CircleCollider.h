@@ -5,7 +5,7 @@
 namespace engine {
 
 class CircleCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;  // before scale (the larger of the node's x and y scale)
 };
 

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void Collider::OnEnable() { scene().physics().Attach(*this); }
+void Collider::OnEnable() {
+    scene().physics().Attach(*this);
+}
 
-void Collider::OnDisable() { scene().physics().Detach(*this); }
+void Collider::OnDisable() {
+    scene().physics().Detach(*this);
+}
 
 Collider::~Collider() {
     scene().physics().Detach(*this);

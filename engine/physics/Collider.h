@@ -10,7 +10,7 @@ namespace engine {
 // world at the next step, probe or Physics::SyncTransforms(). The world shape follows the node's
 // world position, rotation and scale.
 class Collider : public Component {
-public:
+  public:
     Vec2 offset;             // centre relative to the node, before scale
     bool isTrigger = false;  // a sensor: reports enter/exit, blocks nothing
     // A promise that nothing moves, turns or scales the node nor changes this collider while the

@@ -484,9 +484,10 @@ Node* Physics::Probe(float x, float y, uint32_t layerMask, bool includeTriggers)
     return query.best;
 }
 
-std::vector<uint8_t> Physics::ProbeGrid(float left, float top, int32_t columns, int32_t rows, uint32_t layerMask,
-                                       bool includeTriggers) {
-    std::vector<uint8_t> hit(static_cast<size_t>(std::max(columns, 0)) * static_cast<size_t>(std::max(rows, 0)), 0);
+std::vector<uint8_t> Physics::ProbeGrid(float left, float top, int32_t columns, int32_t rows,
+                                        uint32_t layerMask, bool includeTriggers) {
+    std::vector<uint8_t> hit(
+        static_cast<size_t>(std::max(columns, 0)) * static_cast<size_t>(std::max(rows, 0)), 0);
     if (hit.empty()) return hit;
     impl_->SyncDirty();
     struct Query : b2QueryCallback {
@@ -509,24 +510,32 @@ std::vector<uint8_t> Physics::ProbeGrid(float left, float top, int32_t columns, 
     area.upperBound.Set(right + kProbeHalfSize, top + kProbeHalfSize);
     impl_->world.QueryAABB(&query, area);
 
-    // Only the cells whose centre lies in a fixture's box can lie on it; the margin covers rounding.
+    // Only the cells whose centre lies in a fixture's box can lie on it; the margin covers
+    // rounding.
     auto first = [](float from, int32_t count) {
-        return static_cast<int32_t>(std::clamp(std::ceil(from - kProbeHalfSize), 0.0f, static_cast<float>(count)));
+        return static_cast<int32_t>(
+            std::clamp(std::ceil(from - kProbeHalfSize), 0.0f, static_cast<float>(count)));
     };
     auto last = [](float to, int32_t count) {
-        return static_cast<int32_t>(std::clamp(std::floor(to + kProbeHalfSize), -1.0f, static_cast<float>(count - 1)));
+        return static_cast<int32_t>(
+            std::clamp(std::floor(to + kProbeHalfSize), -1.0f, static_cast<float>(count - 1)));
     };
     for (b2Fixture* f : query.found) {
         const b2Shape* shape = f->GetShape();
         for (int32_t child = 0; child < shape->GetChildCount(); ++child) {
             b2AABB box;
             shape->ComputeAABB(&box, f->GetBody()->GetTransform(), child);
-            const int32_t j0 = first(box.lowerBound.x - left, columns), j1 = last(box.upperBound.x - left, columns);
-            const int32_t i0 = first(top - box.upperBound.y, rows), i1 = last(top - box.lowerBound.y, rows);
+            const int32_t j0 = first(box.lowerBound.x - left, columns),
+                          j1 = last(box.upperBound.x - left, columns);
+            const int32_t i0 = first(top - box.upperBound.y, rows),
+                          i1 = last(top - box.lowerBound.y, rows);
             for (int32_t i = i0; i <= i1; ++i) {
                 for (int32_t j = j0; j <= j1; ++j) {
-                    uint8_t& cell = hit[static_cast<size_t>(i) * static_cast<size_t>(columns) + static_cast<size_t>(j)];
-                    if (!cell && f->TestPoint(b2Vec2(left + static_cast<float>(j), top - static_cast<float>(i)))) cell = 1;
+                    uint8_t& cell = hit[static_cast<size_t>(i) * static_cast<size_t>(columns) +
+                                        static_cast<size_t>(j)];
+                    if (!cell && f->TestPoint(b2Vec2(left + static_cast<float>(j),
+                                                     top - static_cast<float>(i))))
+                        cell = 1;
                 }
             }
         }
@@ -534,7 +543,9 @@ std::vector<uint8_t> Physics::ProbeGrid(float left, float top, int32_t columns, 
     return hit;
 }
 
-void Physics::SyncTransforms() { impl_->SyncAll(); }
+void Physics::SyncTransforms() {
+    impl_->SyncAll();
+}
 
 void Physics::Step(float dt) {
     if (impl_->records.empty()) return;

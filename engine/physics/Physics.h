@@ -23,7 +23,7 @@ class Node;
 // comes back when switched on. Sensor contacts are collected during a step and delivered by the
 // scene after it, as OnTriggerEnter/Exit(other) on the components of both nodes.
 class Physics {
-public:
+  public:
     static constexpr uint32_t kAllLayers = 0xffffffffu;
 
     // A trigger contact began or ended between two nodes; ids tell whether they still exist.
@@ -64,7 +64,7 @@ public:
     void Detach(Rigidbody& body);
     void ApplyVelocity(Rigidbody& body);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -15,10 +15,16 @@ void Rigidbody::MovePosition(Vec2 position) {
     hasTarget_ = true;
 }
 
-void Rigidbody::OnEnable() { scene().physics().Attach(*this); }
+void Rigidbody::OnEnable() {
+    scene().physics().Attach(*this);
+}
 
-void Rigidbody::OnDisable() { scene().physics().Detach(*this); }
+void Rigidbody::OnDisable() {
+    scene().physics().Detach(*this);
+}
 
-Rigidbody::~Rigidbody() { scene().physics().Detach(*this); }
+Rigidbody::~Rigidbody() {
+    scene().physics().Detach(*this);
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 // Kinematic: moved by its velocity or MovePosition, pushed by nothing.
 // The node's transform follows the body after each step; moving the node by code moves the body.
 class Rigidbody : public Component {
-public:
+  public:
     enum class Type { Dynamic, Kinematic };
 
     Type type = Type::Dynamic;
@@ -25,7 +25,7 @@ public:
     void OnDisable() override;
     ~Rigidbody() override;
 
-private:
+  private:
     friend class Physics;
     Vec2 velocity_;
     Vec2 target_;

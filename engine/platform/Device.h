@@ -8,7 +8,7 @@
 namespace engine {
 
 class Device {
-public:
+  public:
     explicit Device(std::string deviceUniqueIdentifier) : id_(std::move(deviceUniqueIdentifier)) {}
 
     const std::string& deviceUniqueIdentifier() const { return id_; }
@@ -25,10 +25,12 @@ public:
         lastOpenedUrl_ = url;
         if (opener_) opener_(url);
     }
-    void SetUrlOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
+    void SetUrlOpener(std::function<void(const std::string&)> opener) {
+        opener_ = std::move(opener);
+    }
     const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
 
-private:
+  private:
     std::string id_;
     std::function<bool()> reachable_;
     std::function<void(const std::string&)> opener_;

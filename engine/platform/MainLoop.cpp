@@ -60,17 +60,29 @@ void MainLoop::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: closed_ = true; break;
+            case SDL_QUIT:
+                closed_ = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) pointer.Down({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    pointer.Down({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) pointer.Up({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    pointer.Up({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                 break;
-            case SDL_MOUSEMOTION: pointer.Move({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}); break;
-            case SDL_MOUSEWHEEL: pointer.Wheel(e.wheel.preciseY); break;
-            case SDL_TEXTINPUT: ui.TextInput(e.text.text); break;
-            case SDL_TEXTEDITING: ui.Composition(e.edit.text); break;
+            case SDL_MOUSEMOTION:
+                pointer.Move({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                break;
+            case SDL_MOUSEWHEEL:
+                pointer.Wheel(e.wheel.preciseY);
+                break;
+            case SDL_TEXTINPUT:
+                ui.TextInput(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                ui.Composition(e.edit.text);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 bool down = e.type == SDL_KEYDOWN;
@@ -78,10 +90,12 @@ void MainLoop::PumpEvents() {
                 // that went down before the field took the keyboard.
                 if (down && ui.focused()) {
                     if (e.key.keysym.sym == SDLK_BACKSPACE) ui.Backspace();
-                    if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) ui.Submit();
+                    if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                        ui.Submit();
                     break;
                 }
-                if (e.key.repeat == 0) Input::Of(scene_).SetKey(SdlKeys::FromKeycode(e.key.keysym.sym), down);
+                if (e.key.repeat == 0)
+                    Input::Of(scene_).SetKey(SdlKeys::FromKeycode(e.key.keysym.sym), down);
                 break;
             }
             case SDL_WINDOWEVENT:
@@ -90,7 +104,8 @@ void MainLoop::PumpEvents() {
                     Input::Of(scene_).ReleaseAll();
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

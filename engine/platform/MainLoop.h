@@ -13,7 +13,7 @@ class Window;
 // passed (capped, so a stall never fast-forwards the game) and presents the picture, at the
 // display's rate with vsync or at the device's target frame rate without.
 class MainLoop {
-public:
+  public:
     // Sets the window's graphics as the scene's picture. The window must outlive the scene.
     MainLoop(Scene& scene, Window& window);
 
@@ -28,7 +28,7 @@ public:
     std::function<bool()> betweenFrames;
     uint64_t frames() const { return frames_; }
 
-private:
+  private:
     void PumpEvents();
     void FollowTextFocus();
     void WaitForNextFrame(uint64_t frameStart);

@@ -46,8 +46,9 @@ Window::Window(const WindowOptions& options) : vsync_(options.vsync) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     int height = options.height > 0 ? options.height : FittedHeight();
     int width = height * 9 / 16;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -65,12 +66,15 @@ std::unique_ptr<Graphics> Window::CreateGraphics(int logicalWidth, int logicalHe
     Uint32 flags = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window_, -1, flags);
-    if (!renderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    if (!renderer)
+        throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // The logical size letterboxes the picture and maps pointer events back into it.
     SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
-    return std::make_unique<Graphics>(std::make_unique<Graphics::Impl>(renderer, logicalWidth, logicalHeight));
+    return std::make_unique<Graphics>(
+        std::make_unique<Graphics::Impl>(renderer, logicalWidth, logicalHeight));
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ struct WindowOptions {
 };
 
 class Window {
-public:
+  public:
     // Throws std::runtime_error when there is no display to open a window on.
     explicit Window(const WindowOptions& options = {});
     ~Window();
@@ -31,7 +31,7 @@ public:
     bool vsync() const { return vsync_; }
     SDL_Window* handle() const { return window_; }
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     bool vsync_ = true;
 };

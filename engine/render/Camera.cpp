@@ -24,7 +24,8 @@ void Camera::LateUpdate(float dt) {
         goal.y += followOffset.y;
         Vec3 pos = node().WorldPosition();
         float k = followSharpness > 0 ? 1 - std::exp(-followSharpness * dt) : 1;
-        node().SetWorldPosition({pos.x + (goal.x - pos.x) * k, pos.y + (goal.y - pos.y) * k, pos.z});
+        node().SetWorldPosition(
+            {pos.x + (goal.x - pos.x) * k, pos.y + (goal.y - pos.y) * k, pos.z});
     }
     if (shakeTime_ > 0) {
         shakeTime_ = std::max(0.f, shakeTime_ - dt);
@@ -32,7 +33,8 @@ void Camera::LateUpdate(float dt) {
         // A fixed wobble of time rather than random draws: the scene's random source belongs
         // to the game's rules and must not move with the camera.
         float t = shakeTime_ * 60;
-        shakeOffset_ = {std::sin(t * 2.1f) * shakeStrength_ * decay, std::cos(t * 2.9f) * shakeStrength_ * decay};
+        shakeOffset_ = {std::sin(t * 2.1f) * shakeStrength_ * decay,
+                        std::cos(t * 2.9f) * shakeStrength_ * decay};
     } else {
         shakeOffset_ = {};
     }

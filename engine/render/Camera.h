@@ -10,12 +10,12 @@ namespace engine {
 // The orthographic view of the world: its node's position is the centre of the picture.
 // It can follow a node and shake; the shake never moves the node itself.
 class Camera : public Component {
-public:
+  public:
     static constexpr float kPictureWidth = 540, kPictureHeight = 960;
 
     float orthographicSize = 8;  // half the picture's height in world units
     NodeRef target;
-    float followSharpness = 0;   // 0 snaps to the target each frame; else 1/s of an easing
+    float followSharpness = 0;  // 0 snaps to the target each frame; else 1/s of an easing
     Vec2 followOffset;
 
     void Awake() override;
@@ -30,7 +30,7 @@ public:
     Vec3 ScreenToWorld(Vec2 screen) const;
     RectF VisibleWorld() const;  // x, y = lower-left corner, world units
 
-private:
+  private:
     float shakeTime_ = 0, shakeDuration_ = 0, shakeStrength_ = 0;
     Vec2 shakeOffset_;
 };

@@ -23,7 +23,7 @@ struct Color {
     Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     bool operator==(const Color&) const = default;
 
-private:
+  private:
     static uint8_t ToByte(float v);
 };
 

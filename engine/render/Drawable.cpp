@@ -4,7 +4,11 @@
 
 namespace engine {
 
-void Drawable::OnEnable() { Renderer::Of(scene()).Add(*this); }
-void Drawable::OnDisable() { Renderer::Of(scene()).Remove(*this); }
+void Drawable::OnEnable() {
+    Renderer::Of(scene()).Add(*this);
+}
+void Drawable::OnDisable() {
+    Renderer::Of(scene()).Remove(*this);
+}
 
 }  // namespace engine

@@ -25,7 +25,7 @@ struct WorldDrawContext {
 // Renderer while its node is active; the renderer sorts by `sortingOrder` (a sorting group
 // above it sorts the group as one, see SortingGroup).
 class Drawable : public Component {
-public:
+  public:
     int32_t sortingOrder = 0;
     bool enabled = true;  // a disabled drawable stays registered but is not drawn
 
@@ -37,7 +37,7 @@ public:
     // Texture identity for batching equal orders; null when unknown.
     virtual const void* BatchKey() const { return nullptr; }
 
-private:
+  private:
     friend class Renderer;
     int32_t rendererSlot_ = -1;  // index in the renderer's list while registered
 };

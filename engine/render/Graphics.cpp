@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-SDL_FRect ToSdl(RectF r) { return {r.x, r.y, r.w, r.h}; }
+SDL_FRect ToSdl(RectF r) {
+    return {r.x, r.y, r.w, r.h};
+}
 
 }  // namespace
 
@@ -17,7 +19,8 @@ Graphics::Impl::Impl(SDL_Renderer* r, int w, int h) : renderer(r), width(w), hei
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-Graphics::Impl::Impl(int w, int h) : canvas(std::make_unique<SoftwareCanvas>(w, h)), width(w), height(h) {}
+Graphics::Impl::Impl(int w, int h)
+    : canvas(std::make_unique<SoftwareCanvas>(w, h)), width(w), height(h) {}
 
 Graphics::Impl::~Impl() {
     alive.reset();
@@ -27,8 +30,9 @@ Graphics::Impl::~Impl() {
 SDL_Texture* Graphics::Impl::TextureFor(const Picture& picture) {
     auto& slot = picture.textureSlot();
     if (slot.owner == this && slot.texture) return static_cast<SDL_Texture*>(slot.texture.get());
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, picture.width(), picture.height());
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          picture.width(), picture.height());
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, picture.data(), picture.width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -42,8 +46,10 @@ SDL_Texture* Graphics::Impl::TextureFor(const Picture& picture) {
 
 SDL_Rect Graphics::Impl::Letterbox(int outputWidth, int outputHeight) const {
     // The same fit as the renderer's logical size: the whole picture, centred, bars on two sides.
-    float scale = std::min(static_cast<float>(outputWidth) / width, static_cast<float>(outputHeight) / height);
-    int w = std::max(1, static_cast<int>(width * scale)), h = std::max(1, static_cast<int>(height * scale));
+    float scale = std::min(static_cast<float>(outputWidth) / width,
+                           static_cast<float>(outputHeight) / height);
+    int w = std::max(1, static_cast<int>(width * scale)),
+        h = std::max(1, static_cast<int>(height * scale));
     return {(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
 }
 
@@ -53,15 +59,16 @@ Picture Graphics::Impl::ReadWindowPicture() const {
     // Read in the window's own pixels: with the logical size set, a read covers only part of them.
     SDL_RenderSetLogicalSize(renderer, 0, 0);
     Picture window(outW, outH);
-    int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, window.MutableData(), outW * 4);
+    int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, window.MutableData(),
+                                    outW * 4);
     SDL_RenderSetLogicalSize(renderer, width, height);
     Picture picture(width, height);
     if (read != 0 || outW <= 0 || outH <= 0) return picture;
     // Back to the picture's size, so a screenshot looks the same on every window size.
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(window.MutableData(), outW, outH, 32, outW * 4,
-                                                           SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(picture.MutableData(), width, height, 32, width * 4,
-                                                         SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(window.MutableData(), outW, outH, 32,
+                                                           outW * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(picture.MutableData(), width, height, 32,
+                                                         width * 4, SDL_PIXELFORMAT_RGBA32);
     if (from && to) {
         SDL_Rect box = Letterbox(outW, outH);
         bool sameSize = box.w == width && box.h == height;  // a filtered copy would blur it
@@ -79,8 +86,12 @@ std::unique_ptr<Graphics> Graphics::CreateSoftware(int width, int height) {
 Graphics::Graphics(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Graphics::~Graphics() = default;
 
-int Graphics::width() const { return impl_->width; }
-int Graphics::height() const { return impl_->height; }
+int Graphics::width() const {
+    return impl_->width;
+}
+int Graphics::height() const {
+    return impl_->height;
+}
 
 void Graphics::Clear(Color c) {
     if (impl_->canvas) {
@@ -117,8 +128,9 @@ void Graphics::Draw(const Picture& picture, RectF dst, Color tint, float rotatio
     SDL_SetTextureAlphaMod(texture, tint.A8());
     SDL_FRect d = ToSdl(dst);
     SDL_Rect s{};
-    if (src) s = {static_cast<int>(src->x), static_cast<int>(src->y), static_cast<int>(src->w),
-                  static_cast<int>(src->h)};
+    if (src)
+        s = {static_cast<int>(src->x), static_cast<int>(src->y), static_cast<int>(src->w),
+             static_cast<int>(src->h)};
     if (rotation == 0 && !flipX) {
         SDL_RenderCopyF(impl_->renderer, texture, src ? &s : nullptr, &d);
     } else {
@@ -149,6 +161,8 @@ Picture Graphics::ReadPixels() const {
     return impl_->canvas ? impl_->canvas->picture() : impl_->ReadWindowPicture();
 }
 
-bool Graphics::Screenshot(const std::string& path) const { return ReadPixels().SavePng(path); }
+bool Graphics::Screenshot(const std::string& path) const {
+    return ReadPixels().SavePng(path);
+}
 
 }  // namespace engine

@@ -11,7 +11,9 @@ namespace engine {
 
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
-    bool Contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    bool Contains(float px, float py) const {
+        return px >= x && py >= y && px < x + w && py < y + h;
+    }
     bool Overlaps(const RectF& o) const {
         return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
     }
@@ -20,7 +22,7 @@ struct RectF {
 // Draws into a picture of fixed logical size (540 x 960 for the game), y down, in pixels.
 // The same drawing code runs into a window or into a software surface that needs no display.
 class Graphics {
-public:
+  public:
     struct Impl;
 
     // A software surface: headless runs, tests and screenshots.
@@ -47,7 +49,7 @@ public:
 
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

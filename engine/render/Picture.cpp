@@ -34,7 +34,8 @@ std::optional<Picture> Picture::LoadPng(const std::string& path) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        std::copy_n(reinterpret_cast<const Pixel*>(row), rgba->w, &picture.pixels_[picture.Index(0, y)]);
+        std::copy_n(reinterpret_cast<const Pixel*>(row), rgba->w,
+                    &picture.pixels_[picture.Index(0, y)]);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -42,8 +43,9 @@ std::optional<Picture> Picture::LoadPng(const std::string& path) {
 }
 
 bool Picture::SavePng(const std::string& path) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
+                                           width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);

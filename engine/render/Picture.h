@@ -18,7 +18,7 @@ struct Pixel {
 // An RGBA picture in memory: loaded art, a generated placeholder, rendered text or a screenshot.
 // A picture drawn by Graphics keeps its texture with it; any change drops that texture.
 class Picture {
-public:
+  public:
     Picture(int width, int height, Color fill = colors::kClear);
     Picture(const Picture& other);
     Picture& operator=(const Picture& other);
@@ -47,7 +47,7 @@ public:
     };
     TextureSlot& textureSlot() const { return textureSlot_; }
 
-private:
+  private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
 
     int width_ = 0, height_ = 0;

@@ -17,10 +17,10 @@ namespace engine {
 namespace {
 
 struct SortItem {
-    int32_t primary;     // the group's order, or the drawable's own
-    uint64_t group;      // keeps a group's members together
-    int32_t secondary;   // the drawable's order inside its group
-    const void* batch;   // equal orders batch by texture
+    int32_t primary;    // the group's order, or the drawable's own
+    uint64_t group;     // keeps a group's members together
+    int32_t secondary;  // the drawable's order inside its group
+    const void* batch;  // equal orders batch by texture
     uint64_t sequence;
     Drawable* drawable;
 };
@@ -35,14 +35,20 @@ SortItem KeyOf(Drawable* d, uint64_t sequence) {
 
 }  // namespace
 
-Renderer& Renderer::Of(Scene& scene) { return ServiceOf<Renderer>(scene); }
+Renderer& Renderer::Of(Scene& scene) {
+    return ServiceOf<Renderer>(scene);
+}
 
 Renderer::Renderer(Scene& scene) : scene_(scene) {}
 Renderer::~Renderer() = default;
 
-void Renderer::SetGraphics(std::unique_ptr<Graphics> graphics) { graphics_ = std::move(graphics); }
+void Renderer::SetGraphics(std::unique_ptr<Graphics> graphics) {
+    graphics_ = std::move(graphics);
+}
 
-void Renderer::UseSoftwareSurface(int width, int height) { graphics_ = Graphics::CreateSoftware(width, height); }
+void Renderer::UseSoftwareSurface(int width, int height) {
+    graphics_ = Graphics::CreateSoftware(width, height);
+}
 
 TextRenderer& Renderer::text() {
     if (!text_) {
@@ -52,7 +58,9 @@ TextRenderer& Renderer::text() {
     return *text_;
 }
 
-AssetLibrary& Renderer::assets() { return ServiceOf<AssetLibrary>(scene_); }
+AssetLibrary& Renderer::assets() {
+    return ServiceOf<AssetLibrary>(scene_);
+}
 
 // A room change registers and drops a few thousand drawables at once, so both are constant time;
 // the list's order does not matter, drawing sorts by order and then by registration sequence.
@@ -76,13 +84,15 @@ void Renderer::DrawWorld() {
     std::vector<SortItem> items;
     items.reserve(drawables_.size());
     for (const Entry& e : drawables_)
-        if (e.drawable->enabled && e.drawable->node().activeInHierarchy()) items.push_back(KeyOf(e.drawable, e.sequence));
+        if (e.drawable->enabled && e.drawable->node().activeInHierarchy())
+            items.push_back(KeyOf(e.drawable, e.sequence));
     std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
         return std::tie(a.primary, a.group, a.secondary, a.batch, a.sequence) <
                std::tie(b.primary, b.group, b.secondary, b.batch, b.sequence);
     });
     WorldDrawContext ctx{*graphics_, assets(), text(), *camera_,
-                         RectF{0, 0, static_cast<float>(graphics_->width()), static_cast<float>(graphics_->height())}};
+                         RectF{0, 0, static_cast<float>(graphics_->width()),
+                               static_cast<float>(graphics_->height())}};
     for (const SortItem& item : items) {
         if (item.drawable->Draw(ctx))
             ++stats_.drawn;

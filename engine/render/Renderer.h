@@ -19,7 +19,7 @@ class TextRenderer;
 // The scene's picture: world drawables through the main camera, sorted by order, then the
 // interface on top. Without graphics (a headless run that asks for no picture) it draws nothing.
 class Renderer {
-public:
+  public:
     struct Stats {
         int32_t drawn = 0, culled = 0;
     };
@@ -53,7 +53,7 @@ public:
     Color background{0.13f, 0.14f, 0.17f, 1};
     const Stats& stats() const { return stats_; }
 
-private:
+  private:
     struct Entry {
         Drawable* drawable;
         uint64_t sequence;

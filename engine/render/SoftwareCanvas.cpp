@@ -15,7 +15,9 @@ inline uint32_t Div255(uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
-inline int Round(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+inline int Round(float v) {
+    return static_cast<int>(std::floor(v + 0.5f));
+}
 
 // Pixels are handled as words, red in the low byte: a load and a store each, and red and blue
 // blended side by side.
@@ -23,8 +25,12 @@ static_assert(std::endian::native == std::endian::little, "pixel words assume li
 using Word = uint32_t;
 constexpr Word kLowPair = 0xFF00FF;
 
-inline Word Load(Pixel p) { return std::bit_cast<Word>(p); }
-inline void Store(Pixel& p, Word w) { p = std::bit_cast<Pixel>(w); }
+inline Word Load(Pixel p) {
+    return std::bit_cast<Word>(p);
+}
+inline void Store(Pixel& p, Word w) {
+    p = std::bit_cast<Pixel>(w);
+}
 
 // Source over, as the window's blend mode: colour by the source's alpha, alpha added.
 inline Word Blend(Word under, Word over) {
@@ -44,7 +50,12 @@ struct Tint {
     Word r, g, b, a;
     bool white, faded;
     explicit Tint(Pixel p)
-        : r(p.r), g(p.g), b(p.b), a(p.a), white(p.r == 255 && p.g == 255 && p.b == 255), faded(p.a != 255) {}
+        : r(p.r),
+          g(p.g),
+          b(p.b),
+          a(p.a),
+          white(p.r == 255 && p.g == 255 && p.b == 255),
+          faded(p.a != 255) {}
     bool plain() const { return white && !faded; }
     Word operator()(Word w) const {
         if (!white)
@@ -55,7 +66,9 @@ struct Tint {
     }
 };
 
-Pixel ToPixel(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
+Pixel ToPixel(Color c) {
+    return {c.R8(), c.G8(), c.B8(), c.A8()};
+}
 
 }  // namespace
 
@@ -68,8 +81,8 @@ void SoftwareCanvas::SetClip(std::optional<RectF> clip) {
 }
 
 SoftwareCanvas::Span SoftwareCanvas::Visible(float x0, float y0, float x1, float y1) const {
-    return {std::max(Round(x0), clip_.x0), std::max(Round(y0), clip_.y0), std::min(Round(x1), clip_.x1),
-            std::min(Round(y1), clip_.y1)};
+    return {std::max(Round(x0), clip_.x0), std::max(Round(y0), clip_.y0),
+            std::min(Round(x1), clip_.x1), std::min(Round(y1), clip_.y1)};
 }
 
 void SoftwareCanvas::Clear(Color c) {
@@ -131,7 +144,8 @@ void SoftwareCanvas::DrawStraight(const Source& source, RectF dst, Pixel tint) {
         if (tinted.plain()) {
             for (int column : columns_) Store(*out, Blend(Load(*out), Load(in[column]))), ++out;
         } else {
-            for (int column : columns_) Store(*out, Blend(Load(*out), tinted(Load(in[column])))), ++out;
+            for (int column : columns_)
+                Store(*out, Blend(Load(*out), tinted(Load(in[column])))), ++out;
         }
     }
 }
@@ -157,7 +171,8 @@ void SoftwareCanvas::DrawRotated(const Source& source, RectF dst, Pixel tint, fl
             int u = std::min(static_cast<int>(lx * source.w / dst.w), source.w - 1);
             int v = std::min(static_cast<int>(ly * source.h / dst.h), source.h - 1);
             if (source.flipX) u = source.w - 1 - u;
-            Store(row[x], Blend(Load(row[x]), tinted(Load(source.picture.At(source.x + u, source.y + v)))));
+            Store(row[x],
+                  Blend(Load(row[x]), tinted(Load(source.picture.At(source.x + u, source.y + v)))));
         }
     }
 }

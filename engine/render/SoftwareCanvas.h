@@ -14,7 +14,7 @@ namespace engine {
 // and the clip first, so a sprite reaching far past the screen (a room's floor, a darkness mask)
 // costs only the pixels that show.
 class SoftwareCanvas {
-public:
+  public:
     SoftwareCanvas(int width, int height);
 
     const Picture& picture() const { return target_; }
@@ -29,7 +29,7 @@ public:
     void Draw(const Picture& picture, RectF dst, Color tint, float rotation, bool flipX,
               std::optional<RectF> src);
 
-private:
+  private:
     struct Span {
         int x0, y0, x1, y1;  // x1, y1 one past the end
         bool empty() const { return x1 <= x0 || y1 <= y0; }
@@ -39,7 +39,8 @@ private:
         int x, y, w, h;  // the part drawn, inside the picture
         bool flipX;
     };
-    // A rectangle's pixels (edges rounded to the nearest pixel line) inside the picture and the clip.
+    // A rectangle's pixels (edges rounded to the nearest pixel line) inside the picture and the
+    // clip.
     Span Visible(float x0, float y0, float x1, float y1) const;
     void DrawStraight(const Source& source, RectF dst, Pixel tint);
     void DrawRotated(const Source& source, RectF dst, Pixel tint, float rotation);

@@ -9,7 +9,7 @@ namespace engine {
 // Makes every drawable under this node sort as one unit at `sortingOrder`; inside the group
 // their own orders apply.
 class SortingGroup : public Component {
-public:
+  public:
     int32_t sortingOrder = 0;
 };
 

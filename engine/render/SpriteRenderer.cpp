@@ -14,7 +14,8 @@ namespace {
 // Stand-ins for the material effects of the original shaders.
 Color KeywordTint(const SpriteRenderer& s, Color c) {
     if (s.IsKeywordEnabled("HITEFFECT_ON")) c = Color::Lerp(c, Color{1, 0.15f, 0.15f, c.a}, 0.6f);
-    if (s.IsKeywordEnabled("NEGATIVE_ON")) c = Color{0.45f * (1 - c.r) + 0.2f, 0.2f, 0.45f * (1 - c.b) + 0.3f, c.a};
+    if (s.IsKeywordEnabled("NEGATIVE_ON"))
+        c = Color{0.45f * (1 - c.r) + 0.2f, 0.2f, 0.45f * (1 - c.b) + 0.3f, c.a};
     return c;
 }
 
@@ -42,15 +43,18 @@ void SpriteRenderer::DrawClipped(WorldDrawContext& ctx, RectF dst, Color tint, b
         return;
     }
     const int pw = picture_->width(), ph = picture_->height();
-    SourceSpan xs = CoveringPixels(dst.x, dst.w, std::max(dst.x, screen.x), std::min(dst.x + dst.w, screen.x + screen.w), pw);
-    const SourceSpan ys =
-        CoveringPixels(dst.y, dst.h, std::max(dst.y, screen.y), std::min(dst.y + dst.h, screen.y + screen.h), ph);
+    SourceSpan xs = CoveringPixels(dst.x, dst.w, std::max(dst.x, screen.x),
+                                   std::min(dst.x + dst.w, screen.x + screen.w), pw);
+    const SourceSpan ys = CoveringPixels(dst.y, dst.h, std::max(dst.y, screen.y),
+                                         std::min(dst.y + dst.h, screen.y + screen.h), ph);
     if (xs.count <= 0 || ys.count <= 0) return;
     const float kx = dst.w / static_cast<float>(pw), ky = dst.h / static_cast<float>(ph);
     const RectF shown{dst.x + xs.first * kx, dst.y + ys.first * ky, xs.count * kx, ys.count * ky};
-    if (flip) xs.first = pw - xs.first - xs.count;  // the screen's left columns come from the picture's right
-    const RectF src{static_cast<float>(xs.first), static_cast<float>(ys.first), static_cast<float>(xs.count),
-                    static_cast<float>(ys.count)};
+    if (flip)
+        xs.first =
+            pw - xs.first - xs.count;  // the screen's left columns come from the picture's right
+    const RectF src{static_cast<float>(xs.first), static_cast<float>(ys.first),
+                    static_cast<float>(xs.count), static_cast<float>(ys.count)};
     ctx.graphics.Draw(*picture_, shown, tint, 0, flip, src);
 }
 

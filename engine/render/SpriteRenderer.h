@@ -12,9 +12,10 @@ namespace engine {
 
 // A picture in the world, centred on its node, `size` world units at scale 1.
 class SpriteRenderer : public Drawable {
-public:
+  public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(std::string spritePath, Vec2 size = {1, 1}) : size(size), path_(std::move(spritePath)) {}
+    explicit SpriteRenderer(std::string spritePath, Vec2 size = {1, 1})
+        : size(size), path_(std::move(spritePath)) {}
 
     Color color = colors::kWhite;
     Vec2 size{1, 1};
@@ -31,7 +32,7 @@ public:
     bool Draw(WorldDrawContext& ctx) override;
     const void* BatchKey() const override { return picture_.get(); }
 
-private:
+  private:
     void DrawClipped(WorldDrawContext& ctx, RectF dst, Color tint, bool flip);
 
     std::string path_;

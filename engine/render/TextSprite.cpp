@@ -20,12 +20,13 @@ bool TextSprite::Draw(WorldDrawContext& ctx) {
     Vec2 c = ctx.camera.WorldToScreen(node().WorldPosition());
     // Cheap cull before any text is laid out: a line is never wider than 40 of its heights.
     float guess = style.fontSize * 20.f;
-    if (!RectF{c.x - guess, c.y - style.fontSize * 2.f, 2 * guess, style.fontSize * 4.f}.Overlaps(ctx.screen))
+    if (!RectF{c.x - guess, c.y - style.fontSize * 2.f, 2 * guess, style.fontSize * 4.f}.Overlaps(
+            ctx.screen))
         return false;
     auto picture = ctx.text.Render(text, style);
     if (!picture) return false;
-    RectF dst{c.x - picture->width() / 2.f, c.y - picture->height() / 2.f, static_cast<float>(picture->width()),
-              static_cast<float>(picture->height())};
+    RectF dst{c.x - picture->width() / 2.f, c.y - picture->height() / 2.f,
+              static_cast<float>(picture->width()), static_cast<float>(picture->height())};
     ctx.graphics.Draw(*picture, dst, Color{1, 1, 1, color.a});
     return true;
 }

@@ -11,7 +11,7 @@ namespace engine {
 // Rich text standing in the world (floating damage and gold numbers, the lobby motto),
 // centred on its node; `height` is the size of one line in world units.
 class TextSprite : public Drawable {
-public:
+  public:
     std::string text;
     Color color = colors::kWhite;
     float height = 0.4f;

@@ -17,13 +17,21 @@ Routine InvokeCor(std::function<void()> fn, float delaySeconds) {
 
 Component::~Component() = default;
 
-Scene& Component::scene() const { return node_->scene(); }
+Scene& Component::scene() const {
+    return node_->scene();
+}
 
-void Component::FixedUpdate() { SkipPhase(Phase::FixedUpdate); }
+void Component::FixedUpdate() {
+    SkipPhase(Phase::FixedUpdate);
+}
 
-void Component::Update(float) { SkipPhase(Phase::Update); }
+void Component::Update(float) {
+    SkipPhase(Phase::Update);
+}
 
-void Component::LateUpdate(float) { SkipPhase(Phase::LateUpdate); }
+void Component::LateUpdate(float) {
+    SkipPhase(Phase::LateUpdate);
+}
 
 void Component::SkipPhase(Phase phase) {
     skipped_[static_cast<size_t>(phase)] = true;

@@ -16,7 +16,7 @@ class Scene;
 // the ones it needs. The base versions of FixedUpdate, Update and LateUpdate tell the scene the
 // hook is not overridden (so it is never called again); an override must not call them.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -25,8 +25,8 @@ public:
     Node& node() const { return *node_; }
     Scene& scene() const;
 
-    virtual void Awake() {}   // right after AddComponent (a template adds, then configures)
-    virtual void Start() {}   // before the first FixedUpdate or Update it gets, once
+    virtual void Awake() {}      // right after AddComponent (a template adds, then configures)
+    virtual void Start() {}      // before the first FixedUpdate or Update it gets, once
     virtual void OnEnable() {}   // the node became active in the hierarchy (also after Awake)
     virtual void OnDisable() {}  // the node stopped being active (also before OnDestroy)
     virtual void OnDestroy() {}
@@ -42,7 +42,7 @@ public:
     void StopAllRoutines();
     RoutineHandle Invoke(std::function<void()> fn, float delaySeconds);  // a delayed call
 
-private:
+  private:
     friend class Node;
     friend class Scene;
     friend class PhaseList;

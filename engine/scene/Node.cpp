@@ -13,7 +13,9 @@ namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
-float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+float SafeDivide(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 
 }  // namespace
 
@@ -89,7 +91,8 @@ Node* Node::Find(std::string_view childPath) const {
     while (!childPath.empty()) {
         size_t slash = childPath.find('/');
         std::string_view part = childPath.substr(0, slash);
-        childPath = slash == std::string_view::npos ? std::string_view{} : childPath.substr(slash + 1);
+        childPath =
+            slash == std::string_view::npos ? std::string_view{} : childPath.substr(slash + 1);
         auto it = std::find_if(at->children_.begin(), at->children_.end(),
                                [part](const Node* n) { return n->name == part; });
         if (it == at->children_.end()) return nullptr;
@@ -117,11 +120,17 @@ Node::Pose Node::WorldPose() const {
     return world;
 }
 
-Vec3 Node::WorldPosition() const { return WorldPose().position; }
+Vec3 Node::WorldPosition() const {
+    return WorldPose().position;
+}
 
-float Node::WorldRotation() const { return WorldPose().rotation; }
+float Node::WorldRotation() const {
+    return WorldPose().rotation;
+}
 
-Vec3 Node::WorldScale() const { return WorldPose().scale; }
+Vec3 Node::WorldScale() const {
+    return WorldPose().scale;
+}
 
 void Node::SetWorldPosition(Vec3 world) {
     if (!parent_) {

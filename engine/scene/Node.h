@@ -22,14 +22,14 @@ class Scene;
 // An object of the scene: a place in the tree, a transform, an active flag and components.
 // Nodes are made by Scene::CreateNode / Scene::Instantiate and owned by the scene.
 class Node {
-public:
+  public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     ~Node();
 
     std::string name;
-    std::string tag;  // "" when untagged; trigger callbacks compare it ("Player")
-    int32_t layer = 0;  // 0..15, the physics layer a probe mask selects
+    std::string tag;      // "" when untagged; trigger callbacks compare it ("Player")
+    int32_t layer = 0;    // 0..15, the physics layer a probe mask selects
     Transform transform;  // relative to the parent
 
     Node* parent() const { return parent_; }
@@ -79,7 +79,7 @@ public:
     // Unique for the scene's lifetime, never reused.
     uint64_t id() const { return id_; }
 
-private:
+  private:
     friend class Scene;
     friend class NodeRef;
     Node() = default;

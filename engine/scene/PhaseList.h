@@ -14,7 +14,7 @@ enum class Phase : uint8_t { Start, FixedUpdate, Update, LateUpdate, Count };
 // that Compact() closes at the end of the frame, so a phase may switch components on and off
 // while it runs.
 class PhaseList {
-public:
+  public:
     explicit PhaseList(Phase phase) : phase_(phase) {}
 
     void Add(Component* c);
@@ -24,7 +24,7 @@ public:
     size_t size() const { return items_.size(); }
     Component* at(size_t i) const { return items_[i]; }  // nullptr for a hole
 
-private:
+  private:
     Phase phase_;
     std::vector<Component*> items_;
     bool holes_ = false;

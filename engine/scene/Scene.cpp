@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-PhaseList& ListOf(PhaseList* lists, Phase phase) { return lists[static_cast<size_t>(phase)]; }
+PhaseList& ListOf(PhaseList* lists, Phase phase) {
+    return lists[static_cast<size_t>(phase)];
+}
 
 }  // namespace
 
@@ -89,7 +91,9 @@ void Scene::Tick(float dt) {
     AdvanceFrame(micros);
 }
 
-void Scene::RunFor(double seconds, double frameDt) { RunUntil({}, seconds, frameDt); }
+void Scene::RunFor(double seconds, double frameDt) {
+    RunUntil({}, seconds, frameDt);
+}
 
 bool Scene::RunUntil(const std::function<bool()>& done, double timeoutSeconds, double frameDt) {
     const int64_t start = nowMicros_;
@@ -98,7 +102,8 @@ bool Scene::RunUntil(const std::function<bool()>& done, double timeoutSeconds, d
     for (int64_t i = 1; nowMicros_ < end; ++i) {
         if (done && done()) return true;
         if (quitRequested_) return false;
-        int64_t next = std::min<int64_t>(end, start + std::llround(static_cast<double>(i) * frameMicros));
+        int64_t next =
+            std::min<int64_t>(end, start + std::llround(static_cast<double>(i) * frameMicros));
         AdvanceFrame(next - nowMicros_);
     }
     return done && done();
@@ -148,10 +153,17 @@ void Scene::RunPhase(Phase phase, float dt) {
         Component* c = list.at(i);
         if (!c || !c->started_ || c->node_->pendingDestroy_) continue;
         switch (phase) {
-            case Phase::FixedUpdate: Guard("FixedUpdate", [c] { c->FixedUpdate(); }); break;
-            case Phase::Update: Guard("Update", [c, dt] { c->Update(dt); }); break;
-            case Phase::LateUpdate: Guard("LateUpdate", [c, dt] { c->LateUpdate(dt); }); break;
-            default: break;
+            case Phase::FixedUpdate:
+                Guard("FixedUpdate", [c] { c->FixedUpdate(); });
+                break;
+            case Phase::Update:
+                Guard("Update", [c, dt] { c->Update(dt); });
+                break;
+            case Phase::LateUpdate:
+                Guard("LateUpdate", [c, dt] { c->LateUpdate(dt); });
+                break;
+            default:
+                break;
         }
     }
 }
@@ -167,7 +179,9 @@ void Scene::DeliverTriggerEvents() {
     }
 }
 
-bool Scene::Exists(const Node* node, uint64_t id) { return node->id() == id && !node->dead_; }
+bool Scene::Exists(const Node* node, uint64_t id) {
+    return node->id() == id && !node->dead_;
+}
 
 void Scene::DeliverTrigger(Node& to, Node& other, bool enter) {
     for (size_t i = 0; i < to.components_.size() && to.activeInHierarchy(); ++i) {
@@ -248,7 +262,8 @@ void Scene::RemoveRoot(Node& node) {
 
 void Scene::OnComponentEnabled(Component& c) {
     if (!c.started_) ListOf(phases_, Phase::Start).Add(&c);
-    for (Phase p : {Phase::FixedUpdate, Phase::Update, Phase::LateUpdate}) ListOf(phases_, p).Add(&c);
+    for (Phase p : {Phase::FixedUpdate, Phase::Update, Phase::LateUpdate})
+        ListOf(phases_, p).Add(&c);
     Guard("OnEnable", [&c] { c.OnEnable(); });
 }
 

@@ -32,7 +32,7 @@ struct SceneOptions {
 // Everything of one running game: the node tree, the clock and scheduler, physics, the prefs
 // store and the services. Game time moves only through Tick.
 class Scene {
-public:
+  public:
     static constexpr int64_t kFixedStepMicros = 20000;  // 0.02 s physics step
 
     explicit Scene(SceneOptions options = {});  // throws PrefsError when the store cannot open
@@ -92,7 +92,7 @@ public:
     template <class S>
     void setService(std::unique_ptr<S> service);
 
-private:
+  private:
     friend class Node;
     friend class Component;
 

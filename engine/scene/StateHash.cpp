@@ -28,14 +28,19 @@ StateHash& StateHash::AddBytes(std::string_view bytes) {
 StateHash& StateHash::AddInt(int64_t value) {
     // Little-endian whatever the machine, so the digest travels.
     uint8_t bytes[8];
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i));
     Mix(bytes, sizeof bytes);
     return *this;
 }
 
-StateHash& StateHash::AddFloat(float value) { return AddInt(std::bit_cast<uint32_t>(value)); }
+StateHash& StateHash::AddFloat(float value) {
+    return AddInt(std::bit_cast<uint32_t>(value));
+}
 
-StateHash& StateHash::AddBool(bool value) { return AddInt(value ? 1 : 0); }
+StateHash& StateHash::AddBool(bool value) {
+    return AddInt(value ? 1 : 0);
+}
 
 StateHash& StateHash::AddScene(Scene& scene) {
     AddInt(scene.timeMicros());
@@ -65,7 +70,8 @@ void StateHash::AddNode(const Node& node) {
     AddInt(node.layer);
     AddBool(node.activeSelf());
     const Transform& t = node.transform;
-    for (float f : {t.position.x, t.position.y, t.position.z, t.rotation, t.scale.x, t.scale.y, t.scale.z})
+    for (float f :
+         {t.position.x, t.position.y, t.position.z, t.rotation, t.scale.x, t.scale.y, t.scale.z})
         AddFloat(f);
     AddInt(static_cast<int64_t>(node.components().size()));
     AddInt(static_cast<int64_t>(node.children().size()));

@@ -14,7 +14,7 @@ class Scene;
 // difference in the last place shows. Each addition is framed (strings by their length), so
 // ("ab", "c") and ("a", "bc") differ.
 class StateHash {
-public:
+  public:
     StateHash& AddBytes(std::string_view bytes);
     StateHash& AddInt(int64_t value);
     StateHash& AddFloat(float value);
@@ -27,7 +27,7 @@ public:
     uint64_t value() const { return hash_; }
     std::string Hex() const;  // 16 lower-case hex digits
 
-private:
+  private:
     void Mix(const void* data, size_t size);
     void AddNode(const Node& node);
 

@@ -12,7 +12,7 @@ constexpr int kBusyTimeoutMs = 5000;
 
 // Resets a cached statement when the call using it returns, whatever the path.
 class StatementUse {
-public:
+  public:
     explicit StatementUse(sqlite3_stmt* stmt) : stmt_(stmt) {}
     ~StatementUse() {
         sqlite3_reset(stmt_);
@@ -21,7 +21,7 @@ public:
     StatementUse(const StatementUse&) = delete;
     StatementUse& operator=(const StatementUse&) = delete;
 
-private:
+  private:
     sqlite3_stmt* stmt_;
 };
 
@@ -83,11 +83,17 @@ T Prefs::GetAs(std::string_view key, T def) {
     return def;
 }
 
-int32_t Prefs::GetInt(std::string_view key, int32_t def) { return GetAs<int32_t>(key, def); }
+int32_t Prefs::GetInt(std::string_view key, int32_t def) {
+    return GetAs<int32_t>(key, def);
+}
 
-int64_t Prefs::GetLong(std::string_view key, int64_t def) { return GetAs<int64_t>(key, def); }
+int64_t Prefs::GetLong(std::string_view key, int64_t def) {
+    return GetAs<int64_t>(key, def);
+}
 
-bool Prefs::GetBool(std::string_view key, bool def) { return GetAs<bool>(key, def); }
+bool Prefs::GetBool(std::string_view key, bool def) {
+    return GetAs<bool>(key, def);
+}
 
 std::string Prefs::GetString(std::string_view key, std::string def) {
     return GetAs<std::string>(key, std::move(def));
@@ -127,15 +133,19 @@ std::optional<Prefs::Value> Prefs::Decode(sqlite3_stmt* stmt, int at) {
                 number > std::numeric_limits<int32_t>::max())
                 return std::nullopt;
             return Value(static_cast<int32_t>(number));
-        case Type::Long: return Value(number);
+        case Type::Long:
+            return Value(number);
         case Type::Bool:
             if (number != 0 && number != 1) return std::nullopt;
             return Value(number == 1);
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
-bool Prefs::SetInt(std::string_view key, int32_t value) { return Write(key, Type::Int, value, {}); }
+bool Prefs::SetInt(std::string_view key, int32_t value) {
+    return Write(key, Type::Int, value, {});
+}
 
 bool Prefs::SetLong(std::string_view key, int64_t value) {
     return Write(key, Type::Long, value, {});

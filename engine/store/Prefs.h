@@ -20,7 +20,7 @@ namespace engine {
 
 // The store could not be opened (missing folder, not a database, no permission ...).
 class PrefsError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -30,7 +30,7 @@ public:
 // stored with another type or a value that does not parse reads as the default. A failed write
 // is reported through the error handler and returns false; nothing throws after construction.
 class Prefs {
-public:
+  public:
     explicit Prefs(std::string path);  // "" keeps the store in memory; throws PrefsError
     ~Prefs();
     Prefs(const Prefs&) = delete;
@@ -63,14 +63,14 @@ public:
     // to other connections and are rolled back if the Batch goes out of scope. Batches nest:
     // an inner one commits into the outer one.
     class Batch {
-    public:
+      public:
         explicit Batch(Prefs& prefs);
         ~Batch();  // rolls back unless committed
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
         bool Commit();
 
-    private:
+      private:
         Prefs& prefs_;
         std::string name_;
         bool open_ = false;
@@ -79,7 +79,7 @@ public:
     const std::string& path() const { return path_; }
     void SetErrorHandler(ErrorHandler handler) { onError_ = std::move(handler); }
 
-private:
+  private:
     // How the value column is to be read; stored in the type column.
     enum class Type : int32_t { Int = 1, Long = 2, Bool = 3, String = 4 };
 

@@ -8,7 +8,7 @@ namespace engine {
 // names a readable file, otherwise the system's match for NanumGothic through fontconfig.
 // "" when nothing fits.
 class FontLocator {
-public:
+  public:
     static std::string Find(bool bold);
 };
 

@@ -59,7 +59,8 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs, const TextStyle& s
             cur = base;
         };
         for (size_t i = 0; i < run.text.size();) {
-            size_t len = std::min(Utf8Length(static_cast<unsigned char>(run.text[i])), run.text.size() - i);
+            size_t len =
+                std::min(Utf8Length(static_cast<unsigned char>(run.text[i])), run.text.size() - i);
             char c = run.text[i];
             if (c == '\n' || c == ' ') {
                 flush();
@@ -111,7 +112,8 @@ struct TextRenderer::Impl {
         Token piece = word;
         piece.text.clear();
         for (size_t i = 0; i < word.text.size();) {
-            size_t len = std::min(Utf8Length(static_cast<unsigned char>(word.text[i])), word.text.size() - i);
+            size_t len = std::min(Utf8Length(static_cast<unsigned char>(word.text[i])),
+                                  word.text.size() - i);
             Token next = piece;
             next.text.append(word.text, i, len);
             if (!piece.text.empty() && Width(next) > maxWidth) {
@@ -144,7 +146,8 @@ struct TextRenderer::Impl {
                 pieces.push_back(t);
             for (Token& p : pieces) {
                 Line* line = &lines.back();
-                if (style.maxWidth > 0 && line->width + p.width > style.maxWidth && !line->tokens.empty()) {
+                if (style.maxWidth > 0 && line->width + p.width > style.maxWidth &&
+                    !line->tokens.empty()) {
                     lines.emplace_back();
                     line = &lines.back();
                     if (p.text == " ") continue;  // a wrapped line does not start with a space
@@ -180,7 +183,8 @@ struct TextRenderer::Impl {
     void DrawToken(Picture& target, const Token& t, int x, int y) {
         TTF_Font* font = Font(t.size, t.bold);
         if (!font || t.text == " ") return;
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* glyphs =
+            TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!glyphs) return;
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(glyphs);
@@ -188,7 +192,8 @@ struct TextRenderer::Impl {
         Picture piece(rgba->w, rgba->h);
         Pixel* dst = piece.MutableData();
         for (int row = 0; row < rgba->h; ++row)
-            std::copy_n(reinterpret_cast<const Pixel*>(static_cast<const uint8_t*>(rgba->pixels) + row * rgba->pitch),
+            std::copy_n(reinterpret_cast<const Pixel*>(static_cast<const uint8_t*>(rgba->pixels) +
+                                                       row * rgba->pitch),
                         rgba->w, dst + static_cast<size_t>(row) * rgba->w);
         SDL_FreeSurface(rgba);
         target.Draw(piece, x, y, t.color);
@@ -201,14 +206,15 @@ struct TextRenderer::Impl {
             width = std::max(width, line.width);
             height += line.height;
         }
-        if (style.maxWidth > 0 && style.align != TextAlign::Left) width = std::max(width, style.maxWidth);
+        if (style.maxWidth > 0 && style.align != TextAlign::Left)
+            width = std::max(width, style.maxWidth);
         if (width <= 0 || height <= 0) return nullptr;
         auto picture = std::make_shared<Picture>(width, height);
         int y = 0;
         for (const Line& line : lines) {
             int x = style.align == TextAlign::Left     ? 0
                     : style.align == TextAlign::Center ? (width - line.width) / 2
-                                                        : width - line.width;
+                                                       : width - line.width;
             for (const Token& t : line.tokens) {
                 TTF_Font* f = Font(t.size, t.bold);
                 int top = y + line.ascent - (f ? TTF_FontAscent(f) : 0);
@@ -223,7 +229,8 @@ struct TextRenderer::Impl {
 
 TextRenderer::TextRenderer() : TextRenderer(FontLocator::Find(false), FontLocator::Find(true)) {}
 
-TextRenderer::TextRenderer(std::string regularPath, std::string boldPath) : impl_(std::make_unique<Impl>()) {
+TextRenderer::TextRenderer(std::string regularPath, std::string boldPath)
+    : impl_(std::make_unique<Impl>()) {
     InitTtfOnce();
     impl_->regularPath = std::move(regularPath);
     impl_->boldPath = std::move(boldPath);
@@ -231,10 +238,15 @@ TextRenderer::TextRenderer(std::string regularPath, std::string boldPath) : impl
 
 TextRenderer::~TextRenderer() = default;
 
-bool TextRenderer::available() const { return impl_->Font(24, false) != nullptr; }
-const std::string& TextRenderer::fontPath() const { return impl_->regularPath; }
+bool TextRenderer::available() const {
+    return impl_->Font(24, false) != nullptr;
+}
+const std::string& TextRenderer::fontPath() const {
+    return impl_->regularPath;
+}
 
-std::shared_ptr<const Picture> TextRenderer::Render(std::string_view richText, const TextStyle& style) {
+std::shared_ptr<const Picture> TextRenderer::Render(std::string_view richText,
+                                                    const TextStyle& style) {
     if (richText.empty() || !available()) return nullptr;
     std::string key(richText);
     key += '\x1f';

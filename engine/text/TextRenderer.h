@@ -12,7 +12,7 @@ namespace engine {
 // Lays out and draws rich text into pictures with a Hangul font (SDL_ttf). Results are cached,
 // so a text drawn every frame is laid out once.
 class TextRenderer {
-public:
+  public:
     TextRenderer();  // fonts found by FontLocator
     TextRenderer(std::string regularPath, std::string boldPath);
     ~TextRenderer();
@@ -25,7 +25,7 @@ public:
     // The drawn text, colours baked in, tags hidden; nullptr for empty text or no font.
     std::shared_ptr<const Picture> Render(std::string_view richText, const TextStyle& style);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -17,7 +17,7 @@ struct RoutineState;
 // Component::StartRoutine (or Scheduler::Start), or `co_await` it from another routine to run it
 // to completion there. A Routine that is never started is destroyed unrun.
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -34,7 +34,8 @@ public:
         std::suspend_always initial_suspend() const noexcept { return {}; }
         FinalAwaiter final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
-        void unhandled_exception() noexcept;  // recorded; the scheduler reports it and ends the routine
+        void
+        unhandled_exception() noexcept;  // recorded; the scheduler reports it and ends the routine
     };
 
     // `co_await child()` inside a routine: runs the child within the same routine (same stop
@@ -54,14 +55,16 @@ public:
     explicit operator bool() const { return static_cast<bool>(handle_); }
     NestedAwaiter operator co_await() && noexcept { return NestedAwaiter{handle_}; }
 
-private:
+  private:
     friend class Scheduler;
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };
 
 // Seconds to the scheduler's virtual microseconds.
-inline int64_t SecondsToMicros(double seconds) { return std::llround(seconds * 1e6); }
+inline int64_t SecondsToMicros(double seconds) {
+    return std::llround(seconds * 1e6);
+}
 
 struct WaitSecondsAwaiter {
     int64_t micros;
@@ -89,10 +92,16 @@ struct WaitUntilAwaiter {
 // Game-time wait. Consecutive waits add up without drift: a wait counts from the moment the
 // previous one fell due, not from the frame that noticed it, so a 1 s loop ticks exactly once per
 // second of game time at any frame rate. A wait of 0 (or less) lasts until the next frame.
-inline WaitSecondsAwaiter Wait(float seconds) { return {SecondsToMicros(seconds), {}}; }
+inline WaitSecondsAwaiter Wait(float seconds) {
+    return {SecondsToMicros(seconds), {}};
+}
 // Resumes in the routine phase of the next frame.
-inline NextFrameAwaiter NextFrame() { return {}; }
+inline NextFrameAwaiter NextFrame() {
+    return {};
+}
 // Resumes on the first routine phase in which `until` is true (checked at once, then every frame).
-inline WaitUntilAwaiter WaitUntil(std::function<bool()> until) { return {std::move(until), {}}; }
+inline WaitUntilAwaiter WaitUntil(std::function<bool()> until) {
+    return {std::move(until), {}};
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ class Scheduler;
 // Names one started routine. Copyable and safe to keep past the routine's end or the scheduler's
 // destruction: it then simply reports "not running".
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
 
     void Stop();  // ends the routine (a routine stopping itself ends at its next wait)
@@ -18,7 +18,7 @@ public:
     explicit operator bool() const { return IsRunning(); }
     bool operator==(const RoutineHandle& other) const { return id_ == other.id_; }
 
-private:
+  private:
     friend class Scheduler;
     RoutineHandle(std::weak_ptr<Scheduler*> scheduler, uint64_t id)
         : scheduler_(std::move(scheduler)), id_(id) {}

@@ -11,7 +11,8 @@ namespace engine {
 Scheduler::Scheduler() : self_(std::make_shared<Scheduler*>(this)) {}
 
 Scheduler::~Scheduler() {
-    // Destroying a frame may run destructors that start or stop routines; repeat until none is left.
+    // Destroying a frame may run destructors that start or stop routines; repeat until none is
+    // left.
     while (!routines_.empty()) StopAll();
 }
 

@@ -20,7 +20,7 @@ class WaitEntry;
 // frame resume in (due time, sequence number) order, never by address, so a run is the same every
 // time. A routine that throws is reported through the error handler and ended; the loop goes on.
 class Scheduler {
-public:
+  public:
     Scheduler();
     ~Scheduler();  // destroys every routine that is still running
     Scheduler(const Scheduler&) = delete;
@@ -44,7 +44,7 @@ public:
     size_t runningCount() const { return routines_.size(); }
     void SetErrorHandler(ErrorHandler handler) { onError_ = std::move(handler); }
 
-private:
+  private:
     friend class WaitEntry;
     friend class RoutineHandle;
 

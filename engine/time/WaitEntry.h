@@ -13,7 +13,7 @@ struct RoutineState;
 // is registered with the scheduler while armed, so destroying a suspended routine unregisters its
 // wait by itself: no dangling timers.
 class WaitEntry {
-public:
+  public:
     WaitEntry() = default;
     WaitEntry(const WaitEntry&) = delete;
     WaitEntry& operator=(const WaitEntry&) = delete;
@@ -26,7 +26,7 @@ public:
     void ArmFrame(RoutineState* state, std::coroutine_handle<> handle,
                   const std::function<bool()>* until);
 
-private:
+  private:
     friend class Scheduler;
     Scheduler* scheduler_ = nullptr;
     RoutineState* state_ = nullptr;

@@ -19,7 +19,7 @@ struct TweenState {
 
 // Names one tween (see Tweener). Copyable; safe to keep after the tween or its node is gone.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
 
     bool IsPlaying() const;
@@ -32,7 +32,7 @@ public:
     // one that started it, so this may be set just after starting.
     TweenHandle& OnComplete(std::function<void()> fn);
 
-private:
+  private:
     friend class Tweener;
     explicit TweenHandle(std::shared_ptr<TweenState> state) : state_(std::move(state)) {}
     std::shared_ptr<TweenState> state_;

@@ -16,20 +16,25 @@ Tweener& Tweener::Of(Node& node) {
     return node.AddComponent<Tweener>();
 }
 
-void Tweener::Awake() { jolts_ = Random(static_cast<uint32_t>(node().id())); }
+void Tweener::Awake() {
+    jolts_ = Random(static_cast<uint32_t>(node().id()));
+}
 
 TweenHandle Tweener::MoveTo(Vec3 to, float duration, Ease ease) {
     Vec3& position = node().transform.position;
-    return Value<Vec3>(position, to, duration, [&position](const Vec3& v) { position = v; }, ease);
+    return Value<Vec3>(
+        position, to, duration, [&position](const Vec3& v) { position = v; }, ease);
 }
 
 TweenHandle Tweener::ScaleTo(Vec3 to, float duration, Ease ease) {
     Vec3& scale = node().transform.scale;
-    return Value<Vec3>(scale, to, duration, [&scale](const Vec3& v) { scale = v; }, ease);
+    return Value<Vec3>(
+        scale, to, duration, [&scale](const Vec3& v) { scale = v; }, ease);
 }
 
 TweenHandle Tweener::ColorTo(Color& color, Color to, float duration, Ease ease) {
-    return Value<Color>(color, to, duration, [&color](const Color& c) { color = c; }, ease);
+    return Value<Color>(
+        color, to, duration, [&color](const Color& c) { color = c; }, ease);
 }
 
 TweenHandle Tweener::PunchPosition(Vec3 punch, float duration, int32_t vibrato, float elasticity) {
@@ -55,7 +60,8 @@ TweenHandle Tweener::Punch(Vec3& value, Vec3 punch, float duration, int32_t vibr
 TweenHandle Tweener::ShakePosition(float duration, float strength, int32_t vibrato) {
     // Jolt k lies at a random angle, its reach falling off linearly; the first and last points
     // are the start, so the shake begins and ends there.
-    const int32_t jolts = std::max(1, static_cast<int32_t>(std::lround(duration * static_cast<float>(vibrato))));
+    const int32_t jolts =
+        std::max(1, static_cast<int32_t>(std::lround(duration * static_cast<float>(vibrato))));
     std::vector<Vec3> points(static_cast<size_t>(jolts) + 1);
     for (int32_t k = 1; k < jolts; ++k) {
         float angle = jolts_.Range(0.0f, 2 * std::numbers::pi_v<float>);
@@ -83,7 +89,8 @@ TweenHandle Tweener::Run(float duration, std::function<void(float)> apply) {
 Routine Tweener::TweenCor(std::shared_ptr<TweenState> state, int64_t startMicros, int64_t micros) {
     auto progress = [this, startMicros, micros] {
         if (micros == 0) return 1.0f;
-        double done = static_cast<double>(scene().timeMicros() - startMicros) / static_cast<double>(micros);
+        double done =
+            static_cast<double>(scene().timeMicros() - startMicros) / static_cast<double>(micros);
         return static_cast<float>(std::clamp(done, 0.0, 1.0));
     };
     float p = progress();

@@ -22,7 +22,7 @@ class Node;
 // Start values are taken when the tween starts; two tweens of the same value fight, the later
 // one writing last.
 class Tweener : public Component {
-public:
+  public:
     static Tweener& Of(Node& node);  // the node's, added on first use
 
     void Awake() override;
@@ -32,7 +32,8 @@ public:
     TweenHandle ScaleTo(Vec3 to, float duration, Ease ease = Ease::OutQuad);
     // Swings by up to `punch` and settles back where it began, fading: `vibrato` half-swings
     // over the duration, `elasticity` (0..1) how far each swing back goes past the start.
-    TweenHandle PunchPosition(Vec3 punch, float duration, int32_t vibrato = 10, float elasticity = 1);
+    TweenHandle PunchPosition(Vec3 punch, float duration, int32_t vibrato = 10,
+                              float elasticity = 1);
     TweenHandle PunchScale(Vec3 punch, float duration, int32_t vibrato = 10, float elasticity = 1);
     // Jolts the position in x and y by up to `strength`, `vibrato` jolts a second, fading,
     // and ends where it began.
@@ -44,20 +45,29 @@ public:
     TweenHandle Value(T from, T to, float duration, std::function<void(const T&)> apply,
                       Ease ease = Ease::OutQuad);
 
-private:
+  private:
     // Runs `apply` with linear progress: 0 (or 1 for no duration) at once, then each frame.
     TweenHandle Run(float duration, std::function<void(float)> apply);
     Routine TweenCor(std::shared_ptr<TweenState> state, int64_t startMicros, int64_t micros);
     TweenHandle Punch(Vec3& value, Vec3 punch, float duration, int32_t vibrato, float elasticity);
 
-    Random jolts_{0};  // shake directions: not the game's random source, whose draws they would shift
+    Random jolts_{
+        0};  // shake directions: not the game's random source, whose draws they would shift
 };
 
 namespace tween_detail {
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-inline Color Lerp(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
+inline Color Lerp(Color a, Color b, float t) {
+    return Color::Lerp(a, b, t);
+}
 }  // namespace tween_detail
 
 template <class T>

@@ -2,7 +2,8 @@
 
 namespace engine::ui {
 
-void Button::Bind(std::string handlerName, std::function<void()> fn, std::vector<std::string> args) {
+void Button::Bind(std::string handlerName, std::function<void()> fn,
+                  std::vector<std::string> args) {
     handler = std::move(handlerName);
     arguments = std::move(args);
     AddListener(std::move(fn));

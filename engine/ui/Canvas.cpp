@@ -6,8 +6,12 @@
 
 namespace engine::ui {
 
-void Canvas::Awake() { UiSystem::Of(scene()).AddCanvas(*this); }
-void Canvas::OnDestroy() { UiSystem::Of(scene()).RemoveCanvas(*this); }
+void Canvas::Awake() {
+    UiSystem::Of(scene()).AddCanvas(*this);
+}
+void Canvas::OnDestroy() {
+    UiSystem::Of(scene()).RemoveCanvas(*this);
+}
 
 RectF Canvas::ScreenRectOf(const Node& node) {
     if (node.GetComponent<Canvas>() || !node.parent()) return FullRect();

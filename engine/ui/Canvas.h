@@ -14,7 +14,7 @@ namespace engine::ui {
 // The root of an interface tree, covering the whole picture (540 x 960). Canvases draw above
 // the world in `sortingOrder`, then in the order they were made.
 class Canvas : public Component {
-public:
+  public:
     static constexpr float kWidth = 540, kHeight = 960;
 
     int32_t sortingOrder = 0;

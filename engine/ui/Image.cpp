@@ -26,7 +26,8 @@ void Image::Draw(UiDrawContext& ctx, const RectF& rect) {
         float w = std::min(rect.w, rect.h * aspect), h = w / aspect;
         dst = {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
     }
-    RectF src{0, 0, picture_ ? static_cast<float>(picture_->width()) : 0, picture_ ? static_cast<float>(picture_->height()) : 0};
+    RectF src{0, 0, picture_ ? static_cast<float>(picture_->width()) : 0,
+              picture_ ? static_cast<float>(picture_->height()) : 0};
     if (fillMethod == FillMethod::Horizontal) {
         dst.w *= fill;
         src.w *= fill;
@@ -42,7 +43,8 @@ void Image::Draw(UiDrawContext& ctx, const RectF& rect) {
         ctx.graphics.FillRect(dst, color);
         return;
     }
-    ctx.graphics.Draw(*picture_, dst, color, 0, false, fill < 1 ? std::optional<RectF>(src) : std::nullopt);
+    ctx.graphics.Draw(*picture_, dst, color, 0, false,
+                      fill < 1 ? std::optional<RectF>(src) : std::nullopt);
 }
 
 }  // namespace engine::ui

@@ -13,11 +13,12 @@ namespace engine::ui {
 
 // A sprite (or a plain colour when it has none) filling the rectangle, cut by `fillAmount`.
 class Image : public Widget {
-public:
+  public:
     enum class FillMethod { Horizontal, Vertical };
 
     Image() = default;
-    explicit Image(std::string spritePath, Color tint = colors::kWhite) : color(tint), sprite_(std::move(spritePath)) {}
+    explicit Image(std::string spritePath, Color tint = colors::kWhite)
+        : color(tint), sprite_(std::move(spritePath)) {}
 
     Color color = colors::kWhite;
     float fillAmount = 1;  // 0..1
@@ -29,7 +30,7 @@ public:
 
     void Draw(UiDrawContext& ctx, const RectF& rect) override;
 
-private:
+  private:
     std::string sprite_;
     std::shared_ptr<const Picture> picture_;
     bool resolved_ = false;

@@ -6,7 +6,9 @@ namespace engine::ui {
 
 namespace {
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The first `count` characters of the text.
 std::string Head(std::string_view utf8, size_t count) {
@@ -30,7 +32,8 @@ size_t InputField::CharacterCount(std::string_view utf8) {
 }
 
 void InputField::SetText(std::string text) {
-    if (characterLimit > 0 && CharacterCount(text) > static_cast<size_t>(characterLimit)) text = Head(text, characterLimit);
+    if (characterLimit > 0 && CharacterCount(text) > static_cast<size_t>(characterLimit))
+        text = Head(text, characterLimit);
     if (text == text_) return;
     text_ = std::move(text);
     auto listeners = onValueChanged_;
@@ -62,7 +65,8 @@ void InputField::EndEdit() {
 
 void InputField::Draw(UiDrawContext& ctx, const RectF& rect) {
     ctx.graphics.FillRect(rect, background);
-    if (focused_) ctx.graphics.FillRect({rect.x, rect.y + rect.h - 3, rect.w, 3}, Color{0.2f, 0.5f, 1, 1});
+    if (focused_)
+        ctx.graphics.FillRect({rect.x, rect.y + rect.h - 3, rect.w, 3}, Color{0.2f, 0.5f, 1, 1});
     TextStyle style;
     style.fontSize = fontSize;
     bool empty = text_.empty() && composition_.empty();
@@ -77,7 +81,8 @@ void InputField::Draw(UiDrawContext& ctx, const RectF& rect) {
         ctx.graphics.Draw(*picture, dst);
         x = dst.x + (empty ? 0 : w);
     }
-    if (focused_) ctx.graphics.FillRect({x + 1, rect.y + rect.h * 0.2f, 2, rect.h * 0.6f}, textColor);
+    if (focused_)
+        ctx.graphics.FillRect({x + 1, rect.y + rect.h * 0.2f, 2, rect.h * 0.6f}, textColor);
 }
 
 }  // namespace engine::ui

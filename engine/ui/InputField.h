@@ -12,7 +12,7 @@ namespace engine::ui {
 // A one-line text box. Pressing it takes the keyboard (Hangul comes composed by the
 // platform's input method); pressing elsewhere or Enter ends the edit.
 class InputField : public Widget {
-public:
+  public:
     InputField() { raycastTarget = true; }
 
     std::string placeholder;
@@ -25,8 +25,12 @@ public:
     void SetText(std::string text);  // cut to the limit; listeners hear changes
     bool focused() const { return focused_; }
 
-    void AddValueChangedListener(std::function<void(const std::string&)> fn) { onValueChanged_.push_back(std::move(fn)); }
-    void AddEndEditListener(std::function<void(const std::string&)> fn) { onEndEdit_.push_back(std::move(fn)); }
+    void AddValueChangedListener(std::function<void(const std::string&)> fn) {
+        onValueChanged_.push_back(std::move(fn));
+    }
+    void AddEndEditListener(std::function<void(const std::string&)> fn) {
+        onEndEdit_.push_back(std::move(fn));
+    }
 
     void Insert(std::string_view utf8);
     void Backspace();
@@ -39,7 +43,7 @@ public:
 
     static size_t CharacterCount(std::string_view utf8);
 
-private:
+  private:
     std::string text_, composition_;
     bool focused_ = false;
     std::vector<std::function<void(const std::string&)>> onValueChanged_, onEndEdit_;

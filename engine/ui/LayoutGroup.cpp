@@ -30,8 +30,8 @@ void LayoutGroup::ArrangeChildren(const RectF&) {
         auto* rt = child->GetComponent<RectTransform>();
         if (!rt) rt = &child->AddComponent<RectTransform>();
         int row = i / cols, col = i % cols;
-        rt->SetRect(padding + col * (cellSize.x + spacing.x), padding + row * (cellSize.y + spacing.y), cellSize.x,
-                    cellSize.y);
+        rt->SetRect(padding + col * (cellSize.x + spacing.x),
+                    padding + row * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
         ++i;
     }
     if (fitHeight) rect().SetHeight(ContentHeight());

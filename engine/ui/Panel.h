@@ -7,7 +7,7 @@ namespace engine::ui {
 // A filled rectangle with an optional border; it catches the pointer so that what lies under
 // a window is not pressed through it.
 class Panel : public Widget {
-public:
+  public:
     Panel() { raycastTarget = true; }
     explicit Panel(Color fill) : color(fill) { raycastTarget = true; }
 

@@ -9,7 +9,9 @@
 
 namespace engine::ui {
 
-PointerInput& PointerInput::Of(Scene& scene) { return ServiceOf<PointerInput>(scene); }
+PointerInput& PointerInput::Of(Scene& scene) {
+    return ServiceOf<PointerInput>(scene);
+}
 
 void PointerInput::Down(Vec2 p) {
     if (down_) Up(position_);  // a lost release ends the old press first
@@ -39,7 +41,9 @@ void PointerInput::Up(Vec2 p) {
     worldPress_ = false;
 }
 
-void PointerInput::Wheel(float amount) { UiSystem::Of(scene_).Scroll(position_, amount); }
+void PointerInput::Wheel(float amount) {
+    UiSystem::Of(scene_).Scroll(position_, amount);
+}
 
 void PointerInput::Cancel() {
     if (down_) Up(position_);

@@ -13,7 +13,7 @@ namespace engine::ui {
 // until it is released, to the game's Input (the joystick area). Input sees every move, so it
 // always knows where the pointer is.
 class PointerInput {
-public:
+  public:
     static PointerInput& Of(Scene& scene);
     explicit PointerInput(Scene& scene) : scene_(scene) {}
 
@@ -26,7 +26,7 @@ public:
     bool isDown() const { return down_; }
     bool worldPress() const { return worldPress_; }  // the current press went to Input
 
-private:
+  private:
     Scene& scene_;
     bool down_ = false, worldPress_ = false;
     Vec2 position_;

@@ -10,13 +10,14 @@ namespace engine::ui {
 // The corners are the parent's rectangle at the anchors (fractions) plus the offsets. The
 // default fills the parent.
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0, 0}, anchorMax{1, 1};
     Vec2 offsetMin{0, 0}, offsetMax{0, 0};
 
     // A fixed-size rectangle at (x, y) from the parent's top-left corner.
     void SetRect(float x, float y, float w, float h);
-    // A fixed-size rectangle centred on a point of the parent (anchor as fractions), moved by offset.
+    // A fixed-size rectangle centred on a point of the parent (anchor as fractions), moved by
+    // offset.
     void SetAnchored(Vec2 anchor, Vec2 size, Vec2 offset = {});
     void Stretch(float inset = 0);
 

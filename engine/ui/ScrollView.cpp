@@ -19,7 +19,9 @@ float ScrollView::verticalNormalizedPosition() const {
     return max > 0 ? 1 - scroll_ / max : 1;
 }
 
-void ScrollView::SetVerticalNormalizedPosition(float v) { scroll_ = (1 - std::clamp(v, 0.f, 1.f)) * MaxScroll(); }
+void ScrollView::SetVerticalNormalizedPosition(float v) {
+    scroll_ = (1 - std::clamp(v, 0.f, 1.f)) * MaxScroll();
+}
 
 void ScrollView::ArrangeChildren(const RectF& rect) {
     viewHeight_ = rect.h;
@@ -35,10 +37,16 @@ void ScrollView::ArrangeChildren(const RectF& rect) {
     rt->offsetMax = {0, -scroll_ + h};
 }
 
-void ScrollView::Drag(const PointerEvent& e) { scroll_ = std::clamp(scroll_ - e.delta.y, 0.f, MaxScroll()); }
+void ScrollView::Drag(const PointerEvent& e) {
+    scroll_ = std::clamp(scroll_ - e.delta.y, 0.f, MaxScroll());
+}
 
-void ScrollView::Scroll(float amount) { scroll_ = std::clamp(scroll_ - amount * 60, 0.f, MaxScroll()); }
+void ScrollView::Scroll(float amount) {
+    scroll_ = std::clamp(scroll_ - amount * 60, 0.f, MaxScroll());
+}
 
-void ScrollView::Draw(UiDrawContext& ctx, const RectF& rect) { ctx.graphics.FillRect(rect, background); }
+void ScrollView::Draw(UiDrawContext& ctx, const RectF& rect) {
+    ctx.graphics.FillRect(rect, background);
+}
 
 }  // namespace engine::ui

@@ -8,7 +8,7 @@ namespace engine::ui {
 // A window onto a taller content node (usually with a LayoutGroup), scrolled by dragging or
 // the wheel; the content is cut at the edges.
 class ScrollView : public Widget {
-public:
+  public:
     ScrollView() { raycastTarget = true; }
 
     NodeRef content;
@@ -25,7 +25,7 @@ public:
     void Scroll(float amount) override;
     void Draw(UiDrawContext& ctx, const RectF& rect) override;
 
-private:
+  private:
     float MaxScroll() const;
 
     float scroll_ = 0;  // pixels the content is moved up

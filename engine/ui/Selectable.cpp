@@ -4,7 +4,9 @@
 
 namespace engine::ui {
 
-bool Selectable::CanPress() const { return interactable && node().activeInHierarchy(); }
+bool Selectable::CanPress() const {
+    return interactable && node().activeInHierarchy();
+}
 
 bool Selectable::Press() {
     if (!CanPress()) return false;
@@ -22,7 +24,9 @@ void Selectable::PointerUp(const PointerEvent& e) {
     Widget::PointerUp(e);
 }
 
-void Selectable::Click(const PointerEvent&) { Press(); }
+void Selectable::Click(const PointerEvent&) {
+    Press();
+}
 
 void Selectable::Draw(UiDrawContext& ctx, const RectF& rect) {
     if (held_) ctx.graphics.FillRect(rect, Color{0, 0, 0, 0.25f});

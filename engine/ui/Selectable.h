@@ -10,7 +10,7 @@ namespace engine::ui {
 // A widget the player presses (button, toggle). It carries the name of the game operation it
 // calls and that call's arguments, so scripts can press "the button of Btn_Tab with 2".
 class Selectable : public Widget {
-public:
+  public:
     Selectable() { raycastTarget = true; }
 
     bool interactable = true;
@@ -28,7 +28,7 @@ public:
     void Click(const PointerEvent& e) override;
     void Draw(UiDrawContext& ctx, const RectF& rect) override;
 
-protected:
+  protected:
     virtual void Activate() = 0;
     bool held_ = false;
 };

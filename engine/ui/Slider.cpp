@@ -22,8 +22,12 @@ void Slider::SetFromPointer(float x) {
     SetValue(minValue + (maxValue - minValue) * t);
 }
 
-void Slider::PointerDown(const PointerEvent& e) { SetFromPointer(e.position.x); }
-void Slider::Drag(const PointerEvent& e) { SetFromPointer(e.position.x); }
+void Slider::PointerDown(const PointerEvent& e) {
+    SetFromPointer(e.position.x);
+}
+void Slider::Drag(const PointerEvent& e) {
+    SetFromPointer(e.position.x);
+}
 
 void Slider::Draw(UiDrawContext& ctx, const RectF& r) {
     float span = maxValue - minValue;
@@ -33,7 +37,8 @@ void Slider::Draw(UiDrawContext& ctx, const RectF& r) {
     ctx.graphics.FillRect(track, Color{0.25f, 0.25f, 0.3f, 1});
     ctx.graphics.FillRect({track.x, track.y, track.w * t, track.h}, fillColor);
     float knob = r.h * 0.9f;
-    ctx.graphics.FillRect({r.x + r.w * t - knob / 2, r.y + (r.h - knob) / 2, knob, knob}, Color{0.95f, 0.95f, 0.95f, 1});
+    ctx.graphics.FillRect({r.x + r.w * t - knob / 2, r.y + (r.h - knob) / 2, knob, knob},
+                          Color{0.95f, 0.95f, 0.95f, 1});
 }
 
 }  // namespace engine::ui

@@ -9,7 +9,7 @@ namespace engine::ui {
 
 // A horizontal bar whose value follows the pointer while pressed.
 class Slider : public Widget {
-public:
+  public:
     Slider() { raycastTarget = true; }
 
     float minValue = 0, maxValue = 1;
@@ -27,7 +27,7 @@ public:
     void Drag(const PointerEvent& e) override;
     void Draw(UiDrawContext& ctx, const RectF& rect) override;
 
-private:
+  private:
     void SetFromPointer(float x);
 
     float value_ = 0;

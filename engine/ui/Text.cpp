@@ -15,7 +15,9 @@ void Text::Draw(UiDrawContext& ctx, const RectF& rect) {
     auto picture = ctx.text.Render(text, style);
     if (!picture) return;
     float w = static_cast<float>(picture->width()), h = static_cast<float>(picture->height());
-    float x = align == TextAlign::Left ? rect.x : align == TextAlign::Center ? rect.x + (rect.w - w) / 2 : rect.x + rect.w - w;
+    float x = align == TextAlign::Left     ? rect.x
+              : align == TextAlign::Center ? rect.x + (rect.w - w) / 2
+                                           : rect.x + rect.w - w;
     float y = verticalAlign == VerticalAlign::Top      ? rect.y
               : verticalAlign == VerticalAlign::Middle ? rect.y + (rect.h - h) / 2
                                                        : rect.y + rect.h - h;

@@ -9,7 +9,7 @@ namespace engine::ui {
 
 // Rich text in the rectangle, wrapped at its width.
 class Text : public Widget {
-public:
+  public:
     enum class VerticalAlign { Top, Middle, Bottom };
 
     Text() = default;

@@ -22,13 +22,15 @@ void Toggle::Draw(UiDrawContext& ctx, const RectF& rect) {
     RectF box{rect.x + rect.w - side - 4, rect.y + (rect.h - side) / 2, side, side};
     ctx.graphics.FillRect(box, Color{0.85f, 0.85f, 0.88f, 1});
     RectF inner{box.x + 3, box.y + 3, box.w - 6, box.h - 6};
-    ctx.graphics.FillRect(inner, isOn_ ? Color{0.2f, 0.75f, 0.35f, 1} : Color{0.3f, 0.3f, 0.34f, 1});
+    ctx.graphics.FillRect(inner,
+                          isOn_ ? Color{0.2f, 0.75f, 0.35f, 1} : Color{0.3f, 0.3f, 0.34f, 1});
     if (!label.empty()) {
         TextStyle style;
         style.fontSize = static_cast<int>(std::min(rect.h * 0.6f, 26.f));
         if (auto picture = ctx.text.Render(label, style)) {
             float h = static_cast<float>(picture->height());
-            ctx.graphics.Draw(*picture, {rect.x + 8, rect.y + (rect.h - h) / 2, static_cast<float>(picture->width()), h});
+            ctx.graphics.Draw(*picture, {rect.x + 8, rect.y + (rect.h - h) / 2,
+                                         static_cast<float>(picture->width()), h});
         }
     }
     Selectable::Draw(ctx, rect);

@@ -11,7 +11,7 @@ namespace engine::ui {
 // An on/off box. Setting the value calls the change listeners every time, also when the value
 // stays the same: screens rely on that call when they load their stored settings.
 class Toggle : public Selectable {
-public:
+  public:
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
@@ -22,10 +22,10 @@ public:
     std::string label;
     void Draw(UiDrawContext& ctx, const RectF& rect) override;
 
-protected:
+  protected:
     void Activate() override { SetIsOn(!isOn_); }
 
-private:
+  private:
     bool isOn_ = false;
     std::vector<std::function<void(bool)>> listeners_;
 };

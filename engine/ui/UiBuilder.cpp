@@ -24,7 +24,8 @@ Node& MakeFill(Node& parent, std::string name, float inset) {
     return node;
 }
 
-Button& MakeButton(Node& parent, std::string name, RectF rect, std::string label, std::string sprite) {
+Button& MakeButton(Node& parent, std::string name, RectF rect, std::string label,
+                   std::string sprite) {
     Node& node = MakeNode(parent, std::move(name), rect);
     if (sprite.empty())
         node.AddComponent<Image>().color = kButtonColor;

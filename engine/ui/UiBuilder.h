@@ -45,6 +45,7 @@ W& Make(Node& parent, std::string name, RectF rect, A&&... args) {
 
 // A button with a background Image (`sprite`, or a plain colour when empty) and, when `label`
 // is not empty, a centred Text child named "Text".
-Button& MakeButton(Node& parent, std::string name, RectF rect, std::string label, std::string sprite = "");
+Button& MakeButton(Node& parent, std::string name, RectF rect, std::string label,
+                   std::string sprite = "");
 
 }  // namespace engine::ui

@@ -55,18 +55,24 @@ bool IsWithin(const Node* n, const Node* ancestor) {
 
 }  // namespace
 
-UiSystem& UiSystem::Of(Scene& scene) { return ServiceOf<UiSystem>(scene); }
-
-void UiSystem::AddCanvas(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+UiSystem& UiSystem::Of(Scene& scene) {
+    return ServiceOf<UiSystem>(scene);
 }
 
-void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
 
 std::vector<Canvas*> UiSystem::Ordered() const {
     std::vector<Canvas*> ordered = canvases_;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     return ordered;
 }
 
@@ -102,7 +108,8 @@ void UiSystem::Draw(Graphics& graphics, TextRenderer& text, AssetLibrary& assets
 
 void UiSystem::Arrange() {
     for (Canvas* canvas : Ordered())
-        Walk(canvas->node(), Canvas::FullRect(), std::nullopt, [](Node&, const RectF&, const std::optional<RectF>&) {});
+        Walk(canvas->node(), Canvas::FullRect(), std::nullopt,
+             [](Node&, const RectF&, const std::optional<RectF>&) {});
 }
 
 Node* UiSystem::HitTest(Vec2 p) {
@@ -184,7 +191,8 @@ void UiSystem::PointerUp(Vec2 p) {
 
 void UiSystem::Scroll(Vec2 p, float amount) {
     Node* hit = HitTest(p);
-    ForWidgets(Bubble(hit, [](Widget& w) { return w.HandlesDrag(); }), [&](Widget& w) { w.Scroll(amount); });
+    ForWidgets(Bubble(hit, [](Widget& w) { return w.HandlesDrag(); }),
+               [&](Widget& w) { w.Scroll(amount); });
 }
 
 void UiSystem::Focus(InputField* field) {
@@ -212,7 +220,9 @@ void UiSystem::Backspace() {
     if (InputField* f = focused()) f->Backspace();
 }
 
-void UiSystem::Submit() { Focus(nullptr); }
+void UiSystem::Submit() {
+    Focus(nullptr);
+}
 
 Node* UiSystem::FindNode(std::string_view path) const {
     size_t slash = path.find('/');

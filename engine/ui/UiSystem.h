@@ -23,7 +23,7 @@ class InputField;
 // The scene's interface: draws the canvases, routes the pointer to widgets and text to the
 // focused input field, and finds nodes by path for scripts and tests.
 class UiSystem {
-public:
+  public:
     static UiSystem& Of(Scene& scene);
 
     void AddCanvas(Canvas& canvas);
@@ -61,7 +61,7 @@ public:
     // drawing order.
     std::vector<std::string> ActiveScreens() const;
 
-private:
+  private:
     struct Hit {
         Node* node = nullptr;
     };

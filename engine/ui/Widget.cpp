@@ -23,6 +23,8 @@ RectTransform& Widget::rect() const {
     return node().AddComponent<RectTransform>();
 }
 
-RectF Widget::ScreenRect() const { return Canvas::ScreenRectOf(node()); }
+RectF Widget::ScreenRect() const {
+    return Canvas::ScreenRectOf(node());
+}
 
 }  // namespace engine::ui

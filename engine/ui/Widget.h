@@ -33,7 +33,7 @@ struct UiDrawContext {
 // node's children on top. A widget that is a raycast target catches the pointer; the press
 // goes to the nearest widget up the tree that handles presses.
 class Widget : public Component {
-public:
+  public:
     bool raycastTarget = false;
     // Plain pointer hooks for any widget (what an event trigger does in other toolkits).
     std::function<void(const PointerEvent&)> onPointerDown, onPointerUp, onDrag;

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void Block::Awake() { spr = node().GetComponent<engine::SpriteRenderer>(); }
+void Block::Awake() {
+    spr = node().GetComponent<engine::SpriteRenderer>();
+}
 
 void Block::Setting() {
     if (spr) spr->sortingOrder = -static_cast<int32_t>(node().transform.position.y);

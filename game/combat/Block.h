@@ -10,7 +10,7 @@ namespace game {
 
 // An obstacle with a collider, nothing else.
 class Block : public Target {
-public:
+  public:
     engine::SpriteRenderer* spr = nullptr;
 
     void Awake() override;

@@ -17,7 +17,9 @@ constexpr float kRedTime = 1.8f;
 constexpr float kFuse = 2.0f;
 }  // namespace
 
-void Boom::Awake() { spr = node().GetComponent<engine::SpriteRenderer>(); }
+void Boom::Awake() {
+    spr = node().GetComponent<engine::SpriteRenderer>();
+}
 
 void Boom::Setting(BoxName name, int32_t level) {
     if (spr) {

@@ -14,7 +14,7 @@ namespace game {
 
 // A bomb that looks like a box: once the character comes near it turns red and explodes 2 s later.
 class Boom : public Hazard {
-public:
+  public:
     static constexpr float kTriggerDistance = 2.0f;
     static constexpr float kBlastDistance = 2.7f;
 
@@ -23,7 +23,7 @@ public:
     void Awake() override;
     void Setting(BoxName name, int32_t level);
 
-private:
+  private:
     engine::Routine BoomCor();
     void Explode();
 };

@@ -10,16 +10,17 @@
 #include "game/combat/SoundManager.h"
 #include "game/core/EnumItem.h"
 #include "game/core/GameManager.h"
-#include "game/side/Stage.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/TopMenu.h"
+#include "game/side/Stage.h"
 
 namespace game {
 
 namespace {
 
 // GetChanceArr gives the highest result for the first weight, so the table reads bottom-up.
-const char* PickMaterial(GameManager& gm, const std::vector<double>& weights, const std::vector<const char*>& names) {
+const char* PickMaterial(GameManager& gm, const std::vector<double>& weights,
+                         const std::vector<const char*>& names) {
     int32_t r = gm.GetChanceArr(weights);
     return names[names.size() - 1 - static_cast<size_t>(r)];
 }
@@ -35,7 +36,8 @@ bool Box::Setting(BoxName name, int32_t level_) {
     PrepareSprite();
     boxName = name;
     level = level_;
-    if (!ShowSprite(std::string("Sprite/Box/") + BoxNameText(name) + std::to_string(level))) return false;
+    if (!ShowSprite(std::string("Sprite/Box/") + BoxNameText(name) + std::to_string(level)))
+        return false;
     GameManager& gm = *GameManager::instance;
     maxHealth = curHealth = gm.GetBoxHealth(gm.curStage, level);
     healthStack = level >= 29 ? gm.GetHealthStack(gm.curStage, level) : 0;
@@ -125,7 +127,8 @@ void Box::DieTreasure() {
     if (gm.AddTreasure(index, count)) {
         gm.SaveTreasureList(index);
         if (TopMenu::instance) {
-            const std::string& name = DataTableManager::instance->treasureDT[static_cast<size_t>(index)].name;
+            const std::string& name =
+                DataTableManager::instance->treasureDT[static_cast<size_t>(index)].name;
             TopMenu::instance->AddGettingSlot(1, EnumItem::TREASURE, name, count);
         }
     }

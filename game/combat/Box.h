@@ -9,7 +9,7 @@ namespace game {
 
 // An ordinary box (level 1 to 48) or a treasure chest (level 1 to 3).
 class Box : public BoxBase {
-public:
+  public:
     BoxName boxName = BoxName::BOX;
 
     // The box must already stand at its final position. False when there is no sprite for the
@@ -17,7 +17,7 @@ public:
     bool Setting(BoxName name, int32_t level);
     void Die() override;
 
-private:
+  private:
     void DieBox();
     void DieUnderground();
     void DieTreasure();

@@ -18,15 +18,20 @@ const engine::Color kRed{1, 0, 0, 1};
 }  // namespace
 
 void DeclareBoxSprites(engine::AssetLibrary& assets) {
-    for (int32_t level = 1; level <= 48; ++level) assets.Declare("Sprite/Box/BOX" + std::to_string(level));
-    for (int32_t level = 1; level <= 3; ++level) assets.Declare("Sprite/Box/TREASURE" + std::to_string(level));
+    for (int32_t level = 1; level <= 48; ++level)
+        assets.Declare("Sprite/Box/BOX" + std::to_string(level));
+    for (int32_t level = 1; level <= 3; ++level)
+        assets.Declare("Sprite/Box/TREASURE" + std::to_string(level));
     assets.Declare("Sprite/Box/BoxMoney");
     assets.Declare("Sprite/Box/BoxWaffle");
     // The box book's pictures, which the bosses wear too.
-    for (int32_t level = 1; level <= 48; ++level) assets.Declare("Sprite/Box/Box" + std::to_string(level));
+    for (int32_t level = 1; level <= 48; ++level)
+        assets.Declare("Sprite/Box/Box" + std::to_string(level));
 }
 
-void BoxBase::Awake() { boxSpr = node().GetComponent<engine::SpriteRenderer>(); }
+void BoxBase::Awake() {
+    boxSpr = node().GetComponent<engine::SpriteRenderer>();
+}
 
 void BoxBase::PrepareSprite() {
     if (!boxSpr) return;

@@ -16,7 +16,7 @@ namespace game {
 // What the four box kinds share: the sprite, taking a hit (number, flash, death test) and the
 // common steps of breaking.
 class BoxBase : public Target {
-public:
+  public:
     // The template's renderer; its keywords are the box's material.
     engine::SpriteRenderer* boxSpr = nullptr;
     int32_t level = 0;
@@ -25,7 +25,7 @@ public:
     void AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, bool isCriticalUp) override;
     virtual void Die() = 0;
 
-protected:
+  protected:
     // Drawing order from the position, keywords off: the first steps of every setting-up.
     void PrepareSprite();
     // Shows the sprite of that path; false, showing nothing new, when there is no such sprite.
@@ -35,7 +35,7 @@ protected:
     void BeginBreak();
     virtual bool IsBroken() const { return healthStack <= 0 && curHealth <= 0; }
 
-private:
+  private:
     engine::Routine HitEffectCor();
 };
 

@@ -8,7 +8,7 @@ namespace game {
 
 // The gold box: three times the health of a box of its level, pays out a heap of gold.
 class BoxMoney : public BoxBase {
-public:
+  public:
     bool Setting(int32_t level);
     void Die() override;
 };

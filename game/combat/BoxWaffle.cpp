@@ -21,7 +21,8 @@ void BoxWaffle::Die() {
     GameManager& gm = *GameManager::instance;
     SoundManager::instance->PlayEffect(11);
     int64_t gold = gm.GetDropGold(level);
-    for (int32_t i = 0; i < 5; ++i) PoolManager::instance->SpawnLootingGold(node().transform.position, gold);
+    for (int32_t i = 0; i < 5; ++i)
+        PoolManager::instance->SpawnLootingGold(node().transform.position, gold);
     // Saved with the next save of the material list.
     gm.SetEtc("Etc16", 1);
     node().SetActive(false);

@@ -8,7 +8,7 @@ namespace game {
 
 // The waffle box of the high floors: pays gold and a waffle material.
 class BoxWaffle : public BoxBase {
-public:
+  public:
     bool Setting(int32_t level);
     void Die() override;
 };

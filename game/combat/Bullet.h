@@ -11,7 +11,7 @@ namespace game {
 
 // A turret's bullet: flies in a straight line and goes back to the pool when its life ends.
 class Bullet : public engine::Component {
-public:
+  public:
     engine::RoutineHandle durationCor;
     // The owning turret's bullets in flight.
     std::vector<Bullet*>* list = nullptr;
@@ -22,7 +22,7 @@ public:
     void Fly(engine::Vec3 to, float seconds);
     void Stop() { flight_.Stop(); }
 
-private:
+  private:
     void RemoveFromList();
 
     engine::TweenHandle flight_;

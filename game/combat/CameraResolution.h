@@ -15,7 +15,7 @@ namespace game {
 // The game camera: follows the character, shakes on explosions and letterboxes the screen to a
 // 9:16 picture. It drives the engine camera on its node.
 class CameraResolution : public engine::Component, public engine::Singleton<CameraResolution> {
-public:
+  public:
     struct Rect {
         float x = 0, y = 0, width = 1, height = 1;
     };
@@ -34,7 +34,7 @@ public:
     // Puts the camera on its target at once.
     void JumpToTarget();
 
-private:
+  private:
     engine::Camera* camera_ = nullptr;
 };
 

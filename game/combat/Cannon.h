@@ -13,7 +13,7 @@ namespace game {
 
 // Lobs a shell at where the character stands when it fires; the shell lands 3 s later.
 class Cannon : public Hazard {
-public:
+  public:
     static constexpr float kBlastDistance = 2.7f;
     static constexpr float kMarkerGrowTime = 3.0f;
 
@@ -21,7 +21,7 @@ public:
     engine::SpriteRenderer* spr2 = nullptr;
     engine::Node* fireEffect = nullptr;
     engine::SpriteRenderer* ballShadowSpr = nullptr;  // the landing marker
-    std::string anim;  // the animation last played
+    std::string anim;                                 // the animation last played
     engine::Vec3 startPos{};
     engine::Vec3 ballShadowSize{0.43f, 0.43f, 1};
     float attackRange = 0;
@@ -30,7 +30,7 @@ public:
     void Awake() override;
     void Setting(float fireTime, float attackRange);
 
-private:
+  private:
     engine::Routine CannonCor();
     engine::Routine FireCor();
     void ShowMarker(bool shown);

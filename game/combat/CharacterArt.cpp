@@ -32,11 +32,12 @@ Picture Body() {
     Picture p(GameArt::kPixelsPerUnit, GameArt::kPixelsPerUnit);
     Brush b(p);
     const Vec2 head = BodyPixel(CharacterArt::kHead), torso = BodyPixel(CharacterArt::kTorso);
-    const Vec2 right = BodyPixel(CharacterArt::kHandRight), left = BodyPixel(CharacterArt::kHandLeft);
+    const Vec2 right = BodyPixel(CharacterArt::kHandRight),
+               left = BodyPixel(CharacterArt::kHandLeft);
     const float feetY = BodyPixel({0, CharacterArt::kFeetY}).y;
     const float tw = CharacterArt::kTorsoSize.x * k, th = CharacterArt::kTorsoSize.y * k;
     b.Ellipse(32, feetY + 4, 16, 4, Color{0, 0, 0, 0.3f});  // shadow
-    for (float dx : {-7.f, 7.f}) {                           // legs and feet
+    for (float dx : {-7.f, 7.f}) {                          // legs and feet
         b.RoundRect(32 + dx - 4, torso.y, 8, feetY - torso.y, 3, Color{0.3f, 0.34f, 0.52f, 1});
         b.Ellipse(32 + dx, feetY, 6, 4, kOutline);
     }
@@ -51,11 +52,14 @@ Picture Body() {
     b.Ellipse(head.x, head.y, r, r, kSkin);
     // Eyes a little to the left: the character faces left unless its rig is turned.
     for (float dx : {-8.f, 2.f}) b.Ellipse(head.x + dx, head.y + 1, 1.8f, 2.6f, kOutline);
-    for (float dx : {-12.f, 6.f}) b.Ellipse(head.x + dx, head.y + 6, 2.5f, 1.5f, Color{1, 0.55f, 0.55f, 0.6f});
+    for (float dx : {-12.f, 6.f})
+        b.Ellipse(head.x + dx, head.y + 6, 2.5f, 1.5f, Color{1, 0.55f, 0.55f, 0.6f});
     return p;
 }
 
-Color CostumeColor(int32_t number) { return Hsv(0.58f + number * 0.618034f, 0.6f, 0.85f); }
+Color CostumeColor(int32_t number) {
+    return Hsv(0.58f + number * 0.618034f, 0.6f, 0.85f);
+}
 
 Picture Shirt(Color c) {
     Picture p(64, 46);
@@ -80,8 +84,8 @@ Picture Sleeve(Color c) {
 Picture TShirt(Color c) {
     Picture p(64, 64);
     Brush b(p);
-    const std::vector<Vec2> shape{{20, 8}, {44, 8}, {60, 20}, {52, 30}, {46, 26}, {46, 58}, {18, 58}, {18, 26},
-                                  {12, 30}, {4, 20}};
+    const std::vector<Vec2> shape{{20, 8},  {44, 8},  {60, 20}, {52, 30}, {46, 26},
+                                  {46, 58}, {18, 58}, {18, 26}, {12, 30}, {4, 20}};
     b.Polygon(shape, Shade(c, 0.45f));
     std::vector<Vec2> inner;
     for (Vec2 v : shape) inner.push_back({32 + (v.x - 32) * 0.9f, 33 + (v.y - 33) * 0.9f});
@@ -115,8 +119,10 @@ Picture Hat(int32_t number) {
             b.Polygon({{29, 0}, {35, 0}, {37, 12}, {27, 12}}, c);  // plume
             break;
         default:
-            b.Polygon({{8, 40}, {8, 12}, {20, 24}, {32, 4}, {44, 24}, {56, 12}, {56, 40}}, Shade(c, 0.5f));
-            b.Polygon({{11, 38}, {11, 18}, {20, 28}, {32, 9}, {44, 28}, {53, 18}, {53, 38}}, Color{1, 0.82f, 0.25f, 1});
+            b.Polygon({{8, 40}, {8, 12}, {20, 24}, {32, 4}, {44, 24}, {56, 12}, {56, 40}},
+                      Shade(c, 0.5f));
+            b.Polygon({{11, 38}, {11, 18}, {20, 28}, {32, 9}, {44, 28}, {53, 18}, {53, 38}},
+                      Color{1, 0.82f, 0.25f, 1});
             b.Ellipse(32, 30, 4, 4, c);
             break;
     }
@@ -225,7 +231,8 @@ std::optional<engine::Picture> CharacterArt::Paint(const ArtPath& art) {
     if (art.folder == "Player") return PaintPlayer(art.name);
     if (art.folder == "Dress") return PaintDress(art);
     // The weapon in the character's hand and in the inventory: "Sprite/Equip/Weapon" + its row.
-    if (art.folder == "Equip" && art.stem == "Weapon" && art.number >= 0) return WeaponOfRow(art.number);
+    if (art.folder == "Equip" && art.stem == "Weapon" && art.number >= 0)
+        return WeaponOfRow(art.number);
     return std::nullopt;
 }
 

@@ -13,7 +13,7 @@ struct ArtPath;
 // and the direction arrows. The body is one unit square; the parts below are where the rig's
 // slots sit on it, in world units from the body's centre.
 class CharacterArt {
-public:
+  public:
     static constexpr engine::Vec2 kHead{0, 0.19f};
     static constexpr float kHeadRadius = 0.23f;
     static constexpr engine::Vec2 kTorso{0, -0.15f};

@@ -15,7 +15,7 @@ namespace game {
 // The layered sprite rig of the character: one renderer per slot, grouped as the skins address
 // them, and the animation playing (0 standing, 1 walking, 2 dying, 3 stunned, 4 attacking).
 class CharacterRig : public engine::Component {
-public:
+  public:
     std::array<engine::SpriteRenderer*, 4> hair{};
     std::array<engine::SpriteRenderer*, 3> cloth{};
     std::array<engine::SpriteRenderer*, 2> pant{};

@@ -10,6 +10,8 @@ void Effect::OnEnable() {
     if (duration > 0) Invoke([this] { node().SetActive(false); }, duration);
 }
 
-void Effect::Fly(engine::Vec3 to, float seconds) { engine::Tweener::Of(node()).MoveTo(to, seconds, engine::Ease::Linear); }
+void Effect::Fly(engine::Vec3 to, float seconds) {
+    engine::Tweener::Of(node()).MoveTo(to, seconds, engine::Ease::Linear);
+}
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 // A particle effect: plays when its object is activated and deactivates the object when it has
 // finished (after `duration`; 0 plays until switched off), which hands it back to its stock.
 class Effect : public engine::Component {
-public:
+  public:
     float duration = 1.0f;
     int32_t playCount = 0;  // times started, for a game that shows no particles
 

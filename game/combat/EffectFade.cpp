@@ -18,7 +18,9 @@ void EffectFade::Awake() {
     }
 }
 
-void EffectFade::OnEnable() { time_ = 0; }
+void EffectFade::OnEnable() {
+    time_ = 0;
+}
 
 void EffectFade::Update(float dt) {
     if (!effect_ || !sprite_) return;

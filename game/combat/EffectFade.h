@@ -15,12 +15,12 @@ class Effect;
 // pulses while an effect without an end plays. Only the picture's size and opacity change, so
 // whoever moves or scales the effect is not disturbed.
 class EffectFade : public engine::Component {
-public:
+  public:
     void Awake() override;
     void OnEnable() override;
     void Update(float dt) override;
 
-private:
+  private:
     Effect* effect_ = nullptr;
     engine::SpriteRenderer* sprite_ = nullptr;
     engine::Vec2 size_;

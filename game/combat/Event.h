@@ -11,7 +11,7 @@ namespace game {
 // while it is being raised; those changes take effect from the next raise.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     int32_t Add(Handler handler) {
@@ -32,7 +32,7 @@ public:
         for (auto& h : snapshot) h.second(args...);
     }
 
-private:
+  private:
     std::vector<std::pair<int32_t, Handler>> handlers_;
     int32_t nextId_ = 1;
 };

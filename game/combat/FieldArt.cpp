@@ -20,7 +20,9 @@ using engine::Vec2;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Vec2 Around(float cx, float cy, float r, float angle) { return {cx + r * std::cos(angle), cy + r * std::sin(angle)}; }
+Vec2 Around(float cx, float cy, float r, float angle) {
+    return {cx + r * std::cos(angle), cy + r * std::sin(angle)};
+}
 
 // A whirl of broken rings: the stage portal and the teleports.
 Picture Swirl(Color c) {
@@ -33,7 +35,8 @@ Picture Swirl(Color c) {
         for (int k = 0; k < 14; ++k) {  // arcs, turned a little further each ring
             const float a = ring * 0.7f + k * 2 * kPi / 14;
             if (k % 7 >= 5) continue;
-            b.Line(Around(48, 48, r, a), Around(48, 48, r, a + 0.42f), 3.5f, Shade(c, 1.1f + ring * 0.15f));
+            b.Line(Around(48, 48, r, a), Around(48, 48, r, a + 0.42f), 3.5f,
+                   Shade(c, 1.1f + ring * 0.15f));
         }
     }
     b.Ellipse(48, 48, 7, 7, Color{1, 1, 1, 0.9f});
@@ -46,7 +49,8 @@ Picture Tunnel() {
     b.Ellipse(32, 34, 28, 24, Color{0.42f, 0.3f, 0.2f, 1});
     b.Ellipse(32, 35, 23, 19, Color{0.12f, 0.08f, 0.06f, 1});
     b.Ellipse(32, 38, 15, 12, Color{0.02f, 0.02f, 0.02f, 1});
-    for (int i = 0; i < 3; ++i) b.Rect(24, 24 + i * 9, 16, 2, Color{0.55f, 0.4f, 0.25f, 1});  // ladder rungs
+    for (int i = 0; i < 3; ++i)
+        b.Rect(24, 24 + i * 9, 16, 2, Color{0.55f, 0.4f, 0.25f, 1});  // ladder rungs
     b.Rect(23, 22, 2, 26, Color{0.55f, 0.4f, 0.25f, 1});
     b.Rect(39, 22, 2, 26, Color{0.55f, 0.4f, 0.25f, 1});
     return p;
@@ -102,7 +106,8 @@ Picture Barrel(Color c, float thickness) {
     Brush b(p);
     b.RoundRect(30, 32 - thickness / 2, 33, thickness, 3, Shade(c, 0.6f));
     b.RoundRect(31, 33 - thickness / 2, 31, thickness - 4, 2, c);
-    b.Rect(56, static_cast<int>(32 - thickness / 2), 6, static_cast<int>(thickness), Shade(c, 0.45f));
+    b.Rect(56, static_cast<int>(32 - thickness / 2), 6, static_cast<int>(thickness),
+           Shade(c, 0.45f));
     return p;
 }
 
@@ -202,7 +207,8 @@ Picture Burst(Color c, int rays, float reach) {
     for (int k = 0; k < rays; ++k) {
         const float a = k * 2 * kPi / rays + 0.3f;
         const float r = 30 * reach * (k % 2 ? 0.7f : 1.f);
-        b.Polygon({Around(32, 32, 5, a - 0.5f), Around(32, 32, r, a), Around(32, 32, 5, a + 0.5f)}, Shade(c, 1.2f));
+        b.Polygon({Around(32, 32, 5, a - 0.5f), Around(32, 32, r, a), Around(32, 32, 5, a + 0.5f)},
+                  Shade(c, 1.2f));
     }
     b.Ellipse(32, 32, 7 * reach, 7 * reach, Color{1, 1, 0.95f, 1});
     return p;
@@ -225,7 +231,8 @@ Picture Sparkles(std::vector<Color> colors) {
 Picture Ripple(Color c) {
     Picture p(64, 64);
     Brush b(p);
-    for (int i = 0; i < 3; ++i) b.Ring(32, 32, 10 + i * 9.f, 10 + i * 9.f, 3, c.WithAlpha(0.9f - i * 0.25f));
+    for (int i = 0; i < 3; ++i)
+        b.Ring(32, 32, 10 + i * 9.f, 10 + i * 9.f, 3, c.WithAlpha(0.9f - i * 0.25f));
     return p;
 }
 
@@ -235,7 +242,10 @@ Picture Debris(Color c) {
     b.Ring(32, 32, 22, 22, 6, Color{0.85f, 0.8f, 0.7f, 0.45f});
     for (int k = 0; k < 8; ++k) {
         const Vec2 at = Around(32, 32, 14 + (k % 3) * 5.f, k * 0.785f + 0.2f);
-        b.Polygon({{at.x - 4, at.y - 3}, {at.x + 4, at.y - 4}, {at.x + 3, at.y + 4}, {at.x - 3, at.y + 3}},
+        b.Polygon({{at.x - 4, at.y - 3},
+                   {at.x + 4, at.y - 4},
+                   {at.x + 3, at.y + 4},
+                   {at.x - 3, at.y + 3}},
                   Shade(c, 0.8f + 0.1f * (k % 3)));
     }
     return p;
@@ -338,9 +348,11 @@ std::optional<Picture> PaintEffect(std::string_view name) {
     if (name == "DiePlayer") return Smoke();
     if (name == "AddHealth") return PlusGlow(Color{0.3f, 0.95f, 0.4f, 1});
     if (name == "Trap") return Ripple(Color{0.75f, 0.35f, 1, 1});
-    if (name == "AddTreasure" || name == "Shiny") return Sparkles({Color{1, 0.85f, 0.3f, 1}, Color{1, 1, 0.9f, 1}});
+    if (name == "AddTreasure" || name == "Shiny")
+        return Sparkles({Color{1, 0.85f, 0.3f, 1}, Color{1, 1, 0.9f, 1}});
     if (name == "Firework")
-        return Sparkles({Color{1, 0.3f, 0.4f, 1}, Color{0.3f, 0.8f, 1, 1}, Color{1, 0.9f, 0.3f, 1}});
+        return Sparkles(
+            {Color{1, 0.3f, 0.4f, 1}, Color{0.3f, 0.8f, 1, 1}, Color{1, 0.9f, 0.3f, 1}});
     if (name == "AttackExplore") return Burst(Color{0.55f, 0.8f, 1, 1}, 6, 0.6f);
     if (name == "AttackExplore2") return Burst(Color{1, 0.7f, 0.35f, 1}, 6, 0.6f);
     if (name == "CriticalExplore1") return Burst(Color{1, 0.35f, 0.9f, 1}, 10, 0.85f);

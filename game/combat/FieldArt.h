@@ -13,7 +13,7 @@ struct ArtPath;
 // boxes keep their labelled placeholders); the loot pieces and the status bars' icons of the same
 // things; the effects.
 class FieldArt {
-public:
+  public:
     static std::optional<engine::Picture> Paint(const ArtPath& art);
 };
 

@@ -10,8 +10,8 @@ void FloatingGold::Setting(engine::Vec3 pos, int64_t gold) {
     float u = scene().random().Range(-0.05f, 0.05f);
     GameManager& gm = *GameManager::instance;
     const auto& c = gm.goldColor;
-    Show({pos.x + u, pos.y, pos.z}, "+" + gm.ToSimpleString(gold), engine::Color{c[0], c[1], c[2], c[3]}, 0.35f, 0.3f,
-         0.3f, 0.4f);
+    Show({pos.x + u, pos.y, pos.z}, "+" + gm.ToSimpleString(gold),
+         engine::Color{c[0], c[1], c[2], c[3]}, 0.35f, 0.3f, 0.3f, 0.4f);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 // "+gold" over a collected gold piece.
 class FloatingGold : public FloatingText {
-public:
+  public:
     void Setting(engine::Vec3 pos, int64_t gold);
 };
 

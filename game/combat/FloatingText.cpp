@@ -6,10 +6,12 @@
 
 namespace game {
 
-void FloatingText::Awake() { text = node().GetComponentInChildren<engine::TextSprite>(true); }
+void FloatingText::Awake() {
+    text = node().GetComponentInChildren<engine::TextSprite>(true);
+}
 
-void FloatingText::Show(engine::Vec3 pos, std::string text_, engine::Color color, float size, float rise,
-                        float riseTime, float life) {
+void FloatingText::Show(engine::Vec3 pos, std::string text_, engine::Color color, float size,
+                        float rise, float riseTime, float life) {
     node().transform.position = pos;
     if (text) {
         text->text = std::move(text_);
@@ -20,6 +22,8 @@ void FloatingText::Show(engine::Vec3 pos, std::string text_, engine::Color color
     Invoke([this] { Remove(); }, life);
 }
 
-void FloatingText::Remove() { node().SetActive(false); }
+void FloatingText::Remove() {
+    node().SetActive(false);
+}
 
 }  // namespace game

@@ -14,16 +14,16 @@ namespace game {
 
 // A number or word that rises over the field for a moment and hides itself.
 class FloatingText : public engine::Component {
-public:
+  public:
     engine::TextSprite* text = nullptr;  // found among the children when made
 
     void Awake() override;
     // Hides the text (back to the pool).
     void Remove();
 
-protected:
-    void Show(engine::Vec3 pos, std::string text, engine::Color color, float size, float rise, float riseTime,
-              float life);
+  protected:
+    void Show(engine::Vec3 pos, std::string text, engine::Color color, float size, float rise,
+              float riseTime, float life);
 };
 
 }  // namespace game

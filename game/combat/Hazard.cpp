@@ -7,12 +7,16 @@
 
 namespace game {
 
-void Hazard::RememberPlayer() { player = GameManager::instance->player; }
+void Hazard::RememberPlayer() {
+    player = GameManager::instance->player;
+}
 
 float Hazard::DistanceToPlayer() const {
     return Distance(player->node().transform.position, node().transform.position);
 }
 
-void Hazard::HitPlayer() { player->AnyDamage(1, false, false, false); }
+void Hazard::HitPlayer() {
+    player->AnyDamage(1, false, false, false);
+}
 
 }  // namespace game

@@ -8,7 +8,7 @@ class Player;
 
 // A field object that hurts or slows the character; it cannot be hit itself.
 class Hazard : public Target {
-protected:
+  protected:
     // The character, remembered by each setting-up.
     Player* player = nullptr;
 

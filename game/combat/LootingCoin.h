@@ -6,7 +6,7 @@ namespace game {
 
 // One gold bar.
 class LootingCoin : public LootingItem {
-public:
+  public:
     void Getting() override;
 };
 

@@ -10,7 +10,8 @@
 namespace game {
 
 void LootingEquip::Awake() {
-    if (engine::Node* glow = node().Find("Glow")) lootingEffectSpr = glow->GetComponent<engine::SpriteRenderer>();
+    if (engine::Node* glow = node().Find("Glow"))
+        lootingEffectSpr = glow->GetComponent<engine::SpriteRenderer>();
 }
 
 void LootingEquip::Setting(engine::Vec3 pos, EnumEquip equip_, int32_t grade_, int64_t value_) {
@@ -42,7 +43,8 @@ bool LootingEquip::GetNecklace() {
     if (!necklace) return false;
     SoundManager::instance->PlayEffect(8);
     gm.SaveNecklaceList();
-    if (TopMenu::instance) TopMenu::instance->AddGettingSlot(necklace->grade, EnumItem::NECKLACE, necklace->name, 1);
+    if (TopMenu::instance)
+        TopMenu::instance->AddGettingSlot(necklace->grade, EnumItem::NECKLACE, necklace->name, 1);
     Finish();
     return true;
 }
@@ -61,7 +63,8 @@ bool LootingEquip::GetWeapon() {
     if (!weapon) return false;
     SoundManager::instance->PlayEffect(8);
     gm.SaveWeaponList();
-    if (TopMenu::instance) TopMenu::instance->AddGettingSlot(weapon->grade, EnumItem::WEAPON, weapon->name, 1);
+    if (TopMenu::instance)
+        TopMenu::instance->AddGettingSlot(weapon->grade, EnumItem::WEAPON, weapon->name, 1);
     Finish();
     return true;
 }

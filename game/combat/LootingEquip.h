@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/combat/LootingItem.h"
 #include "engine/render/Color.h"
+#include "game/combat/LootingItem.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -11,7 +11,7 @@ namespace game {
 
 // An equipment piece: `equip` and `grade` say what to make, `value` is the box level it came from.
 class LootingEquip : public LootingItem {
-public:
+  public:
     static constexpr float kRetryDelay = 3.0f;
 
     // The glow under the piece and the start colour of its particles, by grade.
@@ -22,7 +22,7 @@ public:
     void Setting(engine::Vec3 pos, EnumEquip equip, int32_t grade, int64_t value) override;
     void Getting() override;
 
-private:
+  private:
     bool GetNecklace();
     bool GetWeapon();
 };

@@ -6,7 +6,7 @@ namespace game {
 
 // A gold piece worth `value`.
 class LootingGold : public LootingItem {
-public:
+  public:
     void Getting() override;
 };
 

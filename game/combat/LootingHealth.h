@@ -6,7 +6,7 @@ namespace game {
 
 // One health point for the character.
 class LootingHealth : public LootingItem {
-public:
+  public:
     void Getting() override;
 };
 

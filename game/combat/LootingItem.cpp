@@ -1,7 +1,7 @@
 #include "game/combat/LootingItem.h"
 
-#include "engine/scene/Node.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweener.h"
 #include "game/combat/Player.h"

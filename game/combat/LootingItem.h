@@ -11,7 +11,7 @@ namespace game {
 // A loot piece: flies out from where it was spawned, becomes collectable after a short delay,
 // is pulled in by the character's magnet and pays out when it reaches the character.
 class LootingItem : public engine::Component {
-public:
+  public:
     static constexpr float kFlyTime = 0.6f;
     static constexpr float kGainDelay = 0.7f;
 
@@ -27,7 +27,7 @@ public:
     void GainDelay();
     void RemoveLootingItemList();
 
-protected:
+  protected:
     // Collected: out of the character's list, back to the pool.
     void Finish();
 };

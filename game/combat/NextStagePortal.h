@@ -6,7 +6,7 @@ namespace game {
 
 // The portal to the next room of the floor.
 class NextStagePortal : public engine::Component {
-public:
+  public:
     void OnTriggerEnter(engine::Node& other) override;
 };
 

@@ -9,7 +9,7 @@ namespace game {
 
 // A lobby beacon: walking onto it opens its menu.
 class OpenWidget : public engine::Component {
-public:
+  public:
     EnumWidget enumWidget = EnumWidget::INVENTORY;
 
     void OnTriggerEnter(engine::Node& other) override;

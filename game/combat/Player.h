@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Color.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
 #include "engine/time/RoutineHandle.h"
-#include "engine/render/Color.h"
 #include "game/combat/EnumSkin.h"
 #include "game/combat/Event.h"
 #include "game/combat/Target.h"
@@ -31,7 +31,7 @@ class SkillObject;
 // (PlayerAttack.cpp), takes hits, dies and carries the worn skills (PlayerDamage.cpp,
 // PlayerSkills.cpp); the per-step work and the skins are in PlayerController.cpp.
 class Player : public Target {
-public:
+  public:
     // --- Rig and its parts (children of the character, found when it is made).
     CharacterRig* characterRig = nullptr;
     engine::SortingGroup* sortingGroup = nullptr;  // draws the whole rig at one depth
@@ -47,7 +47,7 @@ public:
     engine::Color hitColor{1, 0, 0, 0};  // transparent red, where the hit overlay starts
     bool isTreasureDir = false;
     bool isPortalDir = false;
-    engine::Node* jobEffect = nullptr;          // the job aura
+    engine::Node* jobEffect = nullptr;         // the job aura
     engine::Color jobEffectColor{1, 1, 1, 1};  // its start colour
 
     PlayerDT playerDT{""};  // the record, assigned by the game core
@@ -91,7 +91,7 @@ public:
     float perBasicDamage = 1;
     float perBasicDamage2 = 1;
     float perMaxDamage = 1;
-    int64_t damage = 0;          // the basic damage; in stacks of 10^12 when isStackDamage
+    int64_t damage = 0;  // the basic damage; in stacks of 10^12 when isStackDamage
     bool isStackDamage = false;
     bool isInitSetting = false;  // the isInit of the running Setting
 
@@ -184,7 +184,7 @@ public:
     // The facing of the joystick arrow, degrees.
     float Facing() const;
 
-private:
+  private:
     engine::Routine AttackCor();
     void AttackCycle(float animationSpeed);
     void FireMark(int64_t dmg, bool criticalUp);

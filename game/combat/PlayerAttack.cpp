@@ -26,7 +26,9 @@ void Player::StopAttack() {
     PlayAnimation(1, 1);
 }
 
-float Player::AttackRate() const { return attackSpeed * (1 + 0.005f * static_cast<float>(job2Skill1Stack)); }
+float Player::AttackRate() const {
+    return attackSpeed * (1 + 0.005f * static_cast<float>(job2Skill1Stack));
+}
 
 engine::Routine Player::AttackCor() {
     PlayAnimation(0, 1);
@@ -52,8 +54,8 @@ void Player::AttackCycle(float animationSpeed) {
     PlayAnimation(4, animationSpeed);
     bool crit = gm.GetChance(critical);
     bool criticalUp = crit && isJob1Skill1 && gm.GetChance(0.3f);
-    int64_t dmg = static_cast<int64_t>(perBasicDamage * static_cast<float>(damage) * perBasicDamage2 *
-                                       (crit ? criticalDamage : 1.0f));
+    int64_t dmg = static_cast<int64_t>(perBasicDamage * static_cast<float>(damage) *
+                                       perBasicDamage2 * (crit ? criticalDamage : 1.0f));
     if (criticalUp) dmg *= 3;
     if (isJob1Skill3 && crit) FireMark(dmg, criticalUp);
     for (Target* t : tempTargetList) {
@@ -63,7 +65,8 @@ void Player::AttackCycle(float animationSpeed) {
     }
     OnAttack.Invoke();
     if (crit) {
-        if (playerDT.cookingList[24]) pool.SpawnLootingGold(pos, playerDT.cookingList[31] ? 100000 : 10000);
+        if (playerDT.cookingList[24])
+            pool.SpawnLootingGold(pos, playerDT.cookingList[31] ? 100000 : 10000);
         OnCritical.Invoke();
     }
     if (isJob2Skill1 && job2Skill1Stack < kMaxSpeedStack) ++job2Skill1Stack;
@@ -86,7 +89,8 @@ void Player::FireMark(int64_t dmg, bool criticalUp) {
     job1Skill3Stack = 0;
     pool.SpawnCriticalExplore2(pos);
     SoundManager::instance->PlayEffect(79);
-    for (Target* t : SearchTarget(pos, 4)) t->AnyDamage(GetPerMaxDamage(dmg * 10), isStackDamage, true, true);
+    for (Target* t : SearchTarget(pos, 4))
+        t->AnyDamage(GetPerMaxDamage(dmg * 10), isStackDamage, true, true);
 }
 
 // The second job's gust around the character, with its follow-up strikes.
@@ -94,7 +98,8 @@ void Player::Gust(int64_t dmg, bool crit, bool criticalUp) {
     PoolManager& pool = *PoolManager::instance;
     engine::Vec3 pos = node().transform.position;
     pool.SpawnAttackExploreEffect(pos);
-    for (Target* t : SearchTarget(pos, 3)) t->AnyDamage(GetPerMaxDamage(dmg * 8), isStackDamage, crit, criticalUp);
+    for (Target* t : SearchTarget(pos, 3))
+        t->AnyDamage(GetPerMaxDamage(dmg * 8), isStackDamage, crit, criticalUp);
     if (!isJob2Skill3) return;
     for (Target* t : SearchRandomTarget(pos, 5, 3)) {
         pool.SpawnAttackExploreEffect2(t->node().transform.position);

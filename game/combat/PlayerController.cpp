@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/assets/AssetLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -47,7 +47,8 @@ void Player::Awake() {
 }
 
 void Player::FixedUpdate() {
-    if (sortingGroup) sortingGroup->sortingOrder = -static_cast<int32_t>(node().transform.position.y);
+    if (sortingGroup)
+        sortingGroup->sortingOrder = -static_cast<int32_t>(node().transform.position.y);
     PullLoot();
     if (GameManager::instance && GameManager::instance->curArea == EnumArea::STAGE) TurnArrows();
 }
@@ -141,7 +142,9 @@ std::vector<Target*> Player::SearchRandomTarget(engine::Vec3 pos, float range, i
 
 void Player::SetSkin(EnumSkin skin, const std::string& engName) {
     if (!characterRig) return;
-    auto dress = [&](const std::string& suffix) { return engName.empty() ? std::string() : "Sprite/Dress/" + engName + suffix; };
+    auto dress = [&](const std::string& suffix) {
+        return engName.empty() ? std::string() : "Sprite/Dress/" + engName + suffix;
+    };
     const std::string equip = engName.empty() ? std::string() : "Sprite/Equip/" + engName;
     CharacterRig& rig = *characterRig;
     auto show = CharacterRig::Show;
@@ -193,7 +196,8 @@ void Player::ShowClothSheet(const std::string& sheet) {
     const size_t parts = sheet.empty() ? 0 : assets.Sheet(sheet).size();
     const bool whole = parts == 1 && !assets.Exists(sheet + "_0") && assets.Exists(sheet);
     for (size_t i = 0; i < rig.cloth.size(); ++i) {
-        std::string part = i < parts ? (whole ? sheet : sheet + "_" + std::to_string(i)) : std::string();
+        std::string part =
+            i < parts ? (whole ? sheet : sheet + "_" + std::to_string(i)) : std::string();
         CharacterRig::Show(rig.cloth[i], part);
     }
 }
@@ -208,7 +212,9 @@ void Player::PlayAnimation(int32_t number, float speed) {
     if (characterRig) characterRig->PlayAnimation(number, speed);
 }
 
-float Player::Facing() const { return dirSpr ? dirSpr->transform.rotation : 0.0f; }
+float Player::Facing() const {
+    return dirSpr ? dirSpr->transform.rotation : 0.0f;
+}
 
 void Player::SetKeyword(const char* keyword, bool on) {
     if (!material) return;
@@ -219,9 +225,13 @@ void Player::SetKeyword(const char* keyword, bool on) {
     }
 }
 
-void Player::RemoveTarget(Target* target) { EraseOne(targetList, target); }
+void Player::RemoveTarget(Target* target) {
+    EraseOne(targetList, target);
+}
 
-void Player::RemoveTreasure(Target* target) { EraseOne(treasureList, target); }
+void Player::RemoveTreasure(Target* target) {
+    EraseOne(treasureList, target);
+}
 
 void Player::RemoveLootingItem(LootingItem* item) {
     auto it = std::find(lootingItemList.begin(), lootingItemList.end(), item);

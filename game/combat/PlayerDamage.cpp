@@ -5,14 +5,14 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Image.h"
 #include "game/combat/Player.h"
 #include "game/combat/PlayerJoystick.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/SoundManager.h"
-#include "engine/ui/Image.h"
-#include "game/ui/CanvasManager.h"
 #include "game/core/GameManager.h"
 #include "game/menus/TopMenu.h"
+#include "game/ui/CanvasManager.h"
 
 namespace game {
 
@@ -56,11 +56,13 @@ void Player::AnyDamage(int64_t damage, bool isStackDamage_, bool isCritical, boo
 
 // The red overlay: up to opaque red in 0.3 s, then gone 1.2 s after the hit.
 engine::Routine Player::HitScreenCor() {
-    engine::ui::Image* overlay = CanvasManager::instance ? CanvasManager::instance->hitScreenImg : nullptr;
+    engine::ui::Image* overlay =
+        CanvasManager::instance ? CanvasManager::instance->hitScreenImg : nullptr;
     if (!overlay) co_return;
     overlay->node().SetActive(true);
     overlay->color = hitColor;
-    engine::Tweener::Of(overlay->node()).ColorTo(overlay->color, engine::Color{1, 0, 0, 1}, kHitScreenRise);
+    engine::Tweener::Of(overlay->node())
+        .ColorTo(overlay->color, engine::Color{1, 0, 0, 1}, kHitScreenRise);
     co_await engine::Wait(kHitScreenShown);
     // The tween back toward the clear colour would end hidden at once: the overlay simply goes.
     overlay->color = hitColor;
@@ -92,7 +94,8 @@ void Player::PayDeathPenalty() {
     GameManager& gm = *GameManager::instance;
     bool lighter = playerDT.cookingList[5];
     float fraction = lighter ? 0.1f : 0.2f;
-    int64_t price = std::min(static_cast<int64_t>(fraction * static_cast<float>(playerDT.gold)), playerDT.gold);
+    int64_t price =
+        std::min(static_cast<int64_t>(fraction * static_cast<float>(playerDT.gold)), playerDT.gold);
     if (!gm.SubGold(price)) return;
     SoundManager::instance->PlayEffect(26);
     gm.SaveGold();

@@ -12,14 +12,14 @@ class Player;
 // the thumb starts the attack routine. It reads the scene's input each physics step and turns the
 // thumb's changes into the three touch events.
 class PlayerJoystick : public engine::Component, public engine::Singleton<PlayerJoystick> {
-public:
+  public:
     static constexpr float kNormalSpeed = 0.01f;
 
     Player* player = nullptr;
     bool isTouch = false;
     bool isEnable = true;
     engine::Vec2 firstPos{};
-    engine::Vec3 movePos{};  // movement per physics step
+    engine::Vec3 movePos{};           // movement per physics step
     engine::Vec3 playerDir{1, 1, 1};  // the rig's scale: x is -1 facing right, 1 facing left
     float playerDirRot = 0;
     float slowSpeed = 0.003f;
@@ -32,7 +32,7 @@ public:
     void OnPointerUp();
     void SetSlowSpeed(float v) { slowSpeed = v; }
 
-private:
+  private:
     Player* P();
     void ReadInput();
     void Walk();

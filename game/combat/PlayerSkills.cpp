@@ -13,8 +13,8 @@ void Player::SpawnSkillObject() {
     int32_t rows = static_cast<int32_t>(DataTableManager::instance->skillDT.size());
     for (int32_t row : {playerDT.wearSkill1, playerDT.wearSkill2, playerDT.wearSkill3}) {
         if (row < 0 || row >= rows) continue;
-        engine::Node& n =
-            scene().Instantiate("Prefabs/Skill/SkillObject" + std::to_string(row), nullptr, node().transform.position);
+        engine::Node& n = scene().Instantiate("Prefabs/Skill/SkillObject" + std::to_string(row),
+                                              nullptr, node().transform.position);
         SkillObject* skill = n.GetComponent<SkillObject>();
         skill->Setting(row, playerDT.skillList[static_cast<size_t>(row)]);
         skillObjectList.push_back(skill);

@@ -15,7 +15,7 @@ namespace game {
 // other stock spawns nothing.
 template <class T>
 class PoolList : public PoolListBase {
-public:
+  public:
     PoolList(std::string templatePath, int32_t stock, bool grows)
         : templatePath_(std::move(templatePath)), stock_(stock), grows_(grows) {}
 
@@ -59,7 +59,7 @@ public:
         }
     }
 
-private:
+  private:
     T* Make(engine::Scene& scene, engine::Vec3 pos) {
         engine::Node& n = scene.Instantiate(templatePath_, nullptr, pos);
         n.transform.scale = {1, 1, 1};

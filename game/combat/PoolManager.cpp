@@ -116,8 +116,8 @@ Trap* PoolManager::SpawnTrap(engine::Vec3 pos) {
     return t;
 }
 
-Turret* PoolManager::SpawnTurret(engine::Vec3 pos, bool isPlayerTargetDir, float fireTime, bool isRandomDir,
-                                 float angle) {
+Turret* PoolManager::SpawnTurret(engine::Vec3 pos, bool isPlayerTargetDir, float fireTime,
+                                 bool isRandomDir, float angle) {
     Turret* t = turretList.Take(scene(), pos);
     if (t) t->Setting(isPlayerTargetDir, fireTime, isRandomDir, angle);
     return t;
@@ -146,10 +146,11 @@ Bullet* PoolManager::SpawnBullet(engine::Vec3 pos, float duration) {
     return b;
 }
 
-void PoolManager::SpawnFloatingDamage(engine::Vec3 pos, int64_t damage, bool isStackDamage, engine::Color color,
-                                      float size) {
+void PoolManager::SpawnFloatingDamage(engine::Vec3 pos, int64_t damage, bool isStackDamage,
+                                      engine::Color color, float size) {
     if (!isFloatingT) return;
-    if (FloatingDamage* f = floatingDamageList.Take(scene(), pos)) f->Setting(pos, damage, isStackDamage, color, size);
+    if (FloatingDamage* f = floatingDamageList.Take(scene(), pos))
+        f->Setting(pos, damage, isStackDamage, color, size);
 }
 
 void PoolManager::SpawnFloatingDodge(engine::Vec3 pos) {
@@ -163,15 +164,18 @@ void PoolManager::SpawnFloatingGold(engine::Vec3 pos, int64_t gold) {
 }
 
 void PoolManager::SpawnLootingExp(engine::Vec3 pos, int64_t value) {
-    if (LootingExp* l = lootingExpList.Take(scene(), pos)) l->Setting(pos, EnumEquip::NONE, 1, value);
+    if (LootingExp* l = lootingExpList.Take(scene(), pos))
+        l->Setting(pos, EnumEquip::NONE, 1, value);
 }
 
 void PoolManager::SpawnLootingExp2(engine::Vec3 pos, int64_t value) {
-    if (LootingExp* l = lootingExp2List.Take(scene(), pos)) l->Setting(pos, EnumEquip::NONE, 2, value);
+    if (LootingExp* l = lootingExp2List.Take(scene(), pos))
+        l->Setting(pos, EnumEquip::NONE, 2, value);
 }
 
 void PoolManager::SpawnLootingGold(engine::Vec3 pos, int64_t value) {
-    if (LootingGold* l = lootingGoldList.Take(scene(), pos)) l->Setting(pos, EnumEquip::NONE, 0, value);
+    if (LootingGold* l = lootingGoldList.Take(scene(), pos))
+        l->Setting(pos, EnumEquip::NONE, 0, value);
 }
 
 void PoolManager::SpawnLootingCoin(engine::Vec3 pos) {
@@ -194,7 +198,8 @@ void PoolManager::SpawnLootingNecklace(engine::Vec3 pos, int32_t grade, int64_t 
 }
 
 void PoolManager::SpawnLootingHealth(engine::Vec3 pos) {
-    if (LootingHealth* l = lootingHealthList.Take(scene(), pos)) l->Setting(pos, EnumEquip::NONE, 0, 0);
+    if (LootingHealth* l = lootingHealthList.Take(scene(), pos))
+        l->Setting(pos, EnumEquip::NONE, 0, 0);
 }
 
 void PoolManager::SpawnHitEffect(engine::Vec3 pos) {
@@ -205,9 +210,13 @@ void PoolManager::SpawnDestroyBoxEffect(engine::Vec3 pos) {
     if (isEffectT) destroyBoxEffectList.Take(scene(), pos);
 }
 
-void PoolManager::SpawnDestroyBoomEffect(engine::Vec3 pos) { destroyBoomEffectList.Take(scene(), pos); }
+void PoolManager::SpawnDestroyBoomEffect(engine::Vec3 pos) {
+    destroyBoomEffectList.Take(scene(), pos);
+}
 
-void PoolManager::SpawnDiePlayerEffect(engine::Vec3 pos) { diePlayerEffectList.Take(scene(), pos); }
+void PoolManager::SpawnDiePlayerEffect(engine::Vec3 pos) {
+    diePlayerEffectList.Take(scene(), pos);
+}
 
 void PoolManager::SpawnAddHealthEffect(engine::Vec3 pos, engine::Node* parent) {
     Effect* e = addHealthEffectList.Take(scene(), pos);
@@ -216,22 +225,36 @@ void PoolManager::SpawnAddHealthEffect(engine::Vec3 pos, engine::Node* parent) {
     e->node().SetWorldPosition(pos);
 }
 
-void PoolManager::SpawnTrapEffect(engine::Vec3 pos) { trapEffectList.Take(scene(), pos); }
+void PoolManager::SpawnTrapEffect(engine::Vec3 pos) {
+    trapEffectList.Take(scene(), pos);
+}
 
 void PoolManager::SpawnAddTreasureEffect(engine::Vec3 pos) {
     if (isEffectT) addTreasureEffectList.Take(scene(), pos);
 }
 
-void PoolManager::SpawnFireworkEffect(engine::Vec3 pos) { fireworkEffectList.Take(scene(), pos); }
+void PoolManager::SpawnFireworkEffect(engine::Vec3 pos) {
+    fireworkEffectList.Take(scene(), pos);
+}
 
-void PoolManager::SpawnAttackExploreEffect(engine::Vec3 pos) { attackExploreList.Take(scene(), pos); }
+void PoolManager::SpawnAttackExploreEffect(engine::Vec3 pos) {
+    attackExploreList.Take(scene(), pos);
+}
 
-void PoolManager::SpawnAttackExploreEffect2(engine::Vec3 pos) { attackExploreList2.Take(scene(), pos); }
+void PoolManager::SpawnAttackExploreEffect2(engine::Vec3 pos) {
+    attackExploreList2.Take(scene(), pos);
+}
 
-void PoolManager::SpawnCriticalExplore1(engine::Vec3 pos) { criticalExplore1.Take(scene(), pos); }
+void PoolManager::SpawnCriticalExplore1(engine::Vec3 pos) {
+    criticalExplore1.Take(scene(), pos);
+}
 
-void PoolManager::SpawnCriticalExplore2(engine::Vec3 pos) { criticalExplore2.Take(scene(), pos); }
+void PoolManager::SpawnCriticalExplore2(engine::Vec3 pos) {
+    criticalExplore2.Take(scene(), pos);
+}
 
-void PoolManager::SpawnCoolSkillExplore(engine::Vec3 pos) { coolSkillExplore.Take(scene(), pos); }
+void PoolManager::SpawnCoolSkillExplore(engine::Vec3 pos) {
+    coolSkillExplore.Take(scene(), pos);
+}
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include "engine/scene/Singleton.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/BoxName.h"
-#include "game/combat/PoolList.h"
 #include "game/combat/EnumEquip.h"
+#include "game/combat/PoolList.h"
 
 namespace game {
 
@@ -37,8 +37,7 @@ class Turret;
 // made when the game starts and handed out again and again. An object goes back by being
 // deactivated.
 class PoolManager : public engine::Component, public engine::Singleton<PoolManager> {
-public:
-
+  public:
     bool isFloatingT = true;
     bool isEffectT = true;
 
@@ -86,13 +85,15 @@ public:
     Block* SpawnBlock(engine::Vec3 pos);
     Boom* SpawnBoom(BoxName name, engine::Vec3 pos, int32_t level);
     Trap* SpawnTrap(engine::Vec3 pos);
-    Turret* SpawnTurret(engine::Vec3 pos, bool isPlayerTargetDir, float fireTime, bool isRandomDir, float angle);
+    Turret* SpawnTurret(engine::Vec3 pos, bool isPlayerTargetDir, float fireTime, bool isRandomDir,
+                        float angle);
     Cannon* SpawnCannon(engine::Vec3 pos, float fireTime, float attackRange);
     Tunnel* SpawnTunnel(engine::Vec3 pos);
     RandomBox* SpawnRandomBox(engine::Vec3 pos, int32_t level);
     Bullet* SpawnBullet(engine::Vec3 pos, float duration);
 
-    void SpawnFloatingDamage(engine::Vec3 pos, int64_t damage, bool isStackDamage, engine::Color color, float size);
+    void SpawnFloatingDamage(engine::Vec3 pos, int64_t damage, bool isStackDamage,
+                             engine::Color color, float size);
     void SpawnFloatingDodge(engine::Vec3 pos);
     void SpawnFloatingGold(engine::Vec3 pos, int64_t gold);
 
@@ -119,7 +120,7 @@ public:
     void SpawnCriticalExplore2(engine::Vec3 pos);
     void SpawnCoolSkillExplore(engine::Vec3 pos);
 
-private:
+  private:
     void Stock();
     // Puts the object back when its setting-up failed.
     template <class T>

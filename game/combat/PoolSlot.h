@@ -11,7 +11,7 @@ class PoolListBase;
 // Tells a pool list when its object went back (was deactivated), so that spawning need not walk
 // the busy part of the list again.
 class PoolSlot : public engine::Component {
-public:
+  public:
     PoolListBase* list = nullptr;
     size_t index = 0;
 
@@ -19,13 +19,13 @@ public:
 };
 
 class PoolListBase {
-public:
+  public:
     virtual ~PoolListBase() = default;
     void MarkFree(size_t index) {
         if (index < firstFree_) firstFree_ = index;
     }
 
-protected:
+  protected:
     // Every entry before it is known to be busy.
     size_t firstFree_ = 0;
 };

@@ -25,14 +25,16 @@ void RandomBox::Die() {
     if (gm.GetChance(0.5f)) {
         SoundManager::instance->PlayEffect(12);
         for (int32_t i = 0; i < 3; ++i) {
-            pool.SpawnLootingWeapon(pos, gm.GetBoxLevel(gm.curStage, gm.GetRandomLevel1to4(gm.curRoom)), 5);
+            pool.SpawnLootingWeapon(
+                pos, gm.GetBoxLevel(gm.curStage, gm.GetRandomLevel1to4(gm.curRoom)), 5);
         }
     } else {
         SoundManager::instance->PlayEffect(13);
         CameraResolution::instance->ShakeCamera(0.3f, 0.8f);
         pool.SpawnDestroyBoomEffect(pos);
         Player& player = *gm.player;
-        if (Distance(player.node().transform.position, pos) < 3.0f) player.AnyDamage(2, false, false, false);
+        if (Distance(player.node().transform.position, pos) < 3.0f)
+            player.AnyDamage(2, false, false, false);
     }
     node().SetActive(false);
 }

@@ -8,11 +8,11 @@ namespace game {
 
 // The gamble box: either three good weapons or an explosion.
 class RandomBox : public BoxBase {
-public:
+  public:
     bool Setting(int32_t level);
     void Die() override;
 
-protected:
+  protected:
     bool IsBroken() const override { return curHealth <= 0; }
 };
 

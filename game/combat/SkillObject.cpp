@@ -41,8 +41,10 @@ void SkillObject::DamageSetting() {
     float l = static_cast<float>(level);
     float category = p.GetSkillCategoryPerDamage(row.categoryIndex);
     float d = static_cast<float>(p.damage);
-    damage1 = static_cast<int64_t>((row.damage1 + row.damageScale1 * l) * d * p.perSkillDamage * category);
-    damage2 = static_cast<int64_t>((row.damage2 + row.damageScale2 * l) * d * p.perSkillDamage * category);
+    damage1 = static_cast<int64_t>((row.damage1 + row.damageScale1 * l) * d * p.perSkillDamage *
+                                   category);
+    damage2 = static_cast<int64_t>((row.damage2 + row.damageScale2 * l) * d * p.perSkillDamage *
+                                   category);
 }
 
 int64_t SkillObject::GetFinalDamage(int64_t damage) {
@@ -65,7 +67,8 @@ engine::Node* SkillObject::SpawnSkillEffect(engine::Vec3 pos, bool neverSpawn) {
         e->SetActive(true);
         return e;
     }
-    engine::Node& made = scene().Instantiate("Prefabs/Skill/Skill" + std::to_string(skillIndex), nullptr, pos);
+    engine::Node& made =
+        scene().Instantiate("Prefabs/Skill/Skill" + std::to_string(skillIndex), nullptr, pos);
     made.transform.scale = {1, 1, 1};
     skillEffectList.push_back(&made);
     return &made;
@@ -81,7 +84,8 @@ void SkillObject::StartJob3Skill3() {
     std::vector<Target*> picked = p.SearchRandomTarget(PlayerPos(), kSplashRange, count);
     if (picked.empty()) return;
     SoundManager::instance->PlayEffect(78);
-    int64_t amount = GetFinalDamage(static_cast<int64_t>(p.perSkillDamage * static_cast<float>(p.damage) * 30));
+    int64_t amount =
+        GetFinalDamage(static_cast<int64_t>(p.perSkillDamage * static_cast<float>(p.damage) * 30));
     for (Target* t : picked) {
         PoolManager::instance->SpawnCoolSkillExplore(t->node().transform.position);
         Hit(*t, amount);
@@ -95,13 +99,17 @@ void SkillObject::DestorySkillEffect() {
     node().Destroy();
 }
 
-engine::Vec3 SkillObject::PlayerPos() const { return P().node().transform.position; }
+engine::Vec3 SkillObject::PlayerPos() const {
+    return P().node().transform.position;
+}
 
 std::vector<Target*> SkillObject::Around(engine::Vec3 center, float radius) const {
     return P().SearchTarget(center, radius);
 }
 
-void SkillObject::Hit(Target& t, int64_t amount) { t.AnyDamage(amount, isStackDamage, curIsCri, CurIsCriUp); }
+void SkillObject::Hit(Target& t, int64_t amount) {
+    t.AnyDamage(amount, isStackDamage, curIsCri, CurIsCriUp);
+}
 
 void SkillObject::HitAll(const std::vector<Target*>& targets, int64_t amount) {
     for (Target* t : targets) Hit(*t, amount);
@@ -118,6 +126,8 @@ engine::Routine SkillObject::TimedLoop() {
     }
 }
 
-engine::Routine SkillObject::TimedStrike() { co_return; }
+engine::Routine SkillObject::TimedStrike() {
+    co_return;
+}
 
 }  // namespace game

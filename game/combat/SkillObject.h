@@ -18,7 +18,7 @@ class Target;
 // into the numbers its routine uses, rolls its critical hits and keeps its own effect particles.
 // Each skill row is a subclass with its own routine (SettingCor).
 class SkillObject : public engine::Component {
-public:
+  public:
     static constexpr float kJob3FastWait = 0.2f;
     static constexpr float kSplashRange = 10.0f;
 
@@ -59,7 +59,7 @@ public:
     // Stops the routine and removes the skill with its particles.
     void DestorySkillEffect();
 
-protected:
+  protected:
     virtual engine::Routine SettingCor() = 0;
     Player& P() const { return *playerTr; }
     engine::Vec3 PlayerPos() const;
@@ -72,7 +72,7 @@ protected:
     engine::Routine TimedLoop();
     virtual engine::Routine TimedStrike();
 
-private:
+  private:
     engine::RoutineHandle settingCor_;
 };
 

@@ -6,10 +6,10 @@ namespace game {
 
 // "여진": every second a quake around the character, sometimes a big one.
 class SkillObject10 : public SkillObject {
-protected:
+  protected:
     engine::Routine SettingCor() override;
 
-private:
+  private:
     void Strike();
 };
 

@@ -6,15 +6,15 @@ namespace game {
 
 // "전압": on a critical attack cycle, a barrage on the nearest target.
 class SkillObject11 : public SkillObject {
-public:
+  public:
     static constexpr float kReach = 8.0f;
 
     bool isAttack = false;
 
-protected:
+  protected:
     engine::Routine SettingCor() override;
 
-private:
+  private:
     void Attack();
     engine::Routine Attack_();
 };

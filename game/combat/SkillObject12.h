@@ -6,10 +6,10 @@ namespace game {
 
 // "가호": each hit the character takes makes it immortal for `value` seconds.
 class SkillObject12 : public SkillObject {
-protected:
+  protected:
     engine::Routine SettingCor() override;
 
-private:
+  private:
     void Attack();
 };
 

@@ -6,7 +6,7 @@ namespace game {
 
 // "덩쿨": timed; vines on the nearest target in range, which may leave a health piece.
 class SkillObject13 : public SkillObject {
-protected:
+  protected:
     engine::Routine SettingCor() override { return TimedLoop(); }
     engine::Routine TimedStrike() override;
 };

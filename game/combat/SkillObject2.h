@@ -6,10 +6,10 @@ namespace game {
 
 // "발도": on each attack cycle, with `chance`, a sweep around the character.
 class SkillObject2 : public SkillObject {
-protected:
+  protected:
     engine::Routine SettingCor() override;
 
-private:
+  private:
     void Attack();
 };
 

@@ -34,9 +34,12 @@ engine::Routine SkillObject3::Attack_() {
     list.clear();
     for (int32_t k = 0; k < count; ++k) {
         engine::Node* e = SpawnSkillEffect(from, true);
-        float rad = (facing + 10.0f - 10.0f * static_cast<float>(count) + 20.0f * static_cast<float>(k)) * 0.017453292f;
+        float rad =
+            (facing + 10.0f - 10.0f * static_cast<float>(count) + 20.0f * static_cast<float>(k)) *
+            0.017453292f;
         if (Effect* fx = e->GetComponent<Effect>()) {
-            fx->Fly({from.x + kFlight * std::cos(rad), from.y + kFlight * std::sin(rad), from.z}, kFlightTime);
+            fx->Fly({from.x + kFlight * std::cos(rad), from.y + kFlight * std::sin(rad), from.z},
+                    kFlightTime);
         }
         list.push_back(e);
     }

@@ -8,14 +8,14 @@ namespace game {
 
 // "불회오리": on an attack cycle, with `chance`, a fan of whirls flies in the facing direction.
 class SkillObject3 : public SkillObject {
-public:
+  public:
     bool isAttack = false;
     std::vector<engine::Node*> list;
 
-protected:
+  protected:
     engine::Routine SettingCor() override;
 
-private:
+  private:
     void Attack();
     engine::Routine Attack_();
 };

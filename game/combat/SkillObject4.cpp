@@ -27,7 +27,8 @@ void SkillObject4::Strike() {
     SoundManager::instance->PlayEffect(22);
     SpawnSkillEffect(near->node().transform.position, false);
     int64_t amount = GetFinalDamage(damage1);
-    Hit(*near, static_cast<int64_t>(static_cast<float>(amount) * (1 + 0.05f * static_cast<float>(streak))));
+    Hit(*near, static_cast<int64_t>(static_cast<float>(amount) *
+                                    (1 + 0.05f * static_cast<float>(streak))));
 }
 
 }  // namespace game

@@ -9,16 +9,16 @@ namespace game {
 
 // "연타": every 0.8 s the nearest target in range; consecutive strikes on one target grow stronger.
 class SkillObject4 : public SkillObject {
-public:
+  public:
     static constexpr int32_t kMaxStreak = 100;
 
     // Consecutive strikes on the same target, 0 for a new one.
     int32_t streak = 0;
 
-protected:
+  protected:
     engine::Routine SettingCor() override;
 
-private:
+  private:
     void Strike();
 
     engine::NodeRef lastTarget_;

@@ -43,7 +43,8 @@ void SkillObject5::PlaceOrbit() {
 void SkillObject5::Place() {
     for (size_t i = 0; i < list.size(); ++i) {
         float rad = angles_[i] * 0.017453292f;
-        list[i]->transform.position = {kOrbitRadius * std::cos(rad), kOrbitRadius * std::sin(rad), 0};
+        list[i]->transform.position = {kOrbitRadius * std::cos(rad), kOrbitRadius * std::sin(rad),
+                                       0};
     }
 }
 

@@ -8,16 +8,16 @@ namespace game {
 
 // "화염구": `count` fireballs circle the character and burn what they touch.
 class SkillObject5 : public SkillObject {
-public:
+  public:
     static constexpr float kOrbitRadius = 2.0f;
     static constexpr float kTick = 0.2f;
 
     std::vector<engine::Node*> list;
 
-protected:
+  protected:
     engine::Routine SettingCor() override;
 
-private:
+  private:
     void PlaceOrbit();
     void Place();
     void Turn();

@@ -8,13 +8,13 @@ namespace game {
 
 // "눈꽃비": timed; snow on one random target near the character, which may chain into follow-ups.
 class SkillObject7 : public SkillObject {
-public:
+  public:
     std::vector<Target*> list;
 
-protected:
+  protected:
     engine::Routine SettingCor() override;
 
-private:
+  private:
     void Strike();
 };
 

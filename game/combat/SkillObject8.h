@@ -6,7 +6,7 @@ namespace game {
 
 // "얼음가시": timed; a line of `count` spikes in the facing direction.
 class SkillObject8 : public SkillObject {
-protected:
+  protected:
     engine::Routine SettingCor() override { return TimedLoop(); }
     engine::Routine TimedStrike() override;
 };

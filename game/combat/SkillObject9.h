@@ -6,7 +6,7 @@ namespace game {
 
 // "신속장화": more moving speed while worn, and every cooldown an end to stun and slowness.
 class SkillObject9 : public SkillObject {
-protected:
+  protected:
     engine::Routine SettingCor() override;
 };
 

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void SoundManager::Awake() { RegisterSingleton(); }
+void SoundManager::Awake() {
+    RegisterSingleton();
+}
 
 void SoundManager::PlayEffect(int32_t index) {
     if (isEffectSound) engine::Audio::Of(scene()).PlayEffect(index);
@@ -15,7 +17,9 @@ void SoundManager::PlayBGM(int32_t index) {
     if (isBGMSound) engine::Audio::Of(scene()).PlayMusic(index);
 }
 
-void SoundManager::StopBGM() { engine::Audio::Of(scene()).StopMusic(); }
+void SoundManager::StopBGM() {
+    engine::Audio::Of(scene()).StopMusic();
+}
 
 void SoundManager::SetBGMSound(bool isEnable) {
     isBGMSound = isEnable;

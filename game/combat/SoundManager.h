@@ -10,7 +10,7 @@ namespace game {
 // The game's sound effects and music by index, through the scene's audio (the window's device,
 // or a recorder in headless runs). The two switches follow the options.
 class SoundManager : public engine::Component, public engine::Singleton<SoundManager> {
-public:
+  public:
     bool isBGMSound = true;
     bool isEffectSound = true;
 

@@ -11,7 +11,7 @@ namespace game {
 // Everything in the field that can be hit. Health beyond 64 bits is kept as whole stacks of 10^12
 // (`healthStack`) plus the remainder (`curHealth`); a hit says in which unit it counts.
 class Target : public engine::Component {
-public:
+  public:
     static constexpr int64_t kStack = 1'000'000'000'000;
 
     int64_t maxHealth = 0;
@@ -22,7 +22,8 @@ public:
     // The running hit flash, so that a new hit restarts it.
     engine::RoutineHandle IEnumHitEffect;
 
-    virtual void AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, bool isCriticalUp) {}
+    virtual void AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, bool isCriticalUp) {
+    }
 
     // Heals, never above maxHealth.
     void AddHealth(int64_t damage);

@@ -9,7 +9,7 @@ namespace game {
 // A passage of the scene that sends the character to `arriveTr`; the tunnel exit also clears
 // the tunnel it came from.
 class Teleport : public engine::Component {
-public:
+  public:
     engine::Node* arriveTr = nullptr;
     bool isSound = false;
     int32_t effectSoundIndex = 32;
@@ -17,7 +17,7 @@ public:
 
     void OnTriggerEnter(engine::Node& other) override;
 
-private:
+  private:
     void LeaveTunnel();
 };
 

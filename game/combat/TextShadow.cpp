@@ -5,7 +5,9 @@
 
 namespace game {
 
-void TextShadow::Awake() { shadow_ = node().GetComponent<engine::TextSprite>(); }
+void TextShadow::Awake() {
+    shadow_ = node().GetComponent<engine::TextSprite>();
+}
 
 void TextShadow::LateUpdate(float) {
     if (!source || !shadow_) return;

@@ -11,13 +11,13 @@ namespace game {
 // A dark copy of a world text drawn just behind and below it, so that light numbers still read
 // over light boxes. It follows the text, its size and its fading.
 class TextShadow : public engine::Component {
-public:
+  public:
     const engine::TextSprite* source = nullptr;
 
     void Awake() override;
     void LateUpdate(float dt) override;
 
-private:
+  private:
     engine::TextSprite* shadow_ = nullptr;
 };
 

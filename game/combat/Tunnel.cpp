@@ -10,7 +10,9 @@
 
 namespace game {
 
-void Tunnel::Awake() { shinyE = node().Find("ShinyE"); }
+void Tunnel::Awake() {
+    shinyE = node().Find("ShinyE");
+}
 
 void Tunnel::Setting() {
     if (shinyE) shinyE->SetActive(GameManager::instance->player->isShinyTunnel);

@@ -6,7 +6,7 @@ namespace game {
 
 // A secret tunnel entrance on a stage: walking in moves the character to the tunnel room.
 class Tunnel : public Target {
-public:
+  public:
     // The glitter that marks the entrance, shown with the shiny-tunnel dish.
     engine::Node* shinyE = nullptr;
 

@@ -14,8 +14,10 @@
 namespace game {
 
 void Turret::Awake() {
-    if (engine::Node* base = node().Find("Spr1")) spr1 = base->GetComponent<engine::SpriteRenderer>();
-    if (engine::Node* barrel = node().Find("Spr2")) spr2 = barrel->GetComponent<engine::SpriteRenderer>();
+    if (engine::Node* base = node().Find("Spr1"))
+        spr1 = base->GetComponent<engine::SpriteRenderer>();
+    if (engine::Node* barrel = node().Find("Spr2"))
+        spr2 = barrel->GetComponent<engine::SpriteRenderer>();
 }
 
 void Turret::Setting(bool isPlayerTargetDir_, float fireTime_, bool isRandomDir, float angle_) {
@@ -52,7 +54,9 @@ void Turret::Fire() {
     if (isPlayerTargetDir) angle = AngleTo(pos, player->node().transform.position);
     float rad = angle * 0.017453292f;
     if (bullet) {
-        bullet->Fly({pos.x + kBulletReach * std::cos(rad), pos.y + kBulletReach * std::sin(rad), pos.z}, kBulletLife);
+        bullet->Fly(
+            {pos.x + kBulletReach * std::cos(rad), pos.y + kBulletReach * std::sin(rad), pos.z},
+            kBulletLife);
         bulletList.push_back(bullet);
         bullet->list = &bulletList;
     }

@@ -16,7 +16,7 @@ class Bullet;
 // Fires a bullet every `fireTime` seconds, in a fixed direction or at the character; a bullet
 // that comes within 0.5 units of the character hits it.
 class Turret : public Hazard {
-public:
+  public:
     static constexpr float kCheck = 0.1f;
     static constexpr float kBulletLife = 18.0f;
     static constexpr float kBulletReach = 50.0f;
@@ -34,7 +34,7 @@ public:
     void Awake() override;
     void Setting(bool isPlayerTargetDir, float fireTime, bool isRandomDir, float angle);
 
-private:
+  private:
     engine::Routine TurretCor();
     void Fire();
     void CheckHit();

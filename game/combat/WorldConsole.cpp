@@ -83,31 +83,32 @@ nlohmann::json FieldState() {
                            GameManager::instance->nextStagePortal->activeSelf()}};
 }
 
-
-
 void AddCommands(Console& console) {
     console.AddCommand("floor", "floor N: the stage screen's entry into floor N, room 1",
                        [](const ConsoleLine& line) {
                            if (line.args.size() != 1) throw std::runtime_error("usage: floor N");
                            GameManager& gm = Manager();
-                           int32_t floor = static_cast<int32_t>(call_detail::ParseInteger(line.args[0], 1, gm.maxStage));
+                           int32_t floor = static_cast<int32_t>(
+                               call_detail::ParseInteger(line.args[0], 1, gm.maxStage));
                            gm.curStage = floor;
                            gm.curRoom = 0;
                            gm.MoveStage();
                            return nlohmann::json{{"stage", gm.curStage}, {"room", gm.curRoom}};
                        });
-    console.AddCommand("train", "train INDEX LEVEL: sets a training level of the record and rebuilds the stats",
-                       [](const ConsoleLine& line) {
-                           if (line.args.size() != 2) throw std::runtime_error("usage: train INDEX LEVEL");
-                           GameManager& gm = Manager();
-                           auto& stat = gm.record().stat;
-                           auto index = static_cast<size_t>(
-                               call_detail::ParseInteger(line.args[0], 0, static_cast<int64_t>(stat.size()) - 1));
-                           stat[index] = static_cast<int32_t>(call_detail::ParseInteger(line.args[1], 0, INT32_MAX));
-                           gm.SaveStat(static_cast<int32_t>(index));
-                           gm.player->Setting(false);
-                           return nlohmann::json{{"damage", gm.player->damage}};
-                       });
+    console.AddCommand(
+        "train", "train INDEX LEVEL: sets a training level of the record and rebuilds the stats",
+        [](const ConsoleLine& line) {
+            if (line.args.size() != 2) throw std::runtime_error("usage: train INDEX LEVEL");
+            GameManager& gm = Manager();
+            auto& stat = gm.record().stat;
+            auto index = static_cast<size_t>(
+                call_detail::ParseInteger(line.args[0], 0, static_cast<int64_t>(stat.size()) - 1));
+            stat[index] =
+                static_cast<int32_t>(call_detail::ParseInteger(line.args[1], 0, INT32_MAX));
+            gm.SaveStat(static_cast<int32_t>(index));
+            gm.player->Setting(false);
+            return nlohmann::json{{"damage", gm.player->damage}};
+        });
 }
 
 void AddCalls(CallRegistry& calls) {
@@ -128,7 +129,8 @@ void AddCalls(CallRegistry& calls) {
     calls.Bind("SpawnDungeonBBox", [](int32_t grade) { Manager().SpawnDungeonBBox(grade); });
     calls.Bind("StopDungeonRoutine", [] { Manager().StopDungeonRoutine(); });
     calls.Bind("UpdateLobbyTreasureImg", [] { Manager().UpdateLobbyTreasureImg(); });
-    calls.Bind("UpdateLobbyGoldRankTierSpr", [](int32_t tier) { Manager().UpdateLobbyGoldRankTierSpr(tier); });
+    calls.Bind("UpdateLobbyGoldRankTierSpr",
+               [](int32_t tier) { Manager().UpdateLobbyGoldRankTierSpr(tier); });
     calls.Bind("PlayerSetting", [](bool isInit) { Manager().player->Setting(isInit); });
     calls.Bind("PlayerDie", [] { Manager().player->Die(); });
 }

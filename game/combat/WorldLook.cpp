@@ -27,7 +27,8 @@ using engine::Vec2;
 constexpr float kPassageLook = 1.6f;
 
 // Runs `extra` after the template's own factory.
-void Extend(engine::Templates& templates, const std::string& path, std::function<void(Node&)> extra) {
+void Extend(engine::Templates& templates, const std::string& path,
+            std::function<void(Node&)> extra) {
     if (!templates.Has(path)) return;
     engine::Templates::Factory original = templates.Get(path);
     templates.Register(path, [original = std::move(original), extra = std::move(extra)](Node& n) {
@@ -56,7 +57,10 @@ const SlotPlace kSlots[] = {
     {"Back0", {0.05f, -0.05f}, {0.8f, 0.8f}, -1},
     {"Pant0", {0, -0.32f}, {0.36f, 0.16f}, 1},
     {"Pant1", {0, -0.25f}, {0.4f, 0.08f}, 2},
-    {"Cloth0", CharacterArt::kTorso, {CharacterArt::kTorsoSize.x + 0.04f, CharacterArt::kTorsoSize.y + 0.03f}, 3},
+    {"Cloth0",
+     CharacterArt::kTorso,
+     {CharacterArt::kTorsoSize.x + 0.04f, CharacterArt::kTorsoSize.y + 0.03f},
+     3},
     {"Cloth1", CharacterArt::kHandLeft + Vec2{0.02f, 0.06f}, {0.16f, 0.2f}, 4},
     {"Cloth2", CharacterArt::kHandRight + Vec2{-0.02f, 0.06f}, {0.16f, 0.2f}, 5},
     {"Armor0", CharacterArt::kTorso, {0.46f, 0.34f}, 6},
@@ -109,7 +113,8 @@ void DressCharacter(Node& character) {
 void AimBarrel(Node& gun, float barrelSize) {
     Node* barrel = gun.Find("Spr2");
     if (!barrel) return;
-    if (auto* r = barrel->GetComponent<engine::SpriteRenderer>()) r->size = {barrelSize, barrelSize};
+    if (auto* r = barrel->GetComponent<engine::SpriteRenderer>())
+        r->size = {barrelSize, barrelSize};
     gun.AddComponent<BarrelAim>().barrel = barrel;
 }
 
@@ -137,14 +142,16 @@ void WorldLook::Decorate(engine::Templates& templates) {
     Extend(templates, "Prefabs/Player", DressCharacter);
     Extend(templates, "Prefabs/Turret", [](Node& n) { AimBarrel(n, 1.6f); });
     Extend(templates, "Prefabs/Cannon", [](Node& n) { AimBarrel(n, 1.5f); });
-    for (const char* text : {"Prefabs/FloatingDamage", "Prefabs/FloatingGold"}) Extend(templates, text, ShadeText);
+    for (const char* text : {"Prefabs/FloatingDamage", "Prefabs/FloatingGold"})
+        Extend(templates, text, ShadeText);
     FadeEffects(templates, "Prefabs/Effect/");
     FadeEffects(templates, "Prefabs/Skill/");
 }
 
 void WorldLook::DecorateScene(GameManager& gm) {
     // The passages' whirls spread past the areas that move the character.
-    for (Node* passage : {gm.nextStagePortal, gm.tunnelLeaveTeleport ? &gm.tunnelLeaveTeleport->node() : nullptr}) {
+    for (Node* passage :
+         {gm.nextStagePortal, gm.tunnelLeaveTeleport ? &gm.tunnelLeaveTeleport->node() : nullptr}) {
         auto* r = passage ? passage->GetComponent<engine::SpriteRenderer>() : nullptr;
         if (r) r->size = {kPassageLook, kPassageLook};
     }

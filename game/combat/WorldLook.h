@@ -13,7 +13,7 @@ class GameManager;
 // barrels, effects swell and fade, floating texts get a shadow. Each template's own factory runs
 // first, unchanged.
 class WorldLook {
-public:
+  public:
     static void Decorate(engine::Templates& templates);
     // The scene's own passages (the stage portal, the tunnel's way out) once it is built.
     static void DecorateScene(GameManager& gm);

@@ -61,7 +61,7 @@ engine::SpriteRenderer& Picture(Node& node, const std::string& path, engine::Vec
 }
 
 engine::SpriteRenderer& ChildPicture(Node& parent, const char* name, const std::string& path,
-                                    engine::Vec2 size = {1, 1}) {
+                                     engine::Vec2 size = {1, 1}) {
     return Picture(parent.scene().CreateNode(name, &parent), path, size);
 }
 
@@ -141,7 +141,9 @@ void RegisterHazards(Templates& t) {
     t.Register("Prefabs/Cannon", [](Node& n) {
         ChildPicture(n, "Spr1", "Sprite/Field/CannonBase");
         ChildPicture(n, "Spr2", "Sprite/Field/CannonBarrel", {0.7f, 0.7f});
-        ChildPicture(n, "FireEffect", "Sprite/Effect/CannonFire", {0.5f, 0.5f}).node().AddComponent<Effect>();
+        ChildPicture(n, "FireEffect", "Sprite/Effect/CannonFire", {0.5f, 0.5f})
+            .node()
+            .AddComponent<Effect>();
         ChildPicture(n, "BallShadow", "Sprite/Field/BallShadow", {2, 2});
         Solid(n, 0.9f);
         n.AddComponent<Cannon>();
@@ -203,9 +205,9 @@ void RegisterEffect(Templates& t, const std::string& path, float duration) {
 }
 
 void RegisterEffects(Templates& t) {
-    for (const char* name : {"Hit", "DestroyBox", "DestroyBoom", "DiePlayer", "AddHealth", "Trap", "AddTreasure",
-                             "Firework", "AttackExplore", "AttackExplore2", "CriticalExplore1", "CriticalExplore2",
-                             "CoolSkillExplore"}) {
+    for (const char* name : {"Hit", "DestroyBox", "DestroyBoom", "DiePlayer", "AddHealth", "Trap",
+                             "AddTreasure", "Firework", "AttackExplore", "AttackExplore2",
+                             "CriticalExplore1", "CriticalExplore2", "CoolSkillExplore"}) {
         RegisterEffect(t, std::string("Prefabs/Effect/") + name, 1.0f);
     }
 }

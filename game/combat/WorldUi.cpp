@@ -20,7 +20,8 @@ void WorldUi::ShowFieldOfView(bool shown) {
 }
 
 void WorldUi::BottomStateInit() {
-    if (CanvasManager::instance && CanvasManager::instance->bottomState) CanvasManager::instance->bottomState->Init();
+    if (CanvasManager::instance && CanvasManager::instance->bottomState)
+        CanvasManager::instance->bottomState->Init();
 }
 
 void WorldUi::UpdateBuffBox() {

@@ -6,7 +6,7 @@ namespace game {
 // and the bottom bar through the canvas (each skipped while its screen is not part of the
 // build).
 class WorldUi {
-public:
+  public:
     // The travel screen for `duration` seconds; it lets go of the joystick.
     static void TravelTimerSetting(float duration);
     static void ShowFieldOfView(bool shown);

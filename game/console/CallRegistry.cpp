@@ -41,7 +41,8 @@ void CallRegistry::Add(std::string name, std::string usage, Fn fn) {
     entries_[std::move(name)] = Entry{std::move(usage), std::move(fn)};
 }
 
-nlohmann::json CallRegistry::Call(const std::string& name, const std::vector<std::string>& args) const {
+nlohmann::json CallRegistry::Call(const std::string& name,
+                                  const std::vector<std::string>& args) const {
     auto it = entries_.find(name);
     if (it == entries_.end()) throw CallError("unknown operation: " + name);
     return it->second.fn(args);

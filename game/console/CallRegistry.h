@@ -2,7 +2,8 @@
 // The console's `call NAME ARG…`: operations registered by name, with their arguments parsed from
 // text by the types of the registered function's parameters and the result printed as JSON.
 //
-//   registry.Bind("GetBoxHealth", [](int32_t stage, int32_t level) { return gm.GetBoxHealth(stage, level); });
+//   registry.Bind("GetBoxHealth", [](int32_t stage, int32_t level) { return gm.GetBoxHealth(stage,
+//   level); });
 //
 // Parameter types: integers, float/double, bool ("true"/"false"), std::string (and const refs of
 // these). Results: anything nlohmann::json can hold (records through their to_json), or void.
@@ -24,7 +25,7 @@ namespace game {
 
 // A call that cannot be made as written: unknown name, wrong count or unparsable argument.
 class CallError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -40,7 +41,8 @@ T ParseArg(const std::string& text) {
     if constexpr (std::is_same_v<U, bool>) {
         return ParseBool(text);
     } else if constexpr (std::is_integral_v<U>) {
-        return static_cast<U>(ParseInteger(text, std::numeric_limits<U>::min(), std::numeric_limits<U>::max()));
+        return static_cast<U>(
+            ParseInteger(text, std::numeric_limits<U>::min(), std::numeric_limits<U>::max()));
     } else if constexpr (std::is_floating_point_v<U>) {
         return static_cast<U>(ParseReal(text));
     } else if constexpr (std::is_same_v<U, std::string>) {
@@ -73,7 +75,7 @@ Args ParseAll(const std::vector<std::string>& args, std::index_sequence<I...>) {
 }  // namespace call_detail
 
 class CallRegistry {
-public:
+  public:
     using Fn = std::function<nlohmann::json(const std::vector<std::string>&)>;
 
     // Registers a raw operation that parses its own arguments; `usage` lists them for `help`.
@@ -108,7 +110,7 @@ public:
     // Every registered name with its usage, sorted by name.
     std::vector<std::pair<std::string, std::string>> List() const;
 
-private:
+  private:
     struct Entry {
         std::string usage;
         Fn fn;

@@ -7,7 +7,9 @@
 
 namespace game {
 
-Console::Console(engine::Scene& scene) : scene_(scene) { AddBuiltins(); }
+Console::Console(engine::Scene& scene) : scene_(scene) {
+    AddBuiltins();
+}
 
 void Console::AddCommand(std::string name, std::string usage, Command fn) {
     commands_[std::move(name)] = Entry{std::move(usage), std::move(fn)};
@@ -23,7 +25,9 @@ void Console::AddStateSection(std::string key, StateSection fn) {
     state_.emplace_back(std::move(key), std::move(fn));
 }
 
-void Console::Advance(double seconds) { scene_.RunFor(seconds); }
+void Console::Advance(double seconds) {
+    scene_.RunFor(seconds);
+}
 
 bool Console::AdvanceUntil(const std::function<bool()>& done, double timeoutSeconds) {
     return scene_.RunUntil(done, timeoutSeconds);
@@ -46,7 +50,8 @@ ConsoleLine Console::Parse(const std::string& line) {
             while (i < line.size() && line[i] != '"') word += line[i++];
             if (i < line.size()) ++i;
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                word += line[i++];
         }
         words.push_back(std::move(word));
         skipSpace();
@@ -56,7 +61,8 @@ ConsoleLine Console::Parse(const std::string& line) {
     out.args.assign(words.begin() + 1, words.end());
     if (restStart != std::string::npos) {
         out.rest = line.substr(restStart);
-        while (!out.rest.empty() && (out.rest.back() == ' ' || out.rest.back() == '\r')) out.rest.pop_back();
+        while (!out.rest.empty() && (out.rest.back() == ' ' || out.rest.back() == '\r'))
+            out.rest.pop_back();
     }
     return out;
 }
@@ -119,11 +125,13 @@ void Console::AddBuiltins() {
     AddCommand("advance", "advance SECONDS: runs game time", [this](const ConsoleLine& l) {
         if (l.args.size() != 1) throw CallError("usage: advance SECONDS");
         double seconds = call_detail::ParseReal(l.args[0]);
-        if (seconds < 0 || seconds > 7 * 24 * 3600) throw CallError("SECONDS must lie in 0 … 604800");
+        if (seconds < 0 || seconds > 7 * 24 * 3600)
+            throw CallError("SECONDS must lie in 0 … 604800");
         Advance(seconds);
         return nlohmann::json{{"time", scene_.time()}};
     });
-    AddCommand("state", "state: the game's state as JSON", [this](const ConsoleLine&) { return State(); });
+    AddCommand("state", "state: the game's state as JSON",
+               [this](const ConsoleLine&) { return State(); });
     AddCommand("call", "call NAME ARG…: runs a registered operation", [this](const ConsoleLine& l) {
         if (l.args.empty()) throw CallError("usage: call NAME ARG…");
         std::vector<std::string> args(l.args.begin() + 1, l.args.end());

@@ -27,7 +27,7 @@ struct ConsoleLine {
 };
 
 class Console {
-public:
+  public:
     // A command's answer is printed as one JSON object; throwing prints {"error": …}.
     using Command = std::function<nlohmann::json(const ConsoleLine&)>;
     using StateSection = std::function<nlohmann::json()>;
@@ -55,7 +55,7 @@ public:
     static ConsoleLine Parse(const std::string& line);
     static std::string Dump(const nlohmann::json& j);
 
-private:
+  private:
     struct Entry {
         std::string usage;
         Command fn;

@@ -40,12 +40,14 @@ nlohmann::json Joystick(engine::Scene& scene, const ConsoleLine& line) {
 // The music and switches; in a headless run also the last effects played, oldest first.
 nlohmann::json SoundState(engine::Scene& scene) {
     engine::Audio& audio = engine::Audio::Of(scene);
-    nlohmann::json out = {{"music", audio.music()}, {"musicOn", audio.musicOn()}, {"effectsOn", audio.effectsOn()}};
+    nlohmann::json out = {
+        {"music", audio.music()}, {"musicOn", audio.musicOn()}, {"effectsOn", audio.effectsOn()}};
     if (auto* played = dynamic_cast<engine::NullAudioBackend*>(&audio.backend())) {
         nlohmann::json effects = nlohmann::json::array();
         const auto& recent = played->recent();
         for (auto it = recent.rbegin(); it != recent.rend() && effects.size() < kSoundsShown; ++it)
-            if (it->kind == engine::NullAudioBackend::Kind::Effect) effects.insert(effects.begin(), it->index);
+            if (it->kind == engine::NullAudioBackend::Kind::Effect)
+                effects.insert(effects.begin(), it->index);
         out["effects"] = effects;
         out["effectTotal"] = played->effectTotal();
     }
@@ -56,13 +58,17 @@ nlohmann::json SoundState(engine::Scene& scene) {
 
 void RegisterEngineConsole(Console& console) {
     engine::Scene& scene = console.scene();
-    console.AddCommand("joystick", "joystick DX DY | joystick release: holds the joystick in a direction (y up) or lets go",
-                       [&scene](const ConsoleLine& line) { return Joystick(scene, line); });
-    console.AddCommand("hash", "hash: a digest of the clock, random source, node tree and stored settings",
-                       [&scene](const ConsoleLine&) {
-                           return nlohmann::json{{"hash", engine::StateHash().AddScene(scene).Hex()}};
-                       });
-    console.AddStateSection("joystick", [&scene] { return JoystickJson(engine::Input::Of(scene)); });
+    console.AddCommand(
+        "joystick",
+        "joystick DX DY | joystick release: holds the joystick in a direction (y up) or lets go",
+        [&scene](const ConsoleLine& line) { return Joystick(scene, line); });
+    console.AddCommand(
+        "hash", "hash: a digest of the clock, random source, node tree and stored settings",
+        [&scene](const ConsoleLine&) {
+            return nlohmann::json{{"hash", engine::StateHash().AddScene(scene).Hex()}};
+        });
+    console.AddStateSection("joystick",
+                            [&scene] { return JoystickJson(engine::Input::Of(scene)); });
     console.AddStateSection("sound", [&scene] { return SoundState(scene); });
 }
 

@@ -9,7 +9,8 @@ std::optional<ArtPath> ArtPath::Of(std::string_view path) {
     if (!path.starts_with(kRoot)) return std::nullopt;
     path.remove_prefix(kRoot.size());
     const size_t slash = path.find('/');
-    if (slash == std::string_view::npos || path.find('/', slash + 1) != std::string_view::npos) return std::nullopt;
+    if (slash == std::string_view::npos || path.find('/', slash + 1) != std::string_view::npos)
+        return std::nullopt;
     ArtPath art;
     art.folder = path.substr(0, slash);
     art.name = path.substr(slash + 1);

@@ -15,7 +15,7 @@ engine::Color Shade(engine::Color c, float k);
 
 // Paints soft-edged shapes into a picture, in its pixels (y down): the game's own scenery art.
 class Brush {
-public:
+  public:
     explicit Brush(engine::Picture& picture) : picture_(picture) {}
 
     void Ellipse(float cx, float cy, float rx, float ry, engine::Color c);
@@ -33,7 +33,7 @@ public:
 
     engine::Picture& picture() { return picture_; }
 
-private:
+  private:
     // Blends `c` over every pixel of the box by the share of its 4 x 4 samples that `inside` keeps.
     template <class Inside>
     void Cover(float x0, float y0, float x1, float y1, Inside inside, engine::Color c);

@@ -16,12 +16,18 @@ namespace {
 
 const char* AreaName(EnumArea area) {
     switch (area) {
-        case EnumArea::LOBBY: return "LOBBY";
-        case EnumArea::STAGE: return "STAGE";
-        case EnumArea::DUNGEON_A: return "DUNGEON_A";
-        case EnumArea::TRAININGROOM: return "TRAININGROOM";
-        case EnumArea::DUNGEON_B: return "DUNGEON_B";
-        case EnumArea::SANDBAG: return "SANDBAG";
+        case EnumArea::LOBBY:
+            return "LOBBY";
+        case EnumArea::STAGE:
+            return "STAGE";
+        case EnumArea::DUNGEON_A:
+            return "DUNGEON_A";
+        case EnumArea::TRAININGROOM:
+            return "TRAININGROOM";
+        case EnumArea::DUNGEON_B:
+            return "DUNGEON_B";
+        case EnumArea::SANDBAG:
+            return "SANDBAG";
     }
     return "?";
 }
@@ -40,12 +46,17 @@ nlohmann::json PrefsValue(engine::Scene& scene, const std::string& key) {
 
 void AddStateSections(Console& console) {
     console.AddStateSection("area", [] {
-        return GameManager::instance ? nlohmann::json(AreaName(GameManager::instance->curArea)) : nullptr;
+        return GameManager::instance ? nlohmann::json(AreaName(GameManager::instance->curArea))
+                                     : nullptr;
     });
-    console.AddStateSection("stage", [] { return GameManager::instance ? GameManager::instance->curStage : 0; });
-    console.AddStateSection("room", [] { return GameManager::instance ? GameManager::instance->curRoom : 0; });
+    console.AddStateSection(
+        "stage", [] { return GameManager::instance ? GameManager::instance->curStage : 0; });
+    console.AddStateSection(
+        "room", [] { return GameManager::instance ? GameManager::instance->curRoom : 0; });
     console.AddStateSection("record", [] {
-        return GameManager::instance ? nlohmann::json(PlayerDT_(GameManager::instance->record()).ToJson()) : nullptr;
+        return GameManager::instance
+                   ? nlohmann::json(PlayerDT_(GameManager::instance->record()).ToJson())
+                   : nullptr;
     });
 }
 

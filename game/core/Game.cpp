@@ -16,11 +16,11 @@
 #include "game/data/DataTableManager.h"
 #include "game/menus/MenuTemplates.h"
 #include "game/menus/MenusConsole.h"
+#include "game/online/OnlineConsole.h"
 #include "game/side/SideTemplates.h"
 #include "game/ui/ShellConsole.h"
 #include "game/ui/ShellTemplates.h"
 #include "game/ui/UiConsole.h"
-#include "game/online/OnlineConsole.h"
 
 namespace game {
 

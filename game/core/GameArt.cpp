@@ -9,7 +9,9 @@
 
 namespace game {
 
-void GameArt::Install(engine::Scene& scene) { engine::ServiceOf<engine::AssetLibrary>(scene).SetPainter(&GameArt::Paint); }
+void GameArt::Install(engine::Scene& scene) {
+    engine::ServiceOf<engine::AssetLibrary>(scene).SetPainter(&GameArt::Paint);
+}
 
 std::optional<engine::Picture> GameArt::Paint(std::string_view path) {
     const std::optional<ArtPath> art = ArtPath::Of(path);

@@ -16,7 +16,7 @@ namespace game {
 // materials, menu icons and the ordinary boxes (labelled by floor and level) keep the asset
 // library's placeholders.
 class GameArt {
-public:
+  public:
     // Pictures are painted at this many pixels per world unit (about one screen pixel each).
     static constexpr int kPixelsPerUnit = 64;
 

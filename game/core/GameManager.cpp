@@ -58,7 +58,9 @@ void GameManager::DefaultSetting() {
     BuildWallRing();
 }
 
-PlayerDT& GameManager::record() { return player->playerDT; }
+PlayerDT& GameManager::record() {
+    return player->playerDT;
+}
 
 void GameManager::CollectSubtree(engine::Node& root, std::vector<engine::Node*>& out) {
     out.push_back(&root);
@@ -95,7 +97,8 @@ void GameManager::BuildWallRing() {
 }
 
 void GameManager::StartGame() {
-    if (isStarted) return;  // the sign-in chain ends in one call; a second would start a second loop
+    if (isStarted)
+        return;  // the sign-in chain ends in one call; a second would start a second loop
     isStarted = true;
     if (CanvasManager::instance) CanvasManager::instance->ShowMotto(LoadMotto());
     if (TopState::instance) TopState::instance->Init();
@@ -178,12 +181,16 @@ void GameManager::ShowQuitDialog(const std::string& text, const std::string& but
     Message::onBtn.push_back([this] { QuitGame(); });
 }
 
-void GameManager::QuitGame() { scene().Quit(); }
+void GameManager::QuitGame() {
+    scene().Quit();
+}
 
 void GameManager::SendDelay() {
     Invoke([this] { SendDelay_(); }, 3.0f);
 }
 
-void GameManager::SendDelay_() { isSendDelay = false; }
+void GameManager::SendDelay_() {
+    isSendDelay = false;
+}
 
 }  // namespace game

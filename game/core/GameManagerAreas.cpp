@@ -14,8 +14,8 @@
 #include "game/combat/BoxWaffle.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/CameraResolution.h"
-#include "game/combat/CharacterRig.h"
 #include "game/combat/Cannon.h"
+#include "game/combat/CharacterRig.h"
 #include "game/combat/LootingCoin.h"
 #include "game/combat/LootingEquip.h"
 #include "game/combat/LootingExp.h"
@@ -54,7 +54,6 @@ constexpr float kTrainingSaveTime = 300;
 void ShowAll(std::vector<engine::Node*>& nodes, bool shown) {
     for (engine::Node* n : nodes) n->SetActive(shown);
 }
-
 
 // What the screens show in each area.
 struct AreaLook {
@@ -250,10 +249,12 @@ void GameManager::DisableEnemyBox() {
 void GameManager::ShowOneLimitBox() {
     if (limitBoxArr.empty()) return;
     int32_t shown = scene().random().Range(0, static_cast<int32_t>(limitBoxArr.size()));
-    for (size_t i = 0; i < limitBoxArr.size(); ++i) limitBoxArr[i]->SetActive(static_cast<int32_t>(i) == shown);
+    for (size_t i = 0; i < limitBoxArr.size(); ++i)
+        limitBoxArr[i]->SetActive(static_cast<int32_t>(i) == shown);
 }
 
-void GameManager::FillStageField(float boxChance, const std::function<void(engine::Vec3, int32_t)>& fill) {
+void GameManager::FillStageField(float boxChance,
+                                 const std::function<void(engine::Vec3, int32_t)>& fill) {
     ShowOneLimitBox();
     engine::Physics& physics = scene().physics();
     const engine::Vec3 c = pointArr[SceneLayout::kFieldCenterPoint]->WorldPosition();
@@ -286,56 +287,58 @@ void GameManager::SpawnStageBox() {
     std::vector<Target*>& targets = player->targetList;
     std::vector<Target*>& treasures = player->treasureList;
     // A draw that fails falls to the next kind; a kind whose floor is not reached draws nothing.
-    FillStageField(static_cast<float>(curRoom) * 0.05f + 0.4f, [&](engine::Vec3 pos, int32_t level) {
-        if (GetChance(0.4f)) {
-            pool.SpawnBlock(pos);
-        } else if (GetChance(0.03f)) {
-            if (!noBombs) pool.SpawnBoom(BoxName::BOX, pos, level);
-        } else if (GetChance(0.001f)) {
-            if (BoxMoney* b = pool.SpawnBoxMoney(pos, level)) {
-                targets.push_back(b);
-                treasures.push_back(b);
-            }
-        } else if (GetChance(0.0005f)) {
-            if (f < 10) return;
-            if (BoxWaffle* b = pool.SpawnBoxWaffle(pos, level)) targets.push_back(b);
-        } else if (GetChance(0.004f)) {
-            Tunnel* t = pool.SpawnTunnel(pos);
-            if (t && shinyTunnels) treasures.push_back(t);
-        } else if (f >= 2 && GetChance(0.008f)) {
-            pool.SpawnTrap(pos);
-        } else if (f >= 3 && GetChance(0.01f)) {
-            pool.SpawnTurret(pos, false, 3, true, 0);
-        } else if (f >= 4 && GetChance(0.008f)) {
-            pool.SpawnCannon(pos, 10, 8);
-        } else if (GetChance(treasureChance)) {
-            int32_t chestLevel = GetChance(f >= 10 ? 0.96f : 0.98f) ? 1 : 3;
-            if (Box* b = pool.SpawnBox(BoxName::TREASURE, pos, chestLevel)) {
-                targets.push_back(b);
-                treasures.push_back(b);
-            }
-        } else if (Box* b = pool.SpawnBox(BoxName::BOX, pos, level)) {
-            targets.push_back(b);
-        }
-    });
+    FillStageField(static_cast<float>(curRoom) * 0.05f + 0.4f,
+                   [&](engine::Vec3 pos, int32_t level) {
+                       if (GetChance(0.4f)) {
+                           pool.SpawnBlock(pos);
+                       } else if (GetChance(0.03f)) {
+                           if (!noBombs) pool.SpawnBoom(BoxName::BOX, pos, level);
+                       } else if (GetChance(0.001f)) {
+                           if (BoxMoney* b = pool.SpawnBoxMoney(pos, level)) {
+                               targets.push_back(b);
+                               treasures.push_back(b);
+                           }
+                       } else if (GetChance(0.0005f)) {
+                           if (f < 10) return;
+                           if (BoxWaffle* b = pool.SpawnBoxWaffle(pos, level)) targets.push_back(b);
+                       } else if (GetChance(0.004f)) {
+                           Tunnel* t = pool.SpawnTunnel(pos);
+                           if (t && shinyTunnels) treasures.push_back(t);
+                       } else if (f >= 2 && GetChance(0.008f)) {
+                           pool.SpawnTrap(pos);
+                       } else if (f >= 3 && GetChance(0.01f)) {
+                           pool.SpawnTurret(pos, false, 3, true, 0);
+                       } else if (f >= 4 && GetChance(0.008f)) {
+                           pool.SpawnCannon(pos, 10, 8);
+                       } else if (GetChance(treasureChance)) {
+                           int32_t chestLevel = GetChance(f >= 10 ? 0.96f : 0.98f) ? 1 : 3;
+                           if (Box* b = pool.SpawnBox(BoxName::TREASURE, pos, chestLevel)) {
+                               targets.push_back(b);
+                               treasures.push_back(b);
+                           }
+                       } else if (Box* b = pool.SpawnBox(BoxName::BOX, pos, level)) {
+                           targets.push_back(b);
+                       }
+                   });
 }
 
 void GameManager::SpawnUndergroundStageBox() {
     PoolManager& pool = *PoolManager::instance;
     const int32_t f = curStage;
-    FillStageField(static_cast<float>(curRoom) * 0.02f + 0.3f, [&](engine::Vec3 pos, int32_t level) {
-        if (GetChance(0.7f)) {
-            pool.SpawnBlock(pos);
-        } else if (f >= 2 && GetChance(0.1f)) {
-            pool.SpawnTrap(pos);
-        } else if (f >= 3 && GetChance(0.15f)) {
-            pool.SpawnTurret(pos, false, 3, true, 0);
-        } else if (f >= 4 && GetChance(0.12f)) {
-            pool.SpawnCannon(pos, 10, 8);
-        } else if (Box* b = pool.SpawnBox(BoxName::BOX, pos, level)) {
-            player->targetList.push_back(b);
-        }
-    });
+    FillStageField(static_cast<float>(curRoom) * 0.02f + 0.3f,
+                   [&](engine::Vec3 pos, int32_t level) {
+                       if (GetChance(0.7f)) {
+                           pool.SpawnBlock(pos);
+                       } else if (f >= 2 && GetChance(0.1f)) {
+                           pool.SpawnTrap(pos);
+                       } else if (f >= 3 && GetChance(0.15f)) {
+                           pool.SpawnTurret(pos, false, 3, true, 0);
+                       } else if (f >= 4 && GetChance(0.12f)) {
+                           pool.SpawnCannon(pos, 10, 8);
+                       } else if (Box* b = pool.SpawnBox(BoxName::BOX, pos, level)) {
+                           player->targetList.push_back(b);
+                       }
+                   });
 }
 
 void GameManager::SpawnStagePortal() {
@@ -345,7 +348,8 @@ void GameManager::SpawnStagePortal() {
         return;
     }
     int32_t k = scene().random().Range(0, static_cast<int32_t>(nextStagePortalPointArr.size()));
-    nextStagePortal->SetWorldPosition(nextStagePortalPointArr[static_cast<size_t>(k)]->WorldPosition());
+    nextStagePortal->SetWorldPosition(
+        nextStagePortalPointArr[static_cast<size_t>(k)]->WorldPosition());
     nextStagePortal->SetActive(true);
 }
 
@@ -381,7 +385,8 @@ void GameManager::SpawnTunnelBox() {
     if (k == 0) {
         for (int32_t y = 100; y >= 96; --y) {
             for (int32_t x = -3; x <= 3; ++x) {
-                add(pool.SpawnBox(BoxName::BOX, {static_cast<float>(x), static_cast<float>(y), z}, level()));
+                add(pool.SpawnBox(BoxName::BOX, {static_cast<float>(x), static_cast<float>(y), z},
+                                  level()));
             }
         }
     } else if (k == 1) {
@@ -410,7 +415,8 @@ void GameManager::SpawnDungeonABox() {
     }
     for (int32_t point : SceneLayout::kCaveTreasurePoints) {
         int32_t chestLevel = GetChance(0.01f) ? 3 : 2;
-        Box* b = pool.SpawnBox(BoxName::TREASURE, pointArr[static_cast<size_t>(point)]->WorldPosition(), chestLevel);
+        Box* b = pool.SpawnBox(BoxName::TREASURE,
+                               pointArr[static_cast<size_t>(point)]->WorldPosition(), chestLevel);
         if (b) player->targetList.push_back(b);
     }
 }
@@ -423,9 +429,10 @@ void GameManager::StopDungeonRoutine() {
 
 void GameManager::UpdateLobbyTreasureImg() {
     const PlayerDT& r = record();
-    const int32_t worn[kLobbyTreasures] = {r.wearTreasure1, r.wearTreasure2, r.wearTreasure3, r.wearTreasure4,
-                                           r.wearTreasure5};
-    for (size_t k = 0; k < kLobbyTreasures && k < treasureBox.size() && k < treasureImg.size(); ++k) {
+    const int32_t worn[kLobbyTreasures] = {r.wearTreasure1, r.wearTreasure2, r.wearTreasure3,
+                                           r.wearTreasure4, r.wearTreasure5};
+    for (size_t k = 0; k < kLobbyTreasures && k < treasureBox.size() && k < treasureImg.size();
+         ++k) {
         int32_t t = worn[k];
         treasureBox[k]->SetActive(t >= 0);
         if (t < 0) continue;
@@ -441,7 +448,8 @@ void GameManager::UpdateLobbyGoldRankTierSpr(int32_t tier) {
     bool shown = tier != 0 && tier < 7;
     lobbyGoldRankTierSpr->SetActive(shown);
     if (!shown) return;
-    if (auto* view = lobbyGoldRankTierSpr->GetComponent<engine::SpriteRenderer>()) view->SetSprite(GetGoldRankTierSpr(tier));
+    if (auto* view = lobbyGoldRankTierSpr->GetComponent<engine::SpriteRenderer>())
+        view->SetSprite(GetGoldRankTierSpr(tier));
 }
 
 std::string GameManager::GetGoldRankTierSpr(int32_t tier) const {
@@ -452,6 +460,8 @@ void GameManager::EatSoundDelay() {
     Invoke([this] { EatSoundDelay_(); }, 0.8f);
 }
 
-void GameManager::EatSoundDelay_() { SoundManager::instance->PlayEffect(38); }
+void GameManager::EatSoundDelay_() {
+    SoundManager::instance->PlayEffect(38);
+}
 
 }  // namespace game

@@ -18,31 +18,47 @@ struct Spot {
     float x, y;
 };
 
-engine::Vec3 At(Spot s) { return {s.x, s.y, 0}; }
+engine::Vec3 At(Spot s) {
+    return {s.x, s.y, 0};
+}
 
-PoolManager& Pool() { return *PoolManager::instance; }
+PoolManager& Pool() {
+    return *PoolManager::instance;
+}
 
-void FixedTurret(Spot s, float fireTime, float angle) { Pool().SpawnTurret(At(s), false, fireTime, false, angle); }
+void FixedTurret(Spot s, float fireTime, float angle) {
+    Pool().SpawnTurret(At(s), false, fireTime, false, angle);
+}
 
-void AimedTurret(Spot s, float fireTime) { Pool().SpawnTurret(At(s), true, fireTime, true, 0); }
+void AimedTurret(Spot s, float fireTime) {
+    Pool().SpawnTurret(At(s), true, fireTime, true, 0);
+}
 
-void PlaceCannon(Spot s, float fireTime) { Pool().SpawnCannon(At(s), fireTime, 100); }
+void PlaceCannon(Spot s, float fireTime) {
+    Pool().SpawnCannon(At(s), fireTime, 100);
+}
 
 void Blocks(const std::vector<Spot>& spots) {
     for (Spot s : spots) Pool().SpawnBlock(At(s));
 }
 
 const Spot kTop{200, 110};
-const std::vector<Spot> kSevenTurrets{{191, 109}, {200, 109}, {209, 109}, {209, 90}, {200, 90}, {191, 90}, {191, 100}};
-const std::vector<Spot> kInnerRing{{200, 102}, {201, 102}, {202, 100}, {202, 99}, {200, 98}, {199, 98}, {198, 100}, {198, 101}};
-const std::vector<Spot> kOuterRing{{200, 102}, {201, 102}, {202, 102}, {202, 100}, {202, 99}, {202, 98},
-                                   {200, 98},  {199, 98},  {198, 98},  {198, 100}, {198, 101}, {198, 102}};
+const std::vector<Spot> kSevenTurrets{{191, 109}, {200, 109}, {209, 109}, {209, 90},
+                                      {200, 90},  {191, 90},  {191, 100}};
+const std::vector<Spot> kInnerRing{{200, 102}, {201, 102}, {202, 100}, {202, 99},
+                                   {200, 98},  {199, 98},  {198, 100}, {198, 101}};
+const std::vector<Spot> kOuterRing{{200, 102}, {201, 102}, {202, 102}, {202, 100},
+                                   {202, 99},  {202, 98},  {200, 98},  {199, 98},
+                                   {198, 98},  {198, 100}, {198, 101}, {198, 102}};
 
 // One side of the first grade: a turret on every other candidate cell. The switch carries over
 // from side to side.
 void TurretSide(bool& on, bool alongX, float fixed, int32_t from, int32_t to, float angle) {
     for (int32_t v = from; v <= to; ++v) {
-        if (on) FixedTurret(alongX ? Spot{static_cast<float>(v), fixed} : Spot{fixed, static_cast<float>(v)}, 20, angle);
+        if (on)
+            FixedTurret(
+                alongX ? Spot{static_cast<float>(v), fixed} : Spot{fixed, static_cast<float>(v)},
+                20, angle);
         on = !on;
     }
 }
@@ -50,8 +66,10 @@ void TurretSide(bool& on, bool alongX, float fixed, int32_t from, int32_t to, fl
 }  // namespace
 
 void GameManager::SpawnDungeonBBox(int32_t grade) {
-    const engine::Vec3 bossPoint = pointArr[static_cast<size_t>(SceneLayout::kBossPoint)]->WorldPosition();
-    if (Boss_dungeonB* boss = Pool().SpawnBoss_dungeonB(bossPoint, grade)) player->targetList.push_back(boss);
+    const engine::Vec3 bossPoint =
+        pointArr[static_cast<size_t>(SceneLayout::kBossPoint)]->WorldPosition();
+    if (Boss_dungeonB* boss = Pool().SpawnBoss_dungeonB(bossPoint, grade))
+        player->targetList.push_back(boss);
     StopDungeonRoutine();
     switch (grade) {
         case 1:
@@ -87,7 +105,8 @@ engine::Routine GameManager::DungeonBRoutine1() {
 engine::Routine GameManager::DungeonBRoutine2() {
     co_await engine::Wait(3);
     for (Spot s : {Spot{191, 109}, Spot{209, 109}, Spot{209, 90}, Spot{191, 90}}) AimedTurret(s, 3);
-    for (float fireTime : {5.0f, 40.0f, 40.5f, 41.0f, 41.5f, 42.0f}) PlaceCannon({191, 90}, fireTime);
+    for (float fireTime : {5.0f, 40.0f, 40.5f, 41.0f, 41.5f, 42.0f})
+        PlaceCannon({191, 90}, fireTime);
 }
 
 engine::Routine GameManager::DungeonBRoutine3() {
@@ -129,7 +148,8 @@ engine::Routine GameManager::DungeonBRoutine5() {
         AimedTurret(kTop, 4);
     }
     co_await engine::Wait(0.2f);
-    for (Spot s : {Spot{200, 100}, Spot{196, 104}, Spot{204, 104}, Spot{196, 95}, Spot{204, 95}}) Pool().SpawnTrap(At(s));
+    for (Spot s : {Spot{200, 100}, Spot{196, 104}, Spot{204, 104}, Spot{196, 95}, Spot{204, 95}})
+        Pool().SpawnTrap(At(s));
     co_await engine::Wait(5);
     for (Spot s : kSevenTurrets) AimedTurret(s, 5);
     co_await engine::Wait(5);

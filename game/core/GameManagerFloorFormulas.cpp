@@ -207,7 +207,8 @@ void GameManager::ApplyBoxKillCount() {
                 std::min<int64_t>(int64_t{counts[index]} + boxKill[i], kMaxBookCount));
         }
         boxKill[i] = 0;
-        // Only this floor's rows change; every room change passes here, so the rest is not rewritten.
+        // Only this floor's rows change; every room change passes here, so the rest is not
+        // rewritten.
         SaveBookKillCount(static_cast<int32_t>(index));
     }
 }

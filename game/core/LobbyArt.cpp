@@ -26,7 +26,9 @@ uint32_t Noise(uint32_t x, uint32_t y, uint32_t seed) {
     return h ^ (h >> 16);
 }
 
-float Noise01(uint32_t x, uint32_t y, uint32_t seed) { return (Noise(x, y, seed) & 0xffff) / 65535.f; }
+float Noise01(uint32_t x, uint32_t y, uint32_t seed) {
+    return (Noise(x, y, seed) & 0xffff) / 65535.f;
+}
 
 Picture WoodTile() {
     Picture p(kTile, kTile);
@@ -42,8 +44,8 @@ Picture WoodTile() {
             const int gx = static_cast<int>(Noise01(row, g, 3) * kTile);
             b.Rect(gx, gy, 18 + static_cast<int>(Noise01(row, g, 4) * 30), 1, Shade(wood, 0.82f));
         }
-        b.Rect(0, y, kTile, 2, Shade(wood, 0.55f));            // seam
-        b.Rect(0, y + 2, kTile, 1, Shade(wood, 1.12f));        // worn edge
+        b.Rect(0, y, kTile, 2, Shade(wood, 0.55f));      // seam
+        b.Rect(0, y + 2, kTile, 1, Shade(wood, 1.12f));  // worn edge
         b.Rect(kJoints[static_cast<size_t>(row)], y, 2, kPlank, Shade(wood, 0.55f));
     }
     return p;
@@ -55,10 +57,12 @@ Picture GrassTile() {
     for (int i = 0; i < 90; ++i) {
         const float x = Noise01(i, 0, 5) * kTile, y = Noise01(i, 1, 5) * kTile;
         const float k = 0.8f + 0.45f * Noise01(i, 2, 5);
-        b.Ellipse(x, y, 3 + 4 * Noise01(i, 3, 5), 2 + 3 * Noise01(i, 4, 5), Shade(Color{0.35f, 0.58f, 0.29f, 0.6f}, k));
+        b.Ellipse(x, y, 3 + 4 * Noise01(i, 3, 5), 2 + 3 * Noise01(i, 4, 5),
+                  Shade(Color{0.35f, 0.58f, 0.29f, 0.6f}, k));
     }
     for (int i = 0; i < 26; ++i) {  // tufts of blades
-        const float x = 6 + Noise01(i, 0, 6) * (kTile - 12), y = 8 + Noise01(i, 1, 6) * (kTile - 12);
+        const float x = 6 + Noise01(i, 0, 6) * (kTile - 12),
+                    y = 8 + Noise01(i, 1, 6) * (kTile - 12);
         const Color blade{0.24f, 0.45f, 0.2f, 1};
         b.Line({x, y}, {x - 3, y - 7}, 1.6f, blade);
         b.Line({x, y}, {x + 1, y - 8}, 1.6f, blade);
@@ -107,10 +111,11 @@ Picture FlowerPot() {
     b.Ellipse(96, 90, 92, 6, Color{0, 0, 0, 0.3f});  // shadow
     for (int i = 0; i < 14; ++i) {                   // leaves over the rim
         const float x = 14 + i * 12.6f, y = 30 + 10 * Noise01(i, 0, 8);
-        b.Ellipse(x, y, 13, 10, Shade(Color{0.25f, 0.55f, 0.24f, 1}, 0.8f + 0.4f * Noise01(i, 1, 8)));
+        b.Ellipse(x, y, 13, 10,
+                  Shade(Color{0.25f, 0.55f, 0.24f, 1}, 0.8f + 0.4f * Noise01(i, 1, 8)));
     }
-    static constexpr std::array<Color, 3> kPetals = {Color{0.98f, 0.5f, 0.7f, 1}, Color{1, 0.85f, 0.3f, 1},
-                                                     Color{0.97f, 0.97f, 1, 1}};
+    static constexpr std::array<Color, 3> kPetals = {
+        Color{0.98f, 0.5f, 0.7f, 1}, Color{1, 0.85f, 0.3f, 1}, Color{0.97f, 0.97f, 1, 1}};
     for (int i = 0; i < 8; ++i) {
         const float x = 20 + i * 22.f + 6 * Noise01(i, 2, 8), y = 18 + 12 * Noise01(i, 3, 8);
         const Color petal = kPetals[static_cast<size_t>(i) % kPetals.size()];
@@ -186,9 +191,9 @@ std::vector<Vec2> Star(float cx, float cy, float outer, float inner) {
 
 // The gold ranking's badges: bronze, silver, gold, platinum, diamond and master.
 Picture Medal(int32_t tier) {
-    static constexpr std::array<Color, 6> kMetals = {Color{0.75f, 0.48f, 0.28f, 1}, Color{0.78f, 0.8f, 0.84f, 1},
-                                                     Color{0.98f, 0.78f, 0.25f, 1}, Color{0.45f, 0.85f, 0.78f, 1},
-                                                     Color{0.55f, 0.78f, 1, 1},     Color{0.72f, 0.45f, 0.95f, 1}};
+    static constexpr std::array<Color, 6> kMetals = {
+        Color{0.75f, 0.48f, 0.28f, 1}, Color{0.78f, 0.8f, 0.84f, 1}, Color{0.98f, 0.78f, 0.25f, 1},
+        Color{0.45f, 0.85f, 0.78f, 1}, Color{0.55f, 0.78f, 1, 1},    Color{0.72f, 0.45f, 0.95f, 1}};
     const Color metal = kMetals[static_cast<size_t>(std::clamp(tier, 1, 6) - 1)];
     Picture p(96, 96);
     Brush b(p);
@@ -210,14 +215,16 @@ engine::Color LobbyArt::BeaconColor(int32_t widget) {
 }
 
 std::optional<engine::Picture> LobbyArt::Paint(const ArtPath& art) {
-    if (art.folder == "RankTier" && (art.stem == "LobbyTier" || art.stem == "Tier") && art.number >= 1)
+    if (art.folder == "RankTier" && (art.stem == "LobbyTier" || art.stem == "Tier") &&
+        art.number >= 1)
         return Medal(art.number);
     if (art.folder != "Lobby") return std::nullopt;
     if (art.stem == "Beacon" && art.number >= 0) {
         const Color c = BeaconColor(art.number);
         return BeaconPad(c, Shade(c, 0.85f));
     }
-    if (art.name == "DungeonB_re") return BeaconPad(Color{0.9f, 0.2f, 0.2f, 1}, Color{0.2f, 0.02f, 0.05f, 1});
+    if (art.name == "DungeonB_re")
+        return BeaconPad(Color{0.9f, 0.2f, 0.2f, 1}, Color{0.2f, 0.02f, 0.05f, 1});
     if (art.name == "WoodTile") return WoodTile();
     if (art.name == "GrassTile") return GrassTile();
     if (art.name == "StoneTile") return StoneTile();

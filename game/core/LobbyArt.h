@@ -13,7 +13,7 @@ struct ArtPath;
 // Pictures of the hideout: floor tiles of the house, the yard and its path, the beacons' pads,
 // the flowerpot, the pedestals, the boards, the bushes and the rank badges.
 class LobbyArt {
-public:
+  public:
     static constexpr float kTileUnits = 2;  // the floor tiles' side in world units
 
     static std::optional<engine::Picture> Paint(const ArtPath& art);

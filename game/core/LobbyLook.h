@@ -17,7 +17,7 @@ class GameManager;
 // beacon's name under its pad, the board behind the motto, a doormat with the hideout's name and
 // bushes in the corners; the flowerpot and the pedestals draw by their depth.
 class LobbyLook {
-public:
+  public:
     // What a beacon of the widget switch opens, as its label reads ("가방").
     static std::string_view BeaconName(EnumWidget widget);
 

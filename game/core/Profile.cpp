@@ -10,7 +10,8 @@ namespace game {
 namespace {
 
 std::filesystem::path DefaultDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "changgo";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "changgo";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "changgo";
     return std::filesystem::current_path() / "changgo-profile";
@@ -35,7 +36,8 @@ Profile Profile::Open(const std::optional<std::filesystem::path>& dir) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     if (ec || !std::filesystem::is_directory(path))
-        throw std::runtime_error("cannot make the profile folder " + path.string() + ": " + ec.message());
+        throw std::runtime_error("cannot make the profile folder " + path.string() + ": " +
+                                 ec.message());
     return Profile(path);
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 class Profile {
-public:
+  public:
     // `dir`, or $XDG_DATA_HOME/changgo, or ~/.local/share/changgo. Throws std::runtime_error when
     // the folder cannot be made.
     static Profile Open(const std::optional<std::filesystem::path>& dir);
@@ -19,7 +19,7 @@ public:
     // The identifier of this device: read from the profile, or made once and kept there.
     std::string DeviceId() const;
 
-private:
+  private:
     explicit Profile(std::filesystem::path dir) : dir_(std::move(dir)) {}
     std::filesystem::path dir_;
 };

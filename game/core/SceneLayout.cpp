@@ -51,12 +51,19 @@ const std::vector<std::vector<Rect>> kLimitBoxes = {
     {{-10, -10, 3, 3}, {10, -10, 3, 3}, {-10, 10, 3, 3}, {10, 10, 3, 3}},
     {{-10, 5, 11, 1}, {10, 5, 11, 1}, {0, -6, 7, 1}},
     {{-8, 0, 1, 19}, {8, 0, 1, 19}},
-    {{12, 0, 1, 1}, {-12, 0, 1, 1}, {0, 12, 1, 1}, {0, -12, 1, 1},
-     {8, 8, 2, 2}, {-8, 8, 2, 2}, {8, -8, 2, 2}, {-8, -8, 2, 2}},
+    {{12, 0, 1, 1},
+     {-12, 0, 1, 1},
+     {0, 12, 1, 1},
+     {0, -12, 1, 1},
+     {8, 8, 2, 2},
+     {-8, 8, 2, 2},
+     {8, -8, 2, 2},
+     {-8, -8, 2, 2}},
 };
 
 // Portal points relative to the field centre; the first is the parent of the others.
-const std::vector<std::array<float, 2>> kPortalPoints = {{0, 19}, {-19, 19}, {19, 19}, {-19, 0}, {19, 0}};
+const std::vector<std::array<float, 2>> kPortalPoints = {
+    {0, 19}, {-19, 19}, {19, 19}, {-19, 0}, {19, 0}};
 
 struct Beacon {
     EnumWidget widget;
@@ -65,15 +72,26 @@ struct Beacon {
 // The lobby's menu beacons: the upper rows in the hall, the last three in the garden behind the
 // flowerpot.
 const std::vector<Beacon> kLobbyBeacons = {
-    {EnumWidget::INVENTORY, -108, 6},   {EnumWidget::SKILL, -104, 6},      {EnumWidget::TREASURE, -100, 6},
-    {EnumWidget::BANK, -96, 6},         {EnumWidget::STAGE, -92, 6},       {EnumWidget::MARKET, -108, 1},
-    {EnumWidget::COOKING, -104, 1},     {EnumWidget::REINFORCE, -96, 1},   {EnumWidget::DRESSROOM, -92, 1},
-    {EnumWidget::DUNGEON_A, -108, -4},  {EnumWidget::DUNGEON_B_STAGE, -104, -4}, {EnumWidget::SANDBAG, -96, -4},
-    {EnumWidget::DUMMY, -92, -4},       {EnumWidget::RANK, -104, -15},     {EnumWidget::BOOK, -100, -15},
+    {EnumWidget::INVENTORY, -108, 6},
+    {EnumWidget::SKILL, -104, 6},
+    {EnumWidget::TREASURE, -100, 6},
+    {EnumWidget::BANK, -96, 6},
+    {EnumWidget::STAGE, -92, 6},
+    {EnumWidget::MARKET, -108, 1},
+    {EnumWidget::COOKING, -104, 1},
+    {EnumWidget::REINFORCE, -96, 1},
+    {EnumWidget::DRESSROOM, -92, 1},
+    {EnumWidget::DUNGEON_A, -108, -4},
+    {EnumWidget::DUNGEON_B_STAGE, -104, -4},
+    {EnumWidget::SANDBAG, -96, -4},
+    {EnumWidget::DUMMY, -92, -4},
+    {EnumWidget::RANK, -104, -15},
+    {EnumWidget::BOOK, -100, -15},
     {EnumWidget::DUNGEON_A_AUTOCLEAR, -96, -15},
 };
 
-engine::Node& Child(engine::Scene& scene, const std::string& name, engine::Node* parent, float x, float y) {
+engine::Node& Child(engine::Scene& scene, const std::string& name, engine::Node* parent, float x,
+                    float y) {
     engine::Node& n = scene.CreateNode(name, parent);
     n.SetWorldPosition({x, y, 0});
     return n;
@@ -85,8 +103,8 @@ void Solid(engine::Scene& scene, engine::Node* parent, const Rect& r, const std:
     engine::Node& n = Child(scene, name, parent, r.x, r.y);
     n.layer = SceneLayout::kObstacleLayer;
     n.AddComponent<engine::BoxCollider>().size = {r.width, r.height};
-    n.AddComponent<engine::SpriteRenderer>("Sprite/Field/Wall", engine::Vec2{r.width, r.height}).sortingOrder =
-        -static_cast<int32_t>(r.y - r.height / 2);
+    n.AddComponent<engine::SpriteRenderer>("Sprite/Field/Wall", engine::Vec2{r.width, r.height})
+        .sortingOrder = -static_cast<int32_t>(r.y - r.height / 2);
 }
 
 // An opening in a wall, from one x to another.
@@ -95,8 +113,8 @@ struct Door {
 };
 
 // A wall along x from `left` to `right` at height y, with an opening where a door is given.
-void HorizontalWall(engine::Scene& scene, engine::Node* parent, float left, float right, float y, Door door,
-                    const std::string& name) {
+void HorizontalWall(engine::Scene& scene, engine::Node* parent, float left, float right, float y,
+                    Door door, const std::string& name) {
     if (door.to <= door.from) {
         Solid(scene, parent, {(left + right) / 2, y, right - left, 1}, name);
         return;
@@ -106,8 +124,8 @@ void HorizontalWall(engine::Scene& scene, engine::Node* parent, float left, floa
 }
 
 // A floor and four walls around a room whose inside spans the given rectangle.
-void RoomBounds(engine::Scene& scene, engine::Node* parent, float left, float bottom, float right, float top,
-                Door topDoor = {}, Door bottomDoor = {}) {
+void RoomBounds(engine::Scene& scene, engine::Node* parent, float left, float bottom, float right,
+                float top, Door topDoor = {}, Door bottomDoor = {}) {
     float w = right - left, h = top - bottom;
     float cx = (left + right) / 2, cy = (bottom + top) / 2;
     Child(scene, "Floor", parent, cx, cy)
@@ -119,8 +137,8 @@ void RoomBounds(engine::Scene& scene, engine::Node* parent, float left, float bo
     Solid(scene, parent, {right + 0.5f, cy, 1, h + 2}, "WallRight");
 }
 
-engine::Node& Passage(engine::Scene& scene, const std::string& name, engine::Node* parent, float x, float y,
-                      float size) {
+engine::Node& Passage(engine::Scene& scene, const std::string& name, engine::Node* parent, float x,
+                      float y, float size) {
     engine::Node& n = Child(scene, name, parent, x, y);
     n.layer = SceneLayout::kPassageLayer;
     auto& c = n.AddComponent<engine::BoxCollider>();
@@ -130,10 +148,11 @@ engine::Node& Passage(engine::Scene& scene, const std::string& name, engine::Nod
 }
 
 // A passage that shows where it is.
-engine::Node& VisiblePassage(engine::Scene& scene, const std::string& name, engine::Node* parent, float x, float y,
-                             float size, const std::string& sprite) {
+engine::Node& VisiblePassage(engine::Scene& scene, const std::string& name, engine::Node* parent,
+                             float x, float y, float size, const std::string& sprite) {
     engine::Node& n = Passage(scene, name, parent, x, y, size);
-    n.AddComponent<engine::SpriteRenderer>(sprite, engine::Vec2{size, size}).sortingOrder = kFloorOrder + 1;
+    n.AddComponent<engine::SpriteRenderer>(sprite, engine::Vec2{size, size}).sortingOrder =
+        kFloorOrder + 1;
     return n;
 }
 
@@ -169,7 +188,8 @@ void SceneLayout::BuildPoints(engine::Scene& scene, GameManager& gm) {
 void SceneLayout::BuildStageField(engine::Scene& scene, GameManager& gm) {
     engine::Node& field = scene.CreateNode("StageField");
     engine::Node& floor = Child(scene, "StageFloor", &field, 0, 0);
-    floor.AddComponent<engine::SpriteRenderer>("Sprite/Stage/Floor", engine::Vec2{45, 45}).sortingOrder = -10000;
+    floor.AddComponent<engine::SpriteRenderer>("Sprite/Stage/Floor", engine::Vec2{45, 45})
+        .sortingOrder = -10000;
     gm.stageFloorSpr = &floor;
 
     // Nothing is ever placed where the character arrives or where the portal may stand.
@@ -188,13 +208,15 @@ void SceneLayout::BuildStageField(engine::Scene& scene, GameManager& gm) {
         gm.limitBoxArr.push_back(&set);
     }
 
-    engine::Node& box = Child(scene, "NextStagePortalBox", &field, kPortalPoints[0][0], kPortalPoints[0][1]);
+    engine::Node& box =
+        Child(scene, "NextStagePortalBox", &field, kPortalPoints[0][0], kPortalPoints[0][1]);
     for (size_t i = 1; i < kPortalPoints.size(); ++i) {
-        Child(scene, "PortalPoint" + std::to_string(i), &box, kPortalPoints[i][0], kPortalPoints[i][1]);
+        Child(scene, "PortalPoint" + std::to_string(i), &box, kPortalPoints[i][0],
+              kPortalPoints[i][1]);
     }
     gm.nextStagePortalBox = &box;
-    engine::Node& portal = VisiblePassage(scene, "NextStagePortal", &field, kPortalPoints[0][0], kPortalPoints[0][1],
-                                          0.8f, "Sprite/Field/Portal");
+    engine::Node& portal = VisiblePassage(scene, "NextStagePortal", &field, kPortalPoints[0][0],
+                                          kPortalPoints[0][1], 0.8f, "Sprite/Field/Portal");
     portal.AddComponent<NextStagePortal>();
     portal.SetActive(false);
     gm.nextStagePortal = &portal;
@@ -216,8 +238,10 @@ void SceneLayout::BuildLobby(engine::Scene& scene, GameManager& gm) {
     gm.treasureBox.clear();
     gm.treasureImg.clear();
     for (int32_t k = 0; k < 5; ++k) {
-        engine::Node& pedestal = Child(scene, "TreasureBox" + std::to_string(k), &lobby, -104 + 2.0f * k, 9.5f);
-        pedestal.AddComponent<engine::SpriteRenderer>("Sprite/Lobby/Pedestal", engine::Vec2{1, 0.6f});
+        engine::Node& pedestal =
+            Child(scene, "TreasureBox" + std::to_string(k), &lobby, -104 + 2.0f * k, 9.5f);
+        pedestal.AddComponent<engine::SpriteRenderer>("Sprite/Lobby/Pedestal",
+                                                      engine::Vec2{1, 0.6f});
         engine::Node& img = Child(scene, "TreasureImg", &pedestal, -104 + 2.0f * k, 10);
         img.AddComponent<engine::SpriteRenderer>();
         pedestal.SetActive(false);
@@ -236,7 +260,8 @@ void SceneLayout::BuildLobby(engine::Scene& scene, GameManager& gm) {
     mottoText.color = engine::Color{1, 0.95f, 0.8f, 1};
     gm.mottoTxt = &motto;
 
-    engine::Node& re = VisiblePassage(scene, "DungeonB_re", &lobby, -100, -1, 1.2f, "Sprite/Lobby/DungeonB_re");
+    engine::Node& re =
+        VisiblePassage(scene, "DungeonB_re", &lobby, -100, -1, 1.2f, "Sprite/Lobby/DungeonB_re");
     re.AddComponent<OpenWidget>().enumWidget = EnumWidget::DUNGEON_B_RE;
     re.SetActive(false);
     gm.dungeonB_re = &re;
@@ -269,7 +294,8 @@ void SceneLayout::BuildSideRooms(engine::Scene& scene, GameManager& gm) {
 void SceneLayout::BuildTunnelRoom(engine::Scene& scene, GameManager& gm) {
     engine::Node& room = scene.CreateNode("TunnelRoom");
     RoomBounds(scene, &room, -5, 92, 5, 102);
-    engine::Node& exit = VisiblePassage(scene, "TunnelLeaveTeleport", &room, -4, 92.5f, 0.8f, "Sprite/Field/Teleport");
+    engine::Node& exit = VisiblePassage(scene, "TunnelLeaveTeleport", &room, -4, 92.5f, 0.8f,
+                                        "Sprite/Field/Teleport");
     Teleport& t = exit.AddComponent<Teleport>();
     t.isTunnel = true;
     t.isSound = true;

@@ -21,7 +21,7 @@ class GameManager;
 // lobby around (-100, 0); training room around (-100, 60); cave column from (100, 0) down to
 // (100, -69); tunnel room x -3 … 3, y 96 … 100; boss arena x 191 … 209, y 90 … 110.
 class SceneLayout {
-public:
+  public:
     // Physics layers.
     static constexpr int32_t kObstacleLayer = 8;  // walls, obstacle sets, room bounds, arrival pad
     static constexpr int32_t kPlayerLayer = 9;
@@ -49,7 +49,7 @@ public:
     // Makes every fixed scene object and hands them to the game manager's fields.
     static void Build(engine::Scene& scene, GameManager& gm);
 
-private:
+  private:
     static void BuildPoints(engine::Scene& scene, GameManager& gm);
     static void BuildStageField(engine::Scene& scene, GameManager& gm);
     static void BuildLobby(engine::Scene& scene, GameManager& gm);

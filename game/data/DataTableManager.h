@@ -15,7 +15,7 @@ namespace game {
 // Holds every fixed game table, built at once when the object is created and read-only after.
 // Rows are read by index; the record's per-row lists and the item codes use the same index.
 class DataTableManager : public engine::Component, public engine::Singleton<DataTableManager> {
-public:
+  public:
     std::vector<WeaponDT> weaponDT;
     std::vector<NecklaceDT> necklaceDT;
     std::vector<EtcDT> etcDT;

@@ -101,7 +101,8 @@ void CloudAuth::PlatformSignIn(OnDone onDone) {
         onDone(false);
         return;
     }
-    Post(authBase_ + "/idp/v1/accounts", engine::HttpRequest::Json("POST", "", nlohmann::json::object()),
+    Post(authBase_ + "/idp/v1/accounts",
+         engine::HttpRequest::Json("POST", "", nlohmann::json::object()),
          [this, onDone = std::move(onDone)](const engine::HttpResponse& r) {
              const auto j = ParseObject(r);
              account_ = Text(j, "account");
@@ -140,7 +141,8 @@ void CloudAuth::CloudSignIn(OnDone onDone) {
              uid_ = uid;
              idToken_ = token;
              refreshToken_ = Text(j, "refreshToken");
-             isNewUser_ = j.contains("isNewUser") && j["isNewUser"].is_boolean() && j["isNewUser"].get<bool>();
+             isNewUser_ = j.contains("isNewUser") && j["isNewUser"].is_boolean() &&
+                          j["isNewUser"].get<bool>();
              tokenTime_ = std::chrono::steady_clock::now();
              onDone(true);
          });
@@ -158,7 +160,8 @@ void CloudAuth::Refresh(OnDone onDone) {
                  return;
              }
              idToken_ = token;
-             if (const std::string next = Text(j, "refresh_token"); !next.empty()) refreshToken_ = next;
+             if (const std::string next = Text(j, "refresh_token"); !next.empty())
+                 refreshToken_ = next;
              tokenTime_ = std::chrono::steady_clock::now();
              onDone(true);
          });

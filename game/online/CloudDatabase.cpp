@@ -25,8 +25,7 @@ std::vector<std::string> SplitPath(const std::string& path) {
 }
 
 // Puts value at the relative path inside root; null removes, and emptied objects go with it.
-void SetAt(Json& root, const std::vector<std::string>& keys, size_t at,
-           const Json& value) {
+void SetAt(Json& root, const std::vector<std::string>& keys, size_t at, const Json& value) {
     if (at == keys.size()) {
         root = value;
         return;
@@ -86,7 +85,8 @@ std::string CloudDatabase::Url(const Path& path, const std::string& query) const
     for (const auto& key : path) url += "/" + engine::UrlEncode(key);
     url += ".json";
     std::string q = query;
-    if (!token_.empty()) q += (q.empty() ? "" : "&") + std::string("auth=") + engine::UrlEncode(token_);
+    if (!token_.empty())
+        q += (q.empty() ? "" : "&") + std::string("auth=") + engine::UrlEncode(token_);
     if (!q.empty()) url += "?" + q;
     return url;
 }
@@ -99,7 +99,8 @@ void CloudDatabase::Read(const Path& path, std::string query, OnResult onResult)
     queue_.push_back([this, url = Url(path, query), onResult = std::move(onResult)]() mutable {
         auto id = std::make_shared<engine::Http::RequestId>(0);
         *id = http_.Send(engine::HttpRequest::Json("GET", url, nullptr),
-                         [this, id, alive = alive_, onResult = std::move(onResult)](const engine::HttpResponse& r) {
+                         [this, id, alive = alive_,
+                          onResult = std::move(onResult)](const engine::HttpResponse& r) {
                              if (!*alive) return;
                              outstanding_.erase(*id);
                              Result result;
@@ -115,27 +116,31 @@ void CloudDatabase::Read(const Path& path, std::string query, OnResult onResult)
     Pump();
 }
 
-void CloudDatabase::Get(const Path& path, OnResult onResult) { Read(path, "", std::move(onResult)); }
+void CloudDatabase::Get(const Path& path, OnResult onResult) {
+    Read(path, "", std::move(onResult));
+}
 
 void CloudDatabase::GetLastByValue(const Path& path, int32_t limit, OnResult onResult) {
-    Read(path, "orderBy=" + engine::UrlEncode("\"$value\"") + "&limitToLast=" + std::to_string(limit),
+    Read(path,
+         "orderBy=" + engine::UrlEncode("\"$value\"") + "&limitToLast=" + std::to_string(limit),
          std::move(onResult));
 }
 
 void CloudDatabase::Write(const std::string& method, const Path& path, std::string body) {
     if (!ValidPath(path)) return;
-    queue_.push_back([this, method, url = Url(path, "print=silent"), body = std::move(body)]() mutable {
-        writing_ = true;
-        auto id = std::make_shared<engine::Http::RequestId>(0);
-        *id = http_.Send(engine::HttpRequest::JsonText(method, url, std::move(body)),
-                         [this, id, alive = alive_](const engine::HttpResponse&) {
-                             if (!*alive) return;
-                             outstanding_.erase(*id);
-                             writing_ = false;
-                             Pump();
-                         });
-        Track(*id);
-    });
+    queue_.push_back(
+        [this, method, url = Url(path, "print=silent"), body = std::move(body)]() mutable {
+            writing_ = true;
+            auto id = std::make_shared<engine::Http::RequestId>(0);
+            *id = http_.Send(engine::HttpRequest::JsonText(method, url, std::move(body)),
+                             [this, id, alive = alive_](const engine::HttpResponse&) {
+                                 if (!*alive) return;
+                                 outstanding_.erase(*id);
+                                 writing_ = false;
+                                 Pump();
+                             });
+            Track(*id);
+        });
     Pump();
 }
 
@@ -151,13 +156,17 @@ std::string CloudDatabase::Text(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void CloudDatabase::Set(const Path& path, const Json& value) { Write("PUT", path, Text(value)); }
+void CloudDatabase::Set(const Path& path, const Json& value) {
+    Write("PUT", path, Text(value));
+}
 
 void CloudDatabase::Update(const Path& path, const Json& children) {
     Write("PATCH", path, Text(children));
 }
 
-void CloudDatabase::Remove(const Path& path) { Write("DELETE", path, ""); }
+void CloudDatabase::Remove(const Path& path) {
+    Write("DELETE", path, "");
+}
 
 void CloudDatabase::Watch(const Path& path, std::function<void(const Json&)> onValue) {
     if (!ValidPath(path)) return;

@@ -25,8 +25,8 @@ class CloudDatabase {
     // Keys keep the order they were written in, as the records' JSON wants.
     using Json = nlohmann::ordered_json;
     struct Result {
-        bool ok = false;         // false: no answer, an error status, or a body that is not JSON
-        Json value;              // null when nothing is stored at the path
+        bool ok = false;  // false: no answer, an error status, or a body that is not JSON
+        Json value;       // null when nothing is stored at the path
     };
     using OnResult = std::function<void(const Result&)>;
     // Runs fn after the given seconds (game time), for reconnecting watches.

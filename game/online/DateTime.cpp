@@ -15,7 +15,8 @@ bool ValidDate(int64_t y, int64_t m, int64_t d) {
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
     int64_t ny = 0;
     int32_t nm = 0, nd = 0;
-    engine::CivilFromDays(engine::DaysFromCivil(y, static_cast<int32_t>(m), static_cast<int32_t>(d)), ny, nm, nd);
+    engine::CivilFromDays(
+        engine::DaysFromCivil(y, static_cast<int32_t>(m), static_cast<int32_t>(d)), ny, nm, nd);
     return ny == y && nm == m && nd == d;
 }
 
@@ -39,8 +40,12 @@ DateTime DateTime::KoreaFromUnix(int64_t unixSeconds) {
     int64_t year = 0;
     int32_t month = 0, day = 0;
     engine::CivilFromDays(days, year, month, day);
-    return DateTime{static_cast<int32_t>(year), month, day, static_cast<int32_t>(rest / 3600),
-                    static_cast<int32_t>(rest / 60 % 60), static_cast<int32_t>(rest % 60)};
+    return DateTime{static_cast<int32_t>(year),
+                    month,
+                    day,
+                    static_cast<int32_t>(rest / 3600),
+                    static_cast<int32_t>(rest / 60 % 60),
+                    static_cast<int32_t>(rest % 60)};
 }
 
 std::optional<DateTime> DateTime::KoreaFromHttpDate(std::string_view header) {
@@ -75,7 +80,9 @@ DateTime DateTime::FromTimeString(std::string_view text) {
     return clockOk && ValidDate(t.year, t.month, t.day) ? t : Min();
 }
 
-int64_t DateTime::DayNumber() const { return engine::DaysFromCivil(year, month, day); }
+int64_t DateTime::DayNumber() const {
+    return engine::DaysFromCivil(year, month, day);
+}
 
 int64_t DateTime::FieldSeconds() const {
     return DayNumber() * 86400 + int64_t{hour} * 3600 + int64_t{minute} * 60 + second;

@@ -24,7 +24,9 @@ void FirebaseManager::Awake() {
     stringB2.clear();
 }
 
-void FirebaseManager::OnDestroy() { *alive_ = false; }
+void FirebaseManager::OnDestroy() {
+    *alive_ = false;
+}
 
 void FirebaseManager::Configure(OnlineSettings settings) {
     settings_ = std::move(settings);
@@ -33,11 +35,13 @@ void FirebaseManager::Configure(OnlineSettings settings) {
         scene().ReportError("FirebaseManager: the scene has no http service");
         return;
     }
-    const std::string& authUrl = settings_.authUrl.empty() ? settings_.databaseUrl : settings_.authUrl;
+    const std::string& authUrl =
+        settings_.authUrl.empty() ? settings_.databaseUrl : settings_.authUrl;
     serverURL = settings_.timeUrl.empty() ? settings_.databaseUrl + "/time" : settings_.timeUrl;
     auth_ = std::make_unique<CloudAuth>(*http, authUrl, settings_.apiKey, settings_.accountFile);
     db_ = std::make_unique<CloudDatabase>(*http, settings_.databaseUrl);
-    db_->SetScheduler([this](float seconds, std::function<void()> fn) { Invoke(std::move(fn), seconds); });
+    db_->SetScheduler(
+        [this](float seconds, std::function<void()> fn) { Invoke(std::move(fn), seconds); });
 }
 
 const std::string& FirebaseManager::uid() const {
@@ -55,14 +59,15 @@ void FirebaseManager::RequestServerTime(std::function<void(bool ok)> onDone) {
     }
     ++timeRequests_;
     // Any answer carries the time, an error status included; only no answer at all fails.
-    http->Send(engine::HttpRequest::Get(serverURL), [this, alive = alive_, onDone = std::move(onDone)](
-                                                        const engine::HttpResponse& r) {
-        if (!*alive) return;
-        --timeRequests_;
-        const auto now = r.answered() ? DateTime::KoreaFromHttpDate(r.Header("date")) : std::nullopt;
-        if (now) time = *now;
-        onDone(now.has_value());
-    });
+    http->Send(engine::HttpRequest::Get(serverURL),
+               [this, alive = alive_, onDone = std::move(onDone)](const engine::HttpResponse& r) {
+                   if (!*alive) return;
+                   --timeRequests_;
+                   const auto now =
+                       r.answered() ? DateTime::KoreaFromHttpDate(r.Header("date")) : std::nullopt;
+                   if (now) time = *now;
+                   onDone(now.has_value());
+               });
 }
 
 engine::Routine FirebaseManager::LoadServerTimeCor() {
@@ -101,8 +106,10 @@ void FirebaseManager::Request(const std::function<void(CloudDatabase::OnResult)>
     });
 }
 
-void FirebaseManager::Read(const CloudDatabase::Path& path, std::function<bool(const Json&)> store) {
-    Request([&](CloudDatabase::OnResult onResult) { db_->Get(path, std::move(onResult)); }, std::move(store));
+void FirebaseManager::Read(const CloudDatabase::Path& path,
+                           std::function<bool(const Json&)> store) {
+    Request([&](CloudDatabase::OnResult onResult) { db_->Get(path, std::move(onResult)); },
+            std::move(store));
 }
 
 CloudDatabase::Path FirebaseManager::PlayerPath(std::vector<std::string> children) const {
@@ -176,9 +183,15 @@ void FirebaseManager::ReadRank(const std::string& board) {
     });
 }
 
-void FirebaseManager::LoadGoldRank() { ReadRank("gold"); }
-void FirebaseManager::LoadSandbagRank() { ReadRank("sandbag"); }
-void FirebaseManager::LoadHighSandbagRank() { ReadRank("highSandbag"); }
+void FirebaseManager::LoadGoldRank() {
+    ReadRank("gold");
+}
+void FirebaseManager::LoadSandbagRank() {
+    ReadRank("sandbag");
+}
+void FirebaseManager::LoadHighSandbagRank() {
+    ReadRank("highSandbag");
+}
 
 void FirebaseManager::LoadPost() {
     Read({"list", "postMail", "postInfo"}, [this](const Json& value) {
@@ -197,7 +210,8 @@ void FirebaseManager::AddChanged_Onoff() {
 
 void FirebaseManager::HandleValueChanged(const Json& value) {
     // Anything but a boolean (the key removed, a typo) reads as the record's default: off.
-    if (GameManager::instance) GameManager::instance->server.onoff = value.is_boolean() && value.get<bool>();
+    if (GameManager::instance)
+        GameManager::instance->server.onoff = value.is_boolean() && value.get<bool>();
 }
 
 }  // namespace game

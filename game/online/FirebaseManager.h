@@ -21,8 +21,8 @@ namespace game {
 struct OnlineSettings {
     std::string databaseUrl;  // the realtime database
     std::string authUrl;      // the account service; "" = the database's address
-    std::string timeUrl;      // any address whose answer carries a Date header; "" = <database>/time
-    std::string apiKey;       // the account service's key (the embedded cloud checks none)
+    std::string timeUrl;  // any address whose answer carries a Date header; "" = <database>/time
+    std::string apiKey;   // the account service's key (the embedded cloud checks none)
     std::string accountFile;  // the platform account kept on this machine
     std::string storeUrl = "market://details?id=com.changgo.game";  // opened by the update dialog
 };
@@ -143,7 +143,8 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
     void SetHighSandbagRank(int64_t damage);
     // The stored leaderboard caches after a rename.
     void ChangeGoldRankNickname(const std::string& preNickname, const std::string& changeNickname);
-    void ChangeSandbagRankNickname(const std::string& preNickname, const std::string& changeNickname);
+    void ChangeSandbagRankNickname(const std::string& preNickname,
+                                   const std::string& changeNickname);
 
     // --- Fields, in the game's order. `instance` comes from engine::Singleton.
     std::string serverURL;
@@ -182,11 +183,13 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
                     std::function<void()> onBtn);
     void OnCoverSubmit(const std::string& nickname);
     // The "_"-joined keys with the first key equal to `from` replaced by `to`.
-    static std::string ReplaceFirstKey(const std::string& keys, const std::string& from, const std::string& to);
+    static std::string ReplaceFirstKey(const std::string& keys, const std::string& from,
+                                       const std::string& to);
 
     // The read pattern: the path's value goes to `store` when the read succeeds; `store` says
     // whether the value was usable.
-    void Request(const std::function<void(CloudDatabase::OnResult)>& start, std::function<bool(const Json&)> store);
+    void Request(const std::function<void(CloudDatabase::OnResult)>& start,
+                 std::function<bool(const Json&)> store);
     void Read(const CloudDatabase::Path& path, std::function<bool(const Json&)> store);
     void ReadRank(const std::string& board);
     CloudDatabase::Path PlayerPath(std::vector<std::string> children = {}) const;
@@ -204,7 +207,7 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
     bool isWatchingOnoff_ = false;
     engine::RoutineHandle nameCor_;  // account creation, rename, restore or device move
     engine::RoutineHandle refreshCor_;
-    int32_t timeRequests_ = 0;       // server-time fetches in flight
+    int32_t timeRequests_ = 0;                                    // server-time fetches in flight
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed
 };
 

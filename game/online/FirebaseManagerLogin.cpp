@@ -26,7 +26,8 @@ constexpr int32_t kPurchaseSound = 4;
 constexpr const char* kMaintenance = "점검 중입니다";
 constexpr const char* kThirdDevice = "기기이동은 본계정의 인게임에서\n기기이동 체크가 필요합니다";
 constexpr const char* kRestorePrompt =
-    "기기이동 실패 시 <복구>를 누르시면 현재기기로 다시 복구가 가능합니다.\n아니라면 데이터가 손실될 수 있으니\n다른 "
+    "기기이동 실패 시 <복구>를 누르시면 현재기기로 다시 복구가 가능합니다.\n아니라면 데이터가 "
+    "손실될 수 있으니\n다른 "
     "기기에서 <기기이동>을 눌러주시기 바랍니다";
 constexpr const char* kMoveDone = "기기이동이 완료되었습니다";
 constexpr const char* kNoCoin = "금괴가 부족합니다";
@@ -47,8 +48,8 @@ void ShowLoading(bool shown) {
 
 }  // namespace
 
-void FirebaseManager::ShowDialog(const std::string& text, const std::string& button, bool isCancelBtn,
-                                 std::function<void()> onBtn) {
+void FirebaseManager::ShowDialog(const std::string& text, const std::string& button,
+                                 bool isCancelBtn, std::function<void()> onBtn) {
     if (!Message::instance) {
         scene().ReportError("FirebaseManager: no dialog for \"" + text + "\"");
         return;
@@ -109,7 +110,8 @@ void FirebaseManager::LoginFailed(const std::string& explain) {
 void FirebaseManager::LoginFailed_moveUpdate() {
     EnumLoginCor.Stop();
     EnumLoginCor = {};
-    ShowDialog("새로운 업데이트가 나왔습니다", "업데이트", false, [this] { LoginFailed_moveUpdate_(); });
+    ShowDialog("새로운 업데이트가 나왔습니다", "업데이트", false,
+               [this] { LoginFailed_moveUpdate_(); });
 }
 
 void FirebaseManager::LoginFailed_moveUpdate_() {
@@ -193,7 +195,8 @@ void FirebaseManager::CountReload(int32_t limit) {
 
 // --- The device transfer.
 
-engine::Routine FirebaseManager::TakeOverCor(std::string failText, int32_t reloadLimit, bool isOldDevice) {
+engine::Routine FirebaseManager::TakeOverCor(std::string failText, int32_t reloadLimit,
+                                             bool isOldDevice) {
     GameManager* gm = GameManager::instance;
     if (!gm) co_return;
     LoadPlayerDT();
@@ -228,7 +231,8 @@ engine::Routine FirebaseManager::MoveDeviceCor() {
     SetIsChangingDevice(true);
     co_await engine::Wait(kMoveDeviceSeconds);
     ShowLoading(false);
-    ShowDialog("게임을 종료하겠습니다\n이동할 기기로 접속해 주세요", "종료", false, [] { QuitGame(); });
+    ShowDialog("게임을 종료하겠습니다\n이동할 기기로 접속해 주세요", "종료", false,
+               [] { QuitGame(); });
 }
 
 // --- Account creation.
@@ -343,23 +347,30 @@ engine::Routine FirebaseManager::ReNicknameCor(std::string nickname, OnRename on
     ShowDialog("이름이 변경되었습니다", "확인", false, nullptr);
 }
 
-void FirebaseManager::ChangeGoldRankNickname(const std::string& preNickname, const std::string& changeNickname) {
+void FirebaseManager::ChangeGoldRankNickname(const std::string& preNickname,
+                                             const std::string& changeNickname) {
     GameManager* gm = GameManager::instance;
-    if (gm) gm->SaveGoldRankKey(ReplaceFirstKey(gm->LoadGoldRankKey(), preNickname, changeNickname));
+    if (gm)
+        gm->SaveGoldRankKey(ReplaceFirstKey(gm->LoadGoldRankKey(), preNickname, changeNickname));
 }
 
-void FirebaseManager::ChangeSandbagRankNickname(const std::string& preNickname, const std::string& changeNickname) {
+void FirebaseManager::ChangeSandbagRankNickname(const std::string& preNickname,
+                                                const std::string& changeNickname) {
     GameManager* gm = GameManager::instance;
-    if (gm) gm->SaveSandbagRankKey(ReplaceFirstKey(gm->LoadSandbagRankKey(), preNickname, changeNickname));
+    if (gm)
+        gm->SaveSandbagRankKey(
+            ReplaceFirstKey(gm->LoadSandbagRankKey(), preNickname, changeNickname));
 }
 
-std::string FirebaseManager::ReplaceFirstKey(const std::string& keys, const std::string& from, const std::string& to) {
+std::string FirebaseManager::ReplaceFirstKey(const std::string& keys, const std::string& from,
+                                             const std::string& to) {
     std::string out;
     bool replaced = false;
     size_t start = 0;
     while (true) {
         const size_t end = keys.find('_', start);
-        std::string key = keys.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string key =
+            keys.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!replaced && key == from) {
             key = to;
             replaced = true;

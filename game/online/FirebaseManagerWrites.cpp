@@ -11,7 +11,9 @@ namespace game {
 namespace {
 
 // The record to write, or none when the game has no GameManager.
-PlayerDT* Record() { return GameManager::instance ? &GameManager::instance->record() : nullptr; }
+PlayerDT* Record() {
+    return GameManager::instance ? &GameManager::instance->record() : nullptr;
+}
 
 }  // namespace
 
@@ -72,16 +74,17 @@ void FirebaseManager::SetPlayerNickname() {
     if (const PlayerDT* r = Record()) SetPlayerKey("nickname", r->nickname);
 }
 
-
 void FirebaseManager::SetArmedCustom(int32_t customIndex) {
     const PlayerDT* r = Record();
-    if (!r || !db_ || customIndex < 0 || static_cast<size_t>(customIndex) >= r->armedCustom.size()) return;
+    if (!r || !db_ || customIndex < 0 || static_cast<size_t>(customIndex) >= r->armedCustom.size())
+        return;
     db_->Set(PlayerPath({"armedCustom", std::to_string(customIndex)}), r->armedCustom[customIndex]);
 }
 
 void FirebaseManager::SetJewelCount(int32_t jewelIndex) {
     const PlayerDT* r = Record();
-    if (!r || !db_ || jewelIndex < 0 || static_cast<size_t>(jewelIndex) >= r->jewelCount.size()) return;
+    if (!r || !db_ || jewelIndex < 0 || static_cast<size_t>(jewelIndex) >= r->jewelCount.size())
+        return;
     db_->Set(PlayerPath({"jewelCount", std::to_string(jewelIndex)}), r->jewelCount[jewelIndex]);
 }
 
@@ -106,13 +109,27 @@ void FirebaseManager::SetPreDeviceID() {
     if (GameManager::instance) SetUserInfoKey("preDeviceID", GameManager::instance->deviceID);
 }
 
-void FirebaseManager::ResetPreDevice() { SetUserInfoKey("preDeviceID", ""); }
-void FirebaseManager::SetIsChangingDevice(bool isEnable) { SetUserInfoKey("isChangingDevice", isEnable); }
-void FirebaseManager::SetDailyTime(const DateTime& dateTime) { SetUserInfoKey("dailyTime", ConvertTime(dateTime)); }
-void FirebaseManager::SetSaveTime(const std::string& timeString) { SetUserInfoKey("saveTime", timeString); }
-void FirebaseManager::SetReloadCount(int32_t count) { SetUserInfoKey("reloadCount", count); }
-void FirebaseManager::SetReloadTime(const std::string& timeString) { SetUserInfoKey("reloadTime", timeString); }
-void FirebaseManager::SetPostIndex(int32_t index) { SetUserInfoKey("postIndex", index); }
+void FirebaseManager::ResetPreDevice() {
+    SetUserInfoKey("preDeviceID", "");
+}
+void FirebaseManager::SetIsChangingDevice(bool isEnable) {
+    SetUserInfoKey("isChangingDevice", isEnable);
+}
+void FirebaseManager::SetDailyTime(const DateTime& dateTime) {
+    SetUserInfoKey("dailyTime", ConvertTime(dateTime));
+}
+void FirebaseManager::SetSaveTime(const std::string& timeString) {
+    SetUserInfoKey("saveTime", timeString);
+}
+void FirebaseManager::SetReloadCount(int32_t count) {
+    SetUserInfoKey("reloadCount", count);
+}
+void FirebaseManager::SetReloadTime(const std::string& timeString) {
+    SetUserInfoKey("reloadTime", timeString);
+}
+void FirebaseManager::SetPostIndex(int32_t index) {
+    SetUserInfoKey("postIndex", index);
+}
 
 void FirebaseManager::SetSandbagCount(int32_t count) {
     userInfo.sandbagCount = count;
@@ -129,12 +146,24 @@ void FirebaseManager::SetSandbagMaxDamage(int64_t damage) {
     SetUserInfoKey("sandbagMaxDamage", damage);
 }
 
-void FirebaseManager::SetReProduct1(int32_t value) { SetUserInfoKey("reProduct1", value); }
-void FirebaseManager::SetReProduct2(int32_t value) { SetUserInfoKey("reProduct2", value); }
-void FirebaseManager::SetReProduct3(int32_t value) { SetUserInfoKey("reProduct3", value); }
-void FirebaseManager::SetReProduct4(int32_t value) { SetUserInfoKey("reProduct4", value); }
-void FirebaseManager::SetReProduct5(int32_t value) { SetUserInfoKey("reProduct5", value); }
-void FirebaseManager::SetIsHighSandbag(bool isEnable) { SetUserInfoKey("isHighSandbag", isEnable); }
+void FirebaseManager::SetReProduct1(int32_t value) {
+    SetUserInfoKey("reProduct1", value);
+}
+void FirebaseManager::SetReProduct2(int32_t value) {
+    SetUserInfoKey("reProduct2", value);
+}
+void FirebaseManager::SetReProduct3(int32_t value) {
+    SetUserInfoKey("reProduct3", value);
+}
+void FirebaseManager::SetReProduct4(int32_t value) {
+    SetUserInfoKey("reProduct4", value);
+}
+void FirebaseManager::SetReProduct5(int32_t value) {
+    SetUserInfoKey("reProduct5", value);
+}
+void FirebaseManager::SetIsHighSandbag(bool isEnable) {
+    SetUserInfoKey("isHighSandbag", isEnable);
+}
 
 void FirebaseManager::SetProduct(int32_t index, bool isEnable) {
     if (index < 0 || !db_) return;
@@ -151,7 +180,8 @@ void FirebaseManager::RemoveNickname(const std::string& nickname) {
     if (db_) db_->Remove({"list", "nickname", nickname});
 }
 
-void FirebaseManager::SetRankEntry(const std::string& board, const std::string& nickname, int64_t value) {
+void FirebaseManager::SetRankEntry(const std::string& board, const std::string& nickname,
+                                   int64_t value) {
     if (db_) db_->Set({"list", "rank", board, nickname}, value);
 }
 

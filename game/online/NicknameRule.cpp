@@ -11,7 +11,11 @@ namespace {
 bool Decode(std::string_view s, std::vector<char32_t>& out) {
     for (size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
-        size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        size_t len = b < 0x80           ? 1
+                     : (b >> 5) == 0x6  ? 2
+                     : (b >> 4) == 0xE  ? 3
+                     : (b >> 3) == 0x1E ? 4
+                                        : 0;
         if (len == 0 || i + len > s.size()) return false;
         char32_t c = len == 1 ? b : b & (0x7F >> len);
         for (size_t k = 1; k < len; ++k) {
@@ -59,10 +63,14 @@ NicknameRule::EnumResult NicknameRule::Check(std::string_view nicknameUtf8) {
 
 std::string NicknameRule::Message(EnumResult result) {
     switch (result) {
-        case EnumResult::TOO_SHORT: return "이름이 너무 짧습니다";
-        case EnumResult::TOO_LONG: return "이름이 너무 깁니다";
-        case EnumResult::FORBIDDEN: return "특수문자는 사용할 수 없습니다";
-        case EnumResult::OK: break;
+        case EnumResult::TOO_SHORT:
+            return "이름이 너무 짧습니다";
+        case EnumResult::TOO_LONG:
+            return "이름이 너무 깁니다";
+        case EnumResult::FORBIDDEN:
+            return "특수문자는 사용할 수 없습니다";
+        case EnumResult::OK:
+            break;
     }
     return "";
 }

@@ -18,7 +18,8 @@ constexpr auto kNetworkPoll = std::chrono::milliseconds(1);
 // Steps the scene until `done`; false when the real deadline came first.
 bool RunUntil(engine::Scene& scene, double realSeconds, bool useGameTime,
               const std::function<bool(const FirebaseManager&)>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     while (true) {
         const FirebaseManager* online = FirebaseManager::instance;
         if (!online || done(*online)) return true;
@@ -36,11 +37,13 @@ bool RunUntil(engine::Scene& scene, double realSeconds, bool useGameTime,
 
 FirebaseManager& CreateOnline(engine::Scene& scene, OnlineSettings settings) {
     if (!scene.service<engine::Http>())
-        scene.setService(std::make_unique<engine::Http>(scene.queue(), engine::Http::CurlBackend()));
+        scene.setService(
+            std::make_unique<engine::Http>(scene.queue(), engine::Http::CurlBackend()));
     // The network counts as there when the cloud's host takes a connection.
     engine::Http* http = scene.service<engine::Http>();
     http->SetReachabilityProbe(settings.databaseUrl);
-    if (auto* device = scene.service<engine::Device>()) device->SetReachabilityProbe([http] { return http->IsReachable(); });
+    if (auto* device = scene.service<engine::Device>())
+        device->SetReachabilityProbe([http] { return http->IsReachable(); });
     FirebaseManager& online = scene.CreateNode("FirebaseManager").AddComponent<FirebaseManager>();
     online.Configure(std::move(settings));
     return online;
@@ -53,7 +56,8 @@ bool SettleOnline(engine::Scene& scene, double realSeconds) {
 }
 
 bool FlushOnline(engine::Scene& scene, double realSeconds) {
-    return RunUntil(scene, realSeconds, false, [](const FirebaseManager& online) { return !online.HasPendingWrites(); });
+    return RunUntil(scene, realSeconds, false,
+                    [](const FirebaseManager& online) { return !online.HasPendingWrites(); });
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 class Bank : public PlainWindow, public engine::Singleton<Bank> {
-public:
+  public:
     void Awake() override;
     // The switch's filling step when the bank opens; there is nothing to fill.
     void Init() {}

@@ -24,9 +24,12 @@ constexpr float kSlotSide = 44;
 // The worn skill of slot i, an index of the skill table or PlayerDT::kEmptySlot.
 int32_t WornSkill(const PlayerDT& record, int32_t slot) {
     switch (slot) {
-        case 0: return record.wearSkill1;
-        case 1: return record.wearSkill2;
-        default: return record.wearSkill3;
+        case 0:
+            return record.wearSkill1;
+        case 1:
+            return record.wearSkill2;
+        default:
+            return record.wearSkill3;
     }
 }
 
@@ -58,7 +61,8 @@ void BottomState::MakeLayout() {
         engine::Node& slot = engine::ui::MakeNode(*skillBox, "skillSlot" + std::to_string(i),
                                                   {i * (kSlotSide + 6), 0, kSlotSide, kSlotSide});
         slot.AddComponent<engine::ui::Image>().color = engine::Color{0, 0, 0, 0.5f};
-        auto& picture = engine::ui::Make<engine::ui::Image>(slot, "skillImg", {3, 3, kSlotSide - 6, kSlotSide - 6});
+        auto& picture = engine::ui::Make<engine::ui::Image>(slot, "skillImg",
+                                                            {3, 3, kSlotSide - 6, kSlotSide - 6});
         picture.preserveAspect = true;
         skillSlotList.push_back(&slot);
         skillImgList.push_back(&picture);
@@ -69,8 +73,8 @@ void BottomState::MakeLayout() {
     for (size_t i = 0; i < kBuffDishes.size(); ++i) {
         float x = static_cast<float>(i) * (kSlotSide + 6);
         std::string sprite = "Sprite/Cooking/Cooking" + std::to_string(kBuffDishes[i]);
-        auto& icon = engine::ui::Make<engine::ui::Image>(*buffBox, "buff" + std::to_string(i),
-                                                         {x, 0, kSlotSide, kSlotSide}, std::move(sprite));
+        auto& icon = engine::ui::Make<engine::ui::Image>(
+            *buffBox, "buff" + std::to_string(i), {x, 0, kSlotSide, kSlotSide}, std::move(sprite));
         buffImgList.push_back(&icon);
         icon.node().SetActive(false);
     }
@@ -101,7 +105,9 @@ void BottomState::UpdateSkillBox() {
         int32_t index = WornSkill(record, i);
         bool worn = index >= 0 && static_cast<size_t>(index) < skills.size();
         skillSlotList[static_cast<size_t>(i)]->SetActive(worn);
-        if (worn) skillImgList[static_cast<size_t>(i)]->SetSprite(skills[static_cast<size_t>(index)].sprPath);
+        if (worn)
+            skillImgList[static_cast<size_t>(i)]->SetSprite(
+                skills[static_cast<size_t>(index)].sprPath);
     }
 }
 
@@ -116,7 +122,8 @@ void BottomState::UpdateBuffBox() {
 void RegisterHealthSlotTemplate(engine::Templates& templates) {
     templates.Register("Prefabs/HealthSlot", [](engine::Node& node) {
         node.AddComponent<engine::ui::RectTransform>();
-        node.AddComponent<engine::ui::Image>("Sprite/UI/Heart", engine::Color{0.95f, 0.2f, 0.3f, 1});
+        node.AddComponent<engine::ui::Image>("Sprite/UI/Heart",
+                                             engine::Color{0.95f, 0.2f, 0.3f, 1});
     });
 }
 

@@ -22,7 +22,7 @@ namespace game {
 class Player;
 
 class BottomState : public engine::Component, public engine::Singleton<BottomState> {
-public:
+  public:
     static constexpr int32_t kMaxHearts = 17;
     static constexpr int32_t kSkillSlots = 3;
     // The dishes whose buff icons the bar shows, in icon order.
@@ -46,7 +46,7 @@ public:
     std::vector<engine::Node*> skillSlotList;
     std::vector<engine::ui::Image*> skillImgList;
 
-private:
+  private:
     void MakeLayout();
 
     Player* player_ = nullptr;

@@ -25,7 +25,9 @@ constexpr float kFieldOfViewScaleY = 0.7f;
 constexpr float kMaskSide = engine::ui::Canvas::kHeight;
 const char* const kTutorialRefusal = "듀토리얼이 완료되면 이용 가능합니다";
 
-size_t Slot(EnumWidget enumWidget) { return static_cast<size_t>(enumWidget); }
+size_t Slot(EnumWidget enumWidget) {
+    return static_cast<size_t>(enumWidget);
+}
 
 bool IsKnown(EnumWidget enumWidget) {
     auto value = static_cast<int32_t>(enumWidget);
@@ -41,8 +43,9 @@ const std::vector<std::string>& CanvasManager::ScreenTemplates() {
         "Prefabs/UI/TopMenu", "Prefabs/UI/BottomState", "Prefabs/UI/Option", "Prefabs/UI/Chat",
         "Prefabs/UI/Treasure", "Prefabs/UI/Cooking", "Prefabs/UI/Market", "Prefabs/UI/Reinforce",
         "Prefabs/UI/CheckIn", "Prefabs/UI/Bank", "Prefabs/UI/DressRoom", "Prefabs/UI/Tutorial",
-        "Prefabs/UI/AutoRail", "Prefabs/UI/DungeonBStage", "Prefabs/UI/Rank", "Prefabs/UI/ScreenProtection",
-        "Prefabs/UI/Sandbag", "Prefabs/UI/Book", "Prefabs/UI/EventBox",
+        "Prefabs/UI/AutoRail", "Prefabs/UI/DungeonBStage", "Prefabs/UI/Rank",
+        "Prefabs/UI/ScreenProtection", "Prefabs/UI/Sandbag", "Prefabs/UI/Book",
+        "Prefabs/UI/EventBox",
         // Made switched off.
         "Prefabs/UI/Post", "Prefabs/UI/DungeonAAutoClear"};
     return paths;
@@ -80,7 +83,8 @@ void CanvasManager::MakeOverlays() {
     layer.AddComponent<engine::ui::Canvas>().sortingOrder = canvas_order::kFieldOfView;
     // A square about the screen's centre, so that the scale alone shapes the clearing.
     engine::Node& mask = engine::ui::MakeNode(layer, "fieldOfView", {});
-    mask.GetComponent<engine::ui::RectTransform>()->SetAnchored({0.5f, 0.5f}, {kMaskSide, kMaskSide});
+    mask.GetComponent<engine::ui::RectTransform>()->SetAnchored({0.5f, 0.5f},
+                                                                {kMaskSide, kMaskSide});
     mask.AddComponent<VisionMask>();
     mask.transform.scale = fieldOfViewScale;
     mask.SetActive(false);
@@ -134,7 +138,8 @@ bool CanvasManager::IsRefusedByTutorial(EnumWidget enumWidget) const {
 
 void CanvasManager::SetFieldOfViewScale(float vision) {
     if (!fieldOfView || !fieldOfView->activeSelf()) return;
-    fieldOfViewScale = {vision * kFieldOfViewScaleX, vision * kFieldOfViewScaleY, fieldOfViewScale.z};
+    fieldOfViewScale = {vision * kFieldOfViewScaleX, vision * kFieldOfViewScaleY,
+                        fieldOfViewScale.z};
     fieldOfView->transform.scale = fieldOfViewScale;
 }
 
@@ -144,7 +149,8 @@ void CanvasManager::SetWidgetAction(EnumWidget enumWidget, WidgetAction action) 
     widgetScreens_[Slot(enumWidget)] = nullptr;
 }
 
-void CanvasManager::SetWidgetToggle(EnumWidget enumWidget, engine::Node& screen, std::function<void()> fill) {
+void CanvasManager::SetWidgetToggle(EnumWidget enumWidget, engine::Node& screen,
+                                    std::function<void()> fill) {
     if (!IsKnown(enumWidget)) return;
     engine::Node* target = &screen;
     widgetActions_[Slot(enumWidget)] = [target, fill = std::move(fill)] {
@@ -173,15 +179,32 @@ std::vector<EnumWidget> CanvasManager::OpenWidgets() const {
 }
 
 const char* CanvasManager::WidgetName(EnumWidget enumWidget) {
-    static const char* const names[kEnumWidgetCount] = {
-        "INVENTORY", "SKILL",    "TREASURE",  "BANK",        "STAGE",           "MARKET", "OPTION",
-        "DUNGEON_A", "MOVELOBBY", "COOKING",  "DUMMY",       "REINFORCE",       "DRESSROOM", "AUTORAIL",
-        "DUNGEON_B_STAGE", "RANK", "SANDBAG", "BOOK", "DUNGEON_A_AUTOCLEAR", "DUNGEON_B_RE"};
+    static const char* const names[kEnumWidgetCount] = {"INVENTORY",
+                                                        "SKILL",
+                                                        "TREASURE",
+                                                        "BANK",
+                                                        "STAGE",
+                                                        "MARKET",
+                                                        "OPTION",
+                                                        "DUNGEON_A",
+                                                        "MOVELOBBY",
+                                                        "COOKING",
+                                                        "DUMMY",
+                                                        "REINFORCE",
+                                                        "DRESSROOM",
+                                                        "AUTORAIL",
+                                                        "DUNGEON_B_STAGE",
+                                                        "RANK",
+                                                        "SANDBAG",
+                                                        "BOOK",
+                                                        "DUNGEON_A_AUTOCLEAR",
+                                                        "DUNGEON_B_RE"};
     return IsKnown(enumWidget) ? names[Slot(enumWidget)] : "?";
 }
 
 void RegisterCanvasManagerTemplate(engine::Templates& templates) {
-    templates.Register("Prefabs/CanvasManager", [](engine::Node& node) { node.AddComponent<CanvasManager>(); });
+    templates.Register("Prefabs/CanvasManager",
+                       [](engine::Node& node) { node.AddComponent<CanvasManager>(); });
 }
 
 }  // namespace game

@@ -60,7 +60,7 @@ class Treasure;
 class Tutorial;
 
 class CanvasManager : public engine::Component, public engine::Singleton<CanvasManager> {
-public:
+  public:
     // An entry of the switch; answers whether it opened a screen (the switch's sound follows).
     using WidgetAction = std::function<bool()>;
 
@@ -79,7 +79,8 @@ public:
 
     void SetWidgetAction(EnumWidget enumWidget, WidgetAction action);
     // The usual entry: a hidden screen opens and runs `fill`; an open one closes.
-    void SetWidgetToggle(EnumWidget enumWidget, engine::Node& screen, std::function<void()> fill = {});
+    void SetWidgetToggle(EnumWidget enumWidget, engine::Node& screen,
+                         std::function<void()> fill = {});
     bool HasWidgetAction(EnumWidget enumWidget) const;
     // The values whose screen is open, for the console.
     std::vector<EnumWidget> OpenWidgets() const;
@@ -133,17 +134,19 @@ public:
     engine::Color menuColorOn{1, 1, 1, 0.392f};
     engine::Color menuColorOff{1, 1, 1, 0.852f};
 
-private:
+  private:
     void MakeOverlays();
     void MakeScreens();
-    // The two entries that move the character: back to the lobby (asked first) and the training room.
+    // The two entries that move the character: back to the lobby (asked first) and the training
+    // room.
     void SetMoveEntries();
     void RegisterDungeonEntries();  // CanvasManagerDungeons.cpp
     // The tutorial keeps the skill book and the dress room shut until their step.
     bool IsRefusedByTutorial(EnumWidget enumWidget) const;
 
     std::array<WidgetAction, kEnumWidgetCount> widgetActions_{};
-    std::array<engine::Node*, kEnumWidgetCount> widgetScreens_{};  // toggled screens, for OpenWidgets
+    std::array<engine::Node*, kEnumWidgetCount>
+        widgetScreens_{};  // toggled screens, for OpenWidgets
 };
 
 // Registers "Prefabs/CanvasManager".

@@ -26,9 +26,11 @@ void Cover::Awake() {
 void Cover::MakeLayout() {
     // The backdrop takes every press: nothing under the start screen may be touched.
     engine::ui::MakeFill(node(), "coverImg").AddComponent<engine::ui::Panel>(kCoverColor);
-    auto& title = engine::ui::Make<engine::ui::Text>(node(), "titleTxt", {0, 200, 540, 120}, "<b>창고</b>", 96);
+    auto& title = engine::ui::Make<engine::ui::Text>(node(), "titleTxt", {0, 200, 540, 120},
+                                                     "<b>창고</b>", 96);
     title.color = engine::Color{1, 0.85f, 0.3f, 1};
-    engine::ui::Make<engine::ui::Text>(node(), "subTxt", {0, 320, 540, 50}, "상자를 부수고 더 강해져라", 26);
+    engine::ui::Make<engine::ui::Text>(node(), "subTxt", {0, 320, 540, 50},
+                                       "상자를 부수고 더 강해져라", 26);
 
     engine::Node& box = UiLayout::Window(node(), "createCharacterBox", {50, 420, 440, 300});
     messageTxt = &engine::ui::Make<engine::ui::Text>(box, "messageTxt", {20, 20, 400, 60}, "", 30);
@@ -45,19 +47,29 @@ void Cover::ShowCreateCharacterBox(const std::string& prompt) {
     inputField->SetText("");
 }
 
-void Cover::SetPrompt(const std::string& prompt) { messageTxt->text = prompt; }
+void Cover::SetPrompt(const std::string& prompt) {
+    messageTxt->text = prompt;
+}
 
-void Cover::SetInput(const std::string& name) { inputField->SetText(name); }
+void Cover::SetInput(const std::string& name) {
+    inputField->SetText(name);
+}
 
 void Cover::btn() {
     UiLinks::PlayEffect(scene(), 0);
     if (onSubmit) onSubmit(inputField->text());
 }
 
-bool Cover::isCreateCharacterBoxShown() const { return createCharacterBox->activeSelf(); }
+bool Cover::isCreateCharacterBoxShown() const {
+    return createCharacterBox->activeSelf();
+}
 
-const std::string& Cover::prompt() const { return messageTxt->text; }
+const std::string& Cover::prompt() const {
+    return messageTxt->text;
+}
 
-const std::string& Cover::input() const { return inputField->text(); }
+const std::string& Cover::input() const {
+    return inputField->text();
+}
 
 }  // namespace game

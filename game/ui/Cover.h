@@ -20,7 +20,7 @@ class Text;
 namespace game {
 
 class Cover : public engine::Component, public engine::Singleton<Cover> {
-public:
+  public:
     void Awake() override;  // the name box starts hidden
 
     // Shows the name box with this prompt and an empty name field.
@@ -41,7 +41,7 @@ public:
     engine::ui::Text* messageTxt = nullptr;
     engine::ui::InputField* inputField = nullptr;
 
-private:
+  private:
     void MakeLayout();
 };
 

@@ -7,7 +7,7 @@
 namespace game {
 
 class EventBox : public PlainWindow, public engine::Singleton<EventBox> {
-public:
+  public:
     void Awake() override;
 };
 

@@ -70,8 +70,12 @@ engine::Routine Loading::HideLaterCor(engine::Node* layer, float duration) {
     layer->SetActive(false);
 }
 
-bool Loading::isLoadingShown() const { return loading->node().activeSelf(); }
+bool Loading::isLoadingShown() const {
+    return loading->node().activeSelf();
+}
 
-bool Loading::isTravelShown() const { return travel->activeSelf(); }
+bool Loading::isTravelShown() const {
+    return travel->activeSelf();
+}
 
 }  // namespace game

@@ -14,7 +14,7 @@ class Image;
 namespace game {
 
 class Loading : public engine::Component, public engine::Singleton<Loading> {
-public:
+  public:
     void Awake() override;  // both layers hidden
 
     void LoadingSetting(float colorA);
@@ -32,7 +32,7 @@ public:
     engine::Node* travel = nullptr;
     engine::Color color{0, 0, 0, 1};
 
-private:
+  private:
     void MakeLayout();
     engine::Routine HideLaterCor(engine::Node* layer, float duration);
 

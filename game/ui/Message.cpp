@@ -51,7 +51,8 @@ void Message::Setting(const std::string& text, const std::string& button, bool i
     node().SetActive(true);
     cancelBtnBox->SetActive(isCancelBtn);
     engine::RectF place = isCancelBtn ? kConfirmBesideCancel : kConfirmAlone;
-    confirmBtn_->GetComponent<engine::ui::RectTransform>()->SetRect(place.x, place.y, place.w, place.h);
+    confirmBtn_->GetComponent<engine::ui::RectTransform>()->SetRect(place.x, place.y, place.w,
+                                                                    place.h);
     onBtn.clear();
     messageTxt->text = text;
     buttonTxt->text = button;
@@ -71,8 +72,12 @@ void Message::Btn_CancelBtn() {
     node().SetActive(false);
 }
 
-bool Message::isShown() const { return node().activeSelf(); }
+bool Message::isShown() const {
+    return node().activeSelf();
+}
 
-bool Message::isCancelShown() const { return cancelBtnBox->activeSelf(); }
+bool Message::isCancelShown() const {
+    return cancelBtnBox->activeSelf();
+}
 
 }  // namespace game

@@ -16,7 +16,7 @@ class Text;
 namespace game {
 
 class Message : public engine::Component, public engine::Singleton<Message> {
-public:
+  public:
     void Awake() override;  // builds the box, hidden
     void OnDestroy() override;
 
@@ -35,7 +35,7 @@ public:
     // Shared by every dialog; emptied by each Setting.
     static std::vector<std::function<void()>> onBtn;
 
-private:
+  private:
     void MakeLayout();
 
     engine::Node* confirmBtn_ = nullptr;

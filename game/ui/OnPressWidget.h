@@ -6,7 +6,7 @@
 namespace game {
 
 class OnPressWidget : public engine::Component {
-public:
+  public:
     // Hides the widget and follows the presses of the owner's first interface widget.
     void Setting(engine::Node& shown);
 

@@ -28,7 +28,8 @@ constexpr float kQuitOverlay = 0.31f;
 constexpr float kRowHeight = 60;
 const char* const kNameTaken = "이미 존재하는 이름입니다";
 
-engine::ui::Toggle& MakeToggle(engine::Node& parent, const std::string& name, const std::string& label, float y) {
+engine::ui::Toggle& MakeToggle(engine::Node& parent, const std::string& name,
+                               const std::string& label, float y) {
     auto& toggle = engine::ui::Make<engine::ui::Toggle>(parent, name, {30, y, 420, kRowHeight - 8});
     toggle.label = label;
     return toggle;
@@ -74,7 +75,8 @@ void Option::MakeLayout() {
     UiLayout::Backdrop(node());
     engine::Node& window = UiLayout::Window(node(), "window", {30, 90, 480, 780});
     engine::ui::Make<engine::ui::Text>(window, "titleTxt", {20, 16, 380, 48}, "<b>설정</b>", 32);
-    UiLayout::CloseButton(window, "Btn_Close").Bind("EnableWidget", [this] { EnableWidget(false); }, {"false"});
+    UiLayout::CloseButton(window, "Btn_Close")
+        .Bind("EnableWidget", [this] { EnableWidget(false); }, {"false"});
     MakeToggles(window);
     MakeButtons(window);
     MakeInputBox();
@@ -86,7 +88,8 @@ void Option::MakeToggles(engine::Node& window) {
     bgmSoundToggle->Bind("Btn_BGMSound", [this](bool) { Btn_BGMSound(); });
     effectSoundToggle = &MakeToggle(window, "effectSoundToggle", "효과음", y += kRowHeight);
     effectSoundToggle->Bind("Btn_EffectSound", [this](bool) { Btn_EffectSound(); });
-    simpleStringToggle = &MakeToggle(window, "simpleStringToggle", "숫자 간략히 보기", y += kRowHeight);
+    simpleStringToggle =
+        &MakeToggle(window, "simpleStringToggle", "숫자 간략히 보기", y += kRowHeight);
     simpleStringToggle->Bind("Btn_SimpleString", [this](bool) { Btn_SimpleString(); });
     floatingToggle = &MakeToggle(window, "floatingToggle", "데미지 텍스트", y += kRowHeight);
     floatingToggle->Bind("Btn_FloatingToggle", [this](bool) { Btn_FloatingToggle(); });
@@ -113,7 +116,8 @@ void Option::MakeButtons(engine::Node& window) {
         const Entry& e = entries[i];
         float x = i % 2 == 0 ? 30 : 250;
         float row = y + static_cast<float>(i / 2) * 80;
-        engine::ui::MakeButton(window, e.name, {x, row, 200, 64}, e.label).Bind(e.name, [this, h = e.handler] { (this->*h)(); });
+        engine::ui::MakeButton(window, e.name, {x, row, 200, 64}, e.label)
+            .Bind(e.name, [this, h = e.handler] { (this->*h)(); });
     }
 }
 
@@ -121,13 +125,17 @@ void Option::MakeInputBox() {
     engine::Node& box = engine::ui::MakeFill(node(), "inputBox");
     UiLayout::Backdrop(box);
     engine::Node& window = UiLayout::Window(box, "window", {40, 330, 460, 320});
-    inputTitleTxt = &engine::ui::Make<engine::ui::Text>(window, "inputTitleTxt", {20, 16, 420, 50}, "", 28);
+    inputTitleTxt =
+        &engine::ui::Make<engine::ui::Text>(window, "inputTitleTxt", {20, 16, 420, 50}, "", 28);
     inputField = &engine::ui::Make<engine::ui::InputField>(window, "inputField", {30, 80, 400, 64});
     renameNoticeBox = &engine::ui::MakeNode(window, "renameNoticeBox", {30, 150, 400, 60});
-    engine::ui::Make<engine::ui::Text>(*renameNoticeBox, "noticeTxt", {0, 0, 400, 60},
-                                       "이름 변경에는 <color=#FFD700>금괴 200개</color>가 필요합니다", 20);
-    engine::ui::MakeButton(window, "Btn_Cancel", {30, 230, 190, 64}, "취소").Bind("Btn_Cancel", [this] { Btn_Cancel(); });
-    engine::ui::MakeButton(window, "Btn_Change", {240, 230, 190, 64}, "변경").Bind("Btn_Change", [this] { Btn_Change(); });
+    engine::ui::Make<engine::ui::Text>(
+        *renameNoticeBox, "noticeTxt", {0, 0, 400, 60},
+        "이름 변경에는 <color=#FFD700>금괴 200개</color>가 필요합니다", 20);
+    engine::ui::MakeButton(window, "Btn_Cancel", {30, 230, 190, 64}, "취소")
+        .Bind("Btn_Cancel", [this] { Btn_Cancel(); });
+    engine::ui::MakeButton(window, "Btn_Change", {240, 230, 190, 64}, "변경")
+        .Bind("Btn_Change", [this] { Btn_Change(); });
     inputBox = &box;
 }
 
@@ -158,11 +166,17 @@ void Option::SetSimpleString(bool isEnable) {
         TopState::instance->goldTxt->text = gm.ToSimpleString(gm.record().gold);
 }
 
-void Option::Btn_BGMSound() { SetBGMSound(bgmSoundToggle->isOn()); }
+void Option::Btn_BGMSound() {
+    SetBGMSound(bgmSoundToggle->isOn());
+}
 
-void Option::Btn_EffectSound() { SetEffectSound(effectSoundToggle->isOn()); }
+void Option::Btn_EffectSound() {
+    SetEffectSound(effectSoundToggle->isOn());
+}
 
-void Option::Btn_SimpleString() { SetSimpleString(simpleStringToggle->isOn()); }
+void Option::Btn_SimpleString() {
+    SetSimpleString(simpleStringToggle->isOn());
+}
 
 void Option::Btn_FloatingToggle() {
     if (IsFirstCall(isFirst1)) return;
@@ -180,7 +194,8 @@ void Option::Btn_EffectToggle() {
 
 // --- The input box: motto and rename.
 
-void Option::OpenInputBox(EnumCategory category, const std::string& title, const std::string& text, bool notice) {
+void Option::OpenInputBox(EnumCategory category, const std::string& title, const std::string& text,
+                          bool notice) {
     categortIndex = category;
     inputBox->SetActive(true);
     inputTitleTxt->text = title;
@@ -289,6 +304,8 @@ void Option::Btn_TutoSkip() {
     tutorial->Setting(Tutorial::FINISHED);
 }
 
-bool Option::isInputBoxShown() const { return inputBox->activeSelf(); }
+bool Option::isInputBoxShown() const {
+    return inputBox->activeSelf();
+}
 
 }  // namespace game

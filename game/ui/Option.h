@@ -22,7 +22,7 @@ class Toggle;
 namespace game {
 
 class Option : public engine::Component, public engine::Singleton<Option> {
-public:
+  public:
     // What the input box is for.
     enum EnumCategory : int32_t { MOTTO = 0, RENAME = 1 };
     static constexpr int32_t kMaxMottoLength = 15;  // UTF-16 code units
@@ -78,12 +78,13 @@ public:
     bool isFirst1 = false;
     bool isFirst2 = false;
 
-private:
+  private:
     void MakeLayout();
     void MakeToggles(engine::Node& window);
     void MakeButtons(engine::Node& window);
     void MakeInputBox();
-    void OpenInputBox(EnumCategory category, const std::string& title, const std::string& text, bool notice);
+    void OpenInputBox(EnumCategory category, const std::string& title, const std::string& text,
+                      bool notice);
     void ChangeMotto(const std::string& motto);
     void ChangeNickname(const std::string& nickname);
     engine::Routine StartQuitCor();

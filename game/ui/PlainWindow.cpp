@@ -12,7 +12,8 @@ namespace game {
 void PlainWindow::MakeWindow(const std::string& title) {
     UiLayout::Backdrop(node());
     engine::Node& window = UiLayout::Window(node(), "window", {30, 180, 480, 600});
-    engine::ui::Make<engine::ui::Text>(window, "titleTxt", {20, 16, 380, 48}, "<b>" + title + "</b>", 30);
+    engine::ui::Make<engine::ui::Text>(window, "titleTxt", {20, 16, 380, 48},
+                                       "<b>" + title + "</b>", 30);
     UiLayout::CloseButton(window, "Btn_Cancel").Bind("Btn_Cancel", [this] { Btn_Cancel(); });
     contents = &engine::ui::MakeNode(window, "contents", {20, 80, 440, 500});
     node().SetActive(false);

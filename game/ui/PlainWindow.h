@@ -9,12 +9,12 @@
 namespace game {
 
 class PlainWindow : public engine::Component {
-public:
+  public:
     void Btn_Cancel();
 
     engine::Node* contents = nullptr;
 
-protected:
+  protected:
     // Builds the window and hides it.
     void MakeWindow(const std::string& title);
 };

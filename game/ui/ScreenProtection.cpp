@@ -50,14 +50,15 @@ void ScreenProtection::MakeLayout() {
     picture.onPointerDown = [this](const engine::ui::PointerEvent& e) { Btn_Down(e.position); };
     picture.onPointerUp = [this](const engine::ui::PointerEvent&) { Btn_Up(); };
     picture.onDrag = [this](const engine::ui::PointerEvent& e) { Btn_Drag(e.position); };
-    engine::ui::Make<engine::ui::Text>(handle, "guideTxt", {0, 0, kHandleSize.x, kHandleSize.y}, "위로 밀어서 해제", 22);
+    engine::ui::Make<engine::ui::Text>(handle, "guideTxt", {0, 0, kHandleSize.x, kHandleSize.y},
+                                       "위로 밀어서 해제", 22);
     dummyBox = &handle;
     PlaceHandle();
 }
 
 void ScreenProtection::PlaceHandle() {
-    dummyBox->GetComponent<engine::ui::RectTransform>()->SetAnchored({0.5f, 1}, kHandleSize,
-                                                                     {0, -(kHandleRest + dummyPos.y)});
+    dummyBox->GetComponent<engine::ui::RectTransform>()->SetAnchored(
+        {0.5f, 1}, kHandleSize, {0, -(kHandleRest + dummyPos.y)});
 }
 
 float ScreenProtection::WorldY(engine::Vec2 pointer) {
@@ -81,7 +82,8 @@ void ScreenProtection::Btn_EnableBox(bool enable) {
     dummyPos.y = defaultY;
     PlaceHandle();
     protectionImg->color = color1;
-    engine::Tweener::Of(protectionImg->node()).ColorTo(protectionImg->color, engine::colors::kBlack, kFadeSeconds);
+    engine::Tweener::Of(protectionImg->node())
+        .ColorTo(protectionImg->color, engine::colors::kBlack, kFadeSeconds);
 }
 
 void ScreenProtection::Btn_Down(engine::Vec2 pointer) {

@@ -17,7 +17,7 @@ class Image;
 namespace game {
 
 class ScreenProtection : public engine::Component, public engine::Singleton<ScreenProtection> {
-public:
+  public:
     void Awake() override;  // hidden
 
     void Btn_EnableBox(bool enable);
@@ -39,7 +39,7 @@ public:
     bool isDrag = false;
     bool isEnable = false;
 
-private:
+  private:
     void MakeLayout();
     void PlaceHandle();
     // The pointer's height in world units, through the main camera.

@@ -56,7 +56,8 @@ nlohmann::json LoadingState() {
 nlohmann::json OpenWidgets() {
     nlohmann::json open = nlohmann::json::array();
     if (CanvasManager::instance)
-        for (EnumWidget widget : CanvasManager::instance->OpenWidgets()) open.push_back(CanvasManager::WidgetName(widget));
+        for (EnumWidget widget : CanvasManager::instance->OpenWidgets())
+            open.push_back(CanvasManager::WidgetName(widget));
     return open;
 }
 
@@ -67,13 +68,15 @@ void RegisterShellConsole(Console& console) {
     console.AddStateSection("tutorial", [] { return TutorialState(); });
     console.AddStateSection("loading", [] { return LoadingState(); });
     console.AddStateSection("open", [] { return OpenWidgets(); });
-    console.AddCommand("widget", "widget NAME|NUMBER: the widget switch, as a beacon runs it (\"widget OPTION\")",
-                       [](const ConsoleLine& line) {
-                           if (line.args.size() != 1) throw CallError("usage: widget NAME|NUMBER");
-                           EnumWidget widget = ParseWidget(line.args[0]);
-                           Canvas().EnableWidget(widget);
-                           return nlohmann::json{{"widget", CanvasManager::WidgetName(widget)}, {"open", OpenWidgets()}};
-                       });
+    console.AddCommand(
+        "widget", "widget NAME|NUMBER: the widget switch, as a beacon runs it (\"widget OPTION\")",
+        [](const ConsoleLine& line) {
+            if (line.args.size() != 1) throw CallError("usage: widget NAME|NUMBER");
+            EnumWidget widget = ParseWidget(line.args[0]);
+            Canvas().EnableWidget(widget);
+            return nlohmann::json{{"widget", CanvasManager::WidgetName(widget)},
+                                  {"open", OpenWidgets()}};
+        });
     console.calls().Bind("TaskDone", [](int32_t task) { Tutorial::TaskDone(task); });
 }
 

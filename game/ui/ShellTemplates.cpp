@@ -31,7 +31,8 @@ void RegisterShellTemplates(engine::Templates& templates) {
     UiLayout::RegisterScreen<Option>(templates, "Prefabs/UI/Option", canvas_order::kOption);
     UiLayout::RegisterScreen<Bank>(templates, "Prefabs/UI/Bank", canvas_order::kMenu);
     UiLayout::RegisterScreen<Tutorial>(templates, "Prefabs/UI/Tutorial", canvas_order::kTutorial);
-    UiLayout::RegisterScreen<ScreenProtection>(templates, "Prefabs/UI/ScreenProtection", canvas_order::kScreenSaver);
+    UiLayout::RegisterScreen<ScreenProtection>(templates, "Prefabs/UI/ScreenProtection",
+                                               canvas_order::kScreenSaver);
     UiLayout::RegisterScreen<EventBox>(templates, "Prefabs/UI/EventBox", canvas_order::kMenu);
 }
 

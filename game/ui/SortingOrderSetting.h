@@ -11,7 +11,7 @@ class SortingGroup;
 namespace game {
 
 class SortingOrderSetting : public engine::Component {
-public:
+  public:
     void OnEnable() override;
 
     engine::SortingGroup* sortingGroup = nullptr;  // the node's own when not set

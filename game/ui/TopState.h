@@ -11,7 +11,7 @@ class Text;
 namespace game {
 
 class TopState : public engine::Component, public engine::Singleton<TopState> {
-public:
+  public:
     void Awake() override;
 
     // All three from the record, the amounts through GameManager::ToSimpleString. The currency
@@ -22,7 +22,7 @@ public:
     engine::ui::Text* goldTxt = nullptr;
     engine::ui::Text* coinTxt = nullptr;
 
-private:
+  private:
     void MakeLayout();
 };
 

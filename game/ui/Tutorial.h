@@ -19,7 +19,7 @@ class Text;
 namespace game {
 
 class Tutorial : public engine::Component, public engine::Singleton<Tutorial> {
-public:
+  public:
     // The tasks by the stored step at which each is shown; FINISHED is stored when all are done.
     enum EnumTask : int32_t {
         WEAR_EQUIP = 0,
@@ -56,7 +56,7 @@ public:
     engine::Node* SuccessBox = nullptr;
     std::array<std::string, kTaskCount> tutoScript;
 
-private:
+  private:
     void MakeLayout();
     void Finish();
 };

@@ -81,15 +81,19 @@ nlohmann::json Pointer(engine::Scene& scene, const ConsoleLine& line) {
 nlohmann::json Locate(engine::Scene& scene, const ConsoleLine& line) {
     if (line.args.size() != 1) throw CallError("usage: locate PATH");
     const engine::Node& node = FindOrThrow(UiSystem::Of(scene), line.args[0]);
-    if (!node.GetComponent<engine::ui::Widget>()) throw CallError(line.args[0] + " is not a widget");
+    if (!node.GetComponent<engine::ui::Widget>())
+        throw CallError(line.args[0] + " is not a widget");
     engine::RectF r = engine::ui::Canvas::ScreenRectOf(node);
-    return {{"path", UiSystem::PathOf(node)}, {"rect", {r.x, r.y, r.w, r.h}}, {"shown", node.activeInHierarchy()}};
+    return {{"path", UiSystem::PathOf(node)},
+            {"rect", {r.x, r.y, r.w, r.h}},
+            {"shown", node.activeInHierarchy()}};
 }
 
 nlohmann::json Screenshot(engine::Scene& scene, const ConsoleLine& line) {
     if (line.args.size() != 1) throw CallError("usage: screenshot FILE.png");
     engine::Renderer& renderer = engine::Renderer::Of(scene);
-    if (!renderer.Screenshot(line.args[0])) throw std::runtime_error("cannot write " + line.args[0]);
+    if (!renderer.Screenshot(line.args[0]))
+        throw std::runtime_error("cannot write " + line.args[0]);
     return {{"screenshot", line.args[0]}, {"drawn", renderer.stats().drawn}};
 }
 
@@ -104,14 +108,19 @@ nlohmann::json WidgetsState(engine::Scene& scene) {
 
 void RegisterUiConsole(Console& console) {
     engine::Scene& scene = console.scene();
-    console.AddCommand("press", "press PATH: presses a shown button or toggle by node path (\"Message/btn\")",
-                       [&scene](const ConsoleLine& l) { return Press(scene, l); });
-    console.AddCommand("type", "type [@PATH] TEXT: sets the text of the focused (or named) input field",
+    console.AddCommand(
+        "press", "press PATH: presses a shown button or toggle by node path (\"Message/btn\")",
+        [&scene](const ConsoleLine& l) { return Press(scene, l); });
+    console.AddCommand("type",
+                       "type [@PATH] TEXT: sets the text of the focused (or named) input field",
                        [&scene](const ConsoleLine& l) { return Type(scene, l); });
-    console.AddCommand("pointer", "pointer down|move|up X Y: the pointer in picture pixels (540 x 960)",
+    console.AddCommand("pointer",
+                       "pointer down|move|up X Y: the pointer in picture pixels (540 x 960)",
                        [&scene](const ConsoleLine& l) { return Pointer(scene, l); });
-    console.AddCommand("locate", "locate PATH: a widget's rectangle [x, y, w, h] in picture pixels and whether it is shown",
-                       [&scene](const ConsoleLine& l) { return Locate(scene, l); });
+    console.AddCommand(
+        "locate",
+        "locate PATH: a widget's rectangle [x, y, w, h] in picture pixels and whether it is shown",
+        [&scene](const ConsoleLine& l) { return Locate(scene, l); });
     console.AddCommand("screenshot", "screenshot FILE.png: draws the picture and writes it",
                        [&scene](const ConsoleLine& l) { return Screenshot(scene, l); });
     console.AddStateSection("widgets", [&scene] { return WidgetsState(scene); });

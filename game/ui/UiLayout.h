@@ -17,11 +17,12 @@ class Button;
 namespace game {
 
 class UiLayout {
-public:
+  public:
     // A screen's template: its own canvas at `sortingOrder`, then the component, which builds
     // the rest.
     template <class Screen>
-    static void RegisterScreen(engine::Templates& templates, const std::string& path, int32_t sortingOrder) {
+    static void RegisterScreen(engine::Templates& templates, const std::string& path,
+                               int32_t sortingOrder) {
         templates.Register(path, [sortingOrder](engine::Node& node) {
             MakeCanvas(node, sortingOrder);
             node.AddComponent<Screen>();

@@ -14,7 +14,7 @@ class Scene;
 namespace game {
 
 class UiLinks {
-public:
+  public:
     static void PlayEffect(engine::Scene& scene, int32_t index);
     static void StopBGM(engine::Scene& scene);
     // Music on plays the lobby music; off stops it.

@@ -14,12 +14,12 @@ class Picture;
 namespace game {
 
 class VisionMask : public engine::ui::Widget {
-public:
+  public:
     engine::Color color{0, 0, 0, 0.92f};
 
     void Draw(engine::ui::UiDrawContext& ctx, const engine::RectF& rect) override;
 
-private:
+  private:
     std::shared_ptr<const engine::Picture> clearing_;  // made on the first draw
 };
 

@@ -26,7 +26,10 @@ TEST(Admin, TheEndpointsNeedTheKeyAndAreOffWithoutOne) {
     EXPECT_EQ(cloud.AdminGet("server/onoff"), true);
     EXPECT_EQ(send(TestCloud::kAdminKey), 200);
     EXPECT_EQ(cloud.AdminGet("server/onoff"), false);
-    EXPECT_EQ(cloud.client().Send("GET", "/admin/nothing", "", {{"X-Admin-Key", TestCloud::kAdminKey}}).status, 404);
+    EXPECT_EQ(cloud.client()
+                  .Send("GET", "/admin/nothing", "", {{"X-Admin-Key", TestCloud::kAdminKey}})
+                  .status,
+              404);
 
     TempDir folder;
     cloud::ServiceOptions options;
@@ -35,7 +38,8 @@ TEST(Admin, TheEndpointsNeedTheKeyAndAreOffWithoutOne) {
     keyless.Start();
     cloud::HttpClient client(keyless.BaseUrl());
     EXPECT_EQ(client.Send("GET", "/admin/db/server.json", "", {{"X-Admin-Key", ""}}).status, 403);
-    EXPECT_EQ(client.Send("GET", "/admin/db/server.json", "", {{"X-Admin-Key", "guess"}}).status, 403);
+    EXPECT_EQ(client.Send("GET", "/admin/db/server.json", "", {{"X-Admin-Key", "guess"}}).status,
+              403);
 }
 
 TEST(Admin, TheConsoleSetsTheServerAndTheMailboxOfARunningServer) {
@@ -46,31 +50,38 @@ TEST(Admin, TheConsoleSetsTheServerAndTheMailboxOfARunningServer) {
     console->SetServerOn(false);
     console->SetVersion(44);
     console->SetNotice("점검 안내");
-    EXPECT_EQ(cloud.Db("GET", "server", "").body, R"({"notice":["점검 안내"],"onoff":false,"version":44})");
+    EXPECT_EQ(cloud.Db("GET", "server", "").body,
+              R"({"notice":["점검 안내"],"onoff":false,"version":44})");
     auto told = watch.Next();
     ASSERT_TRUE(told);
     EXPECT_EQ(told->data, json::parse(R"({"path": "/", "data": false})"));
 
-    EXPECT_EQ(console->AddMail("coin100", "보상", "2099-12-31-0-0-0"), "/list/postMail/postInfo/name/2");
-    EXPECT_EQ(console->AddMail("Etc010", "횃불 선물", "2099-1-1-0-0-0"), "/list/postMail/postInfo/name/3");
-    EXPECT_EQ(cloud.AdminGet("list/postMail/postInfo/name"),
-              json::parse(R"(["", "", "coin100_보상_2099-12-31-0-0-0", "Etc010_횃불 선물_2099-1-1-0-0-0"])"));
-    for (auto [code, text, expiry] : {std::tuple{"coin_10", "x", "2099-1-1-0-0-0"},
-                                      std::tuple{"coin10", "a_b", "2099-1-1-0-0-0"},
-                                      std::tuple{"", "x", "2099-1-1-0-0-0"},
-                                      std::tuple{"coin10", "x", "2099-1-1"},
-                                      std::tuple{"coin10", "x", "2099-13-1-0-0-0"},
-                                      std::tuple{"coin10", "x", "tomorrow"}}) {
-        EXPECT_THROW(console->AddMail(code, text, expiry), std::runtime_error) << code << text << expiry;
+    EXPECT_EQ(console->AddMail("coin100", "보상", "2099-12-31-0-0-0"),
+              "/list/postMail/postInfo/name/2");
+    EXPECT_EQ(console->AddMail("Etc010", "횃불 선물", "2099-1-1-0-0-0"),
+              "/list/postMail/postInfo/name/3");
+    EXPECT_EQ(
+        cloud.AdminGet("list/postMail/postInfo/name"),
+        json::parse(
+            R"(["", "", "coin100_보상_2099-12-31-0-0-0", "Etc010_횃불 선물_2099-1-1-0-0-0"])"));
+    for (auto [code, text, expiry] :
+         {std::tuple{"coin_10", "x", "2099-1-1-0-0-0"},
+          std::tuple{"coin10", "a_b", "2099-1-1-0-0-0"}, std::tuple{"", "x", "2099-1-1-0-0-0"},
+          std::tuple{"coin10", "x", "2099-1-1"}, std::tuple{"coin10", "x", "2099-13-1-0-0-0"},
+          std::tuple{"coin10", "x", "tomorrow"}}) {
+        EXPECT_THROW(console->AddMail(code, text, expiry), std::runtime_error)
+            << code << text << expiry;
     }
     EXPECT_EQ(cloud.AdminGet("list/postMail/postInfo/name").size(), 4u);
 
-    console->Update("user/someone/userInfo", json{{"rankLimit", true}, {"loginLimitTime", "2099-1-1-0-0-0"}});
+    console->Update("user/someone/userInfo",
+                    json{{"rankLimit", true}, {"loginLimitTime", "2099-1-1-0-0-0"}});
     EXPECT_EQ(console->Get("user/someone/userInfo/rankLimit"), true);
     console->Remove("user/someone");
     EXPECT_EQ(console->Get("user/someone"), nullptr);
     EXPECT_THROW(console->Set("bad.key", 1), std::runtime_error);
-    EXPECT_THROW(cloud::AdminConsole::Remote(cloud.base(), "wrong")->Get("server"), std::runtime_error);
+    EXPECT_THROW(cloud::AdminConsole::Remote(cloud.base(), "wrong")->Get("server"),
+                 std::runtime_error);
 }
 
 TEST(Admin, TheConsoleWorksOnAStoppedServersFolderAndNotOnARunningOne) {
@@ -87,7 +98,8 @@ TEST(Admin, TheConsoleWorksOnAStoppedServersFolderAndNotOnARunningOne) {
         console->SetServerOn(false);
         console->Set("list/rank/gold/Kim", 5);
         console->Set("list/rank/gold/Lee", 9);
-        EXPECT_EQ(console->AddMail("coin10", "선물", "2099-1-1-0-0-0"), "/list/postMail/postInfo/name/2");
+        EXPECT_EQ(console->AddMail("coin10", "선물", "2099-1-1-0-0-0"),
+                  "/list/postMail/postInfo/name/2");
     }
     TestCloud cloud(options);
     EXPECT_EQ(cloud.AdminGet("server/onoff"), false);

@@ -16,7 +16,7 @@ using cloudtest::Player;
 using cloudtest::TestCloud;
 
 class Chat : public ::testing::Test {
-protected:
+  protected:
     Chat() : player_(cloud_.SignUp()) {
         cloud_.AdminPut("list/nickname/" + Url::Encode("창고왕"), player_.uid);
         cloud_.AdminPut("user/" + player_.uid + "/userInfo", json{{"loginLimitTime", ""}});
@@ -53,7 +53,8 @@ TEST_F(Chat, PostedLinesAreExportedNewestFirstWithTheirTier) {
     EXPECT_EQ(Post("0", "창고왕", "첫 줄", player_.idToken), 200);
     EXPECT_EQ(Post("6", "창고왕", "a=b&c <color=red>x</color>", player_.idToken), 200);
     EXPECT_EQ(Export(), "06창고왕 : a=b&c <color=red>x</color>\n00창고왕 : 첫 줄");
-    for (int i = 0; i < 120; ++i) ASSERT_EQ(Post("01", "창고왕", std::to_string(i), player_.idToken), 200);
+    for (int i = 0; i < 120; ++i)
+        ASSERT_EQ(Post("01", "창고왕", std::to_string(i), player_.idToken), 200);
     std::string text = Export();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 99) << "at most 100 lines";
     EXPECT_EQ(text.substr(0, text.find('\n')), "01창고왕 : 119");
@@ -84,13 +85,17 @@ TEST_F(Chat, APostNeedsTheAccountsOwnNicknameAndAMessageOfOneToThirtyCharacters)
         {"00", "창고왕", "two\nlines", player_.idToken, 400},
         {"00", "창고왕", "tab\there", player_.idToken, 400},
         {"00", "창고왕", "\xff\xfe", player_.idToken, 400},
-        {"00", "창고왕", std::string(15, 'a') + "😀😀😀😀😀😀😀😀", player_.idToken, 400},  // 31 UTF-16 units
+        {"00", "창고왕", std::string(15, 'a') + "😀😀😀😀😀😀😀😀", player_.idToken,
+         400},  // 31 UTF-16 units
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Post(c.tier, c.nickname, c.chat, c.token), c.status) << c.tier << " " << c.nickname << " " << c.chat;
+        EXPECT_EQ(Post(c.tier, c.nickname, c.chat, c.token), c.status)
+            << c.tier << " " << c.nickname << " " << c.chat;
     }
     EXPECT_EQ(Export(), "") << "nothing is stored on a refusal";
-    EXPECT_EQ(cloud_.Send("POST", "/chat/post?auth=" + player_.idToken, "tier=00&nickname=x").status, 400);
+    EXPECT_EQ(
+        cloud_.Send("POST", "/chat/post?auth=" + player_.idToken, "tier=00&nickname=x").status,
+        400);
     EXPECT_EQ(Post(thirty), 200);
     EXPECT_EQ(Post(std::string(14, 'a') + "😀😀😀😀😀😀😀😀"), 200);
     EXPECT_EQ(cloud_.Send("GET", "/chat/export?format=csv").status, 400);
@@ -107,7 +112,8 @@ TEST_F(Chat, AnAccountIsBannedThroughTheDayOfItsLimit) {
     EXPECT_EQ(Post("yesterday's ban is over"), 200);
     cloud_.AdminPut(info, "2024-1-1");  // three parts: never
     EXPECT_EQ(Post("a short string bans nobody"), 200);
-    EXPECT_EQ(Export(), "03창고왕 : a short string bans nobody\n03창고왕 : yesterday's ban is over");
+    EXPECT_EQ(Export(),
+              "03창고왕 : a short string bans nobody\n03창고왕 : yesterday's ban is over");
 }
 
 TEST(ChatBan, ComparesKoreanCalendarDates) {

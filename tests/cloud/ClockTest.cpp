@@ -24,7 +24,9 @@ int64_t ParseFixdate(const std::string& text) {
     return static_cast<int64_t>(::timegm(&tm));
 }
 
-int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t Now() {
+    return static_cast<int64_t>(std::time(nullptr));
+}
 
 TEST(Clock, FormatsTheFixedHttpDateInGmt) {
     struct Case {
@@ -48,10 +50,14 @@ TEST(Clock, EveryAnswerCarriesTheDate) {
         const char* target;
         int status;
     } cases[] = {
-        {"GET", "/time", 204},          {"HEAD", "/time", 204},
-        {"GET", "/server.json", 200},   {"GET", "/nowhere", 404},
-        {"GET", "/a%zz.json", 400},     {"GET", "/user/x.json", 401},
-        {"POST", "/time", 405},         {"POST", "/idp/v1/token", 400},
+        {"GET", "/time", 204},
+        {"HEAD", "/time", 204},
+        {"GET", "/server.json", 200},
+        {"GET", "/nowhere", 404},
+        {"GET", "/a%zz.json", 400},
+        {"GET", "/user/x.json", 401},
+        {"POST", "/time", 405},
+        {"POST", "/idp/v1/token", 400},
         {"GET", "/chat/export?format=tsv&range=B:B", 200},
         {"GET", "/admin/db/server.json", 401},
     };

@@ -12,7 +12,8 @@ namespace cloudtest {
 namespace {
 
 // Forks the program with its output on a pipe; returns the pid and the pipe's read end.
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& environment, int* out) {
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+            int* out) {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
     pid_t pid = ::fork();
@@ -44,10 +45,13 @@ std::string ReadLine(int fd) {
 
 }  // namespace
 
-std::string CloudProcess::Program() { return CHANGGO_BINARY_DIR "/apps/changgo-cloud/changgo-cloud"; }
+std::string CloudProcess::Program() {
+    return CHANGGO_BINARY_DIR "/apps/changgo-cloud/changgo-cloud";
+}
 
 CloudProcess::CloudProcess(const std::string& dataDir, const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"serve", "--listen", "127.0.0.1:0", "--data", dataDir, "--quiet"};
+    std::vector<std::string> args = {"serve",  "--listen", "127.0.0.1:0",
+                                     "--data", dataDir,    "--quiet"};
     args.insert(args.end(), extra.begin(), extra.end());
     int out = -1;
     pid_ = Spawn(args, {}, &out);
@@ -66,7 +70,9 @@ CloudProcess::~CloudProcess() {
     }
 }
 
-void CloudProcess::Signal(int signal) { ::kill(pid_, signal); }
+void CloudProcess::Signal(int signal) {
+    ::kill(pid_, signal);
+}
 
 int CloudProcess::Wait() {
     int status = 0;
@@ -81,7 +87,8 @@ int CloudProcess::Run(const std::vector<std::string>& args, std::string* out,
     pid_t pid = Spawn(args, environment, &fd);
     out->clear();
     char buffer[4096];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) out->append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        out->append(buffer, static_cast<size_t>(n));
     ::close(fd);
     int status = 0;
     ::waitpid(pid, &status, 0);

@@ -1,14 +1,14 @@
 #pragma once
 // The changgo-cloud program run as a child process, as operators and the game's tests run it.
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 namespace cloudtest {
 
 class CloudProcess {
-public:
+  public:
     static std::string Program();
 
     // Starts `changgo-cloud serve --listen 127.0.0.1:0 --data DIR --quiet` plus extra arguments
@@ -28,7 +28,7 @@ public:
     static int Run(const std::vector<std::string>& args, std::string* out,
                    const std::vector<std::string>& environment = {});
 
-private:
+  private:
     pid_t pid_ = -1;
     std::string firstLine_;
     uint16_t port_ = 0;

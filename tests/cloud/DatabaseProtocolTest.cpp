@@ -12,7 +12,7 @@ using cloudtest::TempDir;
 using cloudtest::TestCloud;
 
 class DatabaseProtocol : public ::testing::Test {
-protected:
+  protected:
     DatabaseProtocol() : cloud_(Options()) {}
     cloud::ServiceOptions Options() {
         cloud::ServiceOptions options;
@@ -134,7 +134,8 @@ TEST_F(DatabaseProtocol, PrintSilentAndShallow) {
         {"PATCH", "/s.json?print=silent", R"({"d": 3})", 204, ""},
         {"POST", "/s/list.json?print=silent", "1", 204, ""},
         {"GET", "/s.json?print=silent", "", 204, ""},
-        {"GET", "/s.json?shallow=true", "", 200, R"({"a": true, "c": true, "d": true, "list": true})"},
+        {"GET", "/s.json?shallow=true", "", 200,
+         R"({"a": true, "c": true, "d": true, "list": true})"},
         {"GET", "/s/c.json?shallow=true", "", 200, "2"},
         {"GET", "/s/none.json?shallow=true", "", 200, "null"},
         {"DELETE", "/s.json?print=silent", "", 204, ""},
@@ -166,7 +167,7 @@ TEST_F(DatabaseProtocol, BadRequestsAreRefusedWithTheirErrorAndWriteNothing) {
         {"GET", "/keep.json?orderBy=%22%24key%22&limitToLast=x", "", 400, ""},
         {"GET", "/keep.json?orderBy=%22%24key%22&limitToLast=1&limitToFirst=1", "", 400, ""},
         {"GET", "/keep.json?orderBy=%22%24value%22", "", 400, ""},  // no index there
-        {"GET", "/keep.json?orderBy=$value", "", 400, ""},           // not a JSON string
+        {"GET", "/keep.json?orderBy=$value", "", 400, ""},          // not a JSON string
         {"GET", "/keep.json?orderBy=%22%24key%22&startAt=%7B%7D", "", 400, ""},
         {"GET", "/keep.json?shallow=maybe", "", 400, ""},
         {"GET", "/keep.json?print=loud", "", 400, ""},
@@ -178,31 +179,36 @@ TEST_F(DatabaseProtocol, BadRequestsAreRefusedWithTheirErrorAndWriteNothing) {
     };
     for (const auto& step : steps) {
         auto answer = cloud_.Send(step.method, step.target, step.body);
-        EXPECT_EQ(answer.status, step.status) << step.method << " " << step.target << " " << step.body;
+        EXPECT_EQ(answer.status, step.status)
+            << step.method << " " << step.target << " " << step.body;
         json error = json::parse(answer.body, nullptr, false);
         EXPECT_TRUE(error.is_object() && error.contains("error") && error["error"].is_string())
             << step.target << ": " << answer.body;
         EXPECT_EQ(answer.Header("content-type"), "application/json; charset=utf-8") << step.target;
     }
     EXPECT_EQ(json::parse(cloud_.Send("GET", "/keep.json").body), json::parse(R"({"v": 1})"));
-    EXPECT_EQ(cloud_.Send("GET", "/.json?shallow=true").body, R"({"keep":true,"list":true,"server":true})");
+    EXPECT_EQ(cloud_.Send("GET", "/.json?shallow=true").body,
+              R"({"keep":true,"list":true,"server":true})");
 }
 
 TEST_F(DatabaseProtocol, AnUnindexedQueryNamesTheIndexToAdd) {
     auto answer = cloud_.Send("GET", "/people.json?orderBy=%22height%22&limitToFirst=1");
     EXPECT_EQ(answer.status, 400);
-    EXPECT_EQ(json::parse(answer.body).at("error"),
-              "Index not defined, add \".indexOn\": \"height\", for path \"/people\", to the rules");
+    EXPECT_EQ(
+        json::parse(answer.body).at("error"),
+        "Index not defined, add \".indexOn\": \"height\", for path \"/people\", to the rules");
 }
 
 TEST_F(DatabaseProtocol, StringsLongerThanTenMegabytesAndBodiesOverSixteenAreRefused) {
     std::string tenMb(10 * 1024 * 1024, 'x');
     EXPECT_EQ(cloud_.Send("PUT", "/big.json", json(tenMb).dump()).status, 200);
     EXPECT_EQ(cloud_.Send("PUT", "/big.json", json(tenMb + "y").dump()).status, 400);
-    auto over = cloud_.Send("PUT", "/big2.json", json(std::string(16 * 1024 * 1024 + 1, 'z')).dump());
+    auto over =
+        cloud_.Send("PUT", "/big2.json", json(std::string(16 * 1024 * 1024 + 1, 'z')).dump());
     EXPECT_EQ(over.status, 413);
     EXPECT_EQ(cloud_.Send("GET", "/big2.json").body, "null");
-    EXPECT_EQ(json::parse(cloud_.Send("GET", "/big.json").body).get<std::string>().size(), tenMb.size());
+    EXPECT_EQ(json::parse(cloud_.Send("GET", "/big.json").body).get<std::string>().size(),
+              tenMb.size());
 }
 
 }  // namespace

@@ -6,7 +6,8 @@ namespace asio = boost::asio;
 
 EventStream::EventStream(uint16_t port, const std::string& target) : socket_(io_) {
     socket_.connect({asio::ip::make_address("127.0.0.1"), port});
-    std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\n\r\n";
+    std::string request =
+        "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\n\r\n";
     asio::write(socket_, asio::buffer(request));
 }
 
@@ -64,7 +65,8 @@ std::optional<EventStream::Event> EventStream::Next(std::chrono::milliseconds ti
                 std::string line = block.substr(pos, eol - pos);
                 pos = eol + 1;
                 if (line.rfind("event: ", 0) == 0) event.name = line.substr(7);
-                if (line.rfind("data: ", 0) == 0) event.data = nlohmann::json::parse(line.substr(6));
+                if (line.rfind("data: ", 0) == 0)
+                    event.data = nlohmann::json::parse(line.substr(6));
             }
             return event;
         }

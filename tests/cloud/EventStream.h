@@ -13,7 +13,7 @@
 namespace cloudtest {
 
 class EventStream {
-public:
+  public:
     struct Event {
         std::string name;
         nlohmann::json data;
@@ -31,7 +31,7 @@ public:
     bool Ended(std::chrono::milliseconds timeout = std::chrono::seconds(5));
     void Close();
 
-private:
+  private:
     bool ReadMore(std::chrono::steady_clock::time_point deadline);
 
     boost::asio::io_context io_;

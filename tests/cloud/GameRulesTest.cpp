@@ -13,7 +13,7 @@ using cloudtest::Player;
 using cloudtest::TestCloud;
 
 class GameRules : public ::testing::Test {
-protected:
+  protected:
     GameRules() : alice_(cloud_.SignUp()), bob_(cloud_.SignUp()) {
         cloud_.AdminPut("list/nickname/" + cloud::Url::Encode("앨리스"), alice_.uid);
         cloud_.AdminPut("list/nickname/Bob", bob_.uid);
@@ -49,8 +49,8 @@ protected:
                 path.resize(q);
             }
             auto answer = cloud_.Db(c.method, path, Token(c.who), Path(c.body), query);
-            EXPECT_EQ(answer.status, c.status)
-                << "who " << c.who << ": " << c.method << " " << c.path << " " << c.body << " -> " << answer.body;
+            EXPECT_EQ(answer.status, c.status) << "who " << c.who << ": " << c.method << " "
+                                               << c.path << " " << c.body << " -> " << answer.body;
             if (c.status == 401) {
                 EXPECT_EQ(answer.body, R"({"error":"Permission denied"})");
             }
@@ -63,8 +63,10 @@ protected:
 
 TEST_F(GameRules, APlayerReadsAndWritesOnlyItsOwnRecords) {
     Run({
-        {kAlice, "PUT", "user/{A}/playerDT", R"({"nickname": "앨리스", "gold": 9000000000000000000})", 200},
-        {kAlice, "PUT", "user/{A}/userInfo", R"({"deviceID": "d1", "loginLimitTime": "", "rankLimit": false})", 200},
+        {kAlice, "PUT", "user/{A}/playerDT",
+         R"({"nickname": "앨리스", "gold": 9000000000000000000})", 200},
+        {kAlice, "PUT", "user/{A}/userInfo",
+         R"({"deviceID": "d1", "loginLimitTime": "", "rankLimit": false})", 200},
         {kAlice, "PATCH", "user/{A}/userInfo", R"({"postIndex": 3, "product/1": true})", 200},
         {kAlice, "PUT", "user/{A}/playerDT/weaponList", R"({"0": "100000000000000001"})", 200},
         {kAlice, "DELETE", "user/{A}/playerDT/weaponList", "", 200},
@@ -85,11 +87,13 @@ TEST_F(GameRules, APlayerReadsAndWritesOnlyItsOwnRecords) {
         {kAlice, "PUT", "user/{A}/userInfo/rankLimit", "true", 401},
         {kAlice, "PATCH", "user/{A}/userInfo", R"({"rankLimit": null})", 401},
         {kAlice, "PUT", "user/{A}/userInfo", R"({"deviceID": "d2"})", 401},
-        {kAlice, "PUT", "user/{A}/userInfo", R"({"deviceID": "d2", "loginLimitTime": "", "rankLimit": false})", 200},
+        {kAlice, "PUT", "user/{A}/userInfo",
+         R"({"deviceID": "d2", "loginLimitTime": "", "rankLimit": false})", 200},
     });
     cloud_.AdminPut("user/" + alice_.uid + "/userInfo/loginLimitTime", "2099-1-1-0-0-0");
     Run({
-        {kAlice, "PUT", "user/{A}/userInfo", R"({"deviceID": "d3", "loginLimitTime": "", "rankLimit": false})", 401},
+        {kAlice, "PUT", "user/{A}/userInfo",
+         R"({"deviceID": "d3", "loginLimitTime": "", "rankLimit": false})", 401},
         {kAlice, "PUT", "user/{A}/userInfo/loginLimitTime", R"("")", 401},
         {kAlice, "PUT", "user/{A}/userInfo/deviceID", R"("d3")", 200},
     });
@@ -170,8 +174,10 @@ TEST_F(GameRules, OnlyOperatorsWriteTheServerSwitchAndTheMailbox) {
         {kAlice, "GET", "list", "", 401},
         {kAlice, "PUT", "", R"({"server": {"onoff": false}})", 401},
     });
-    EXPECT_EQ(cloud_.AdminGet("server"), json::parse(R"({"onoff": true, "version": 0, "notice": [""]})"));
-    EXPECT_EQ(cloud_.AdminGet("list/postMail/postInfo"), json::parse(R"({"onoff": true, "name": ["", ""]})"));
+    EXPECT_EQ(cloud_.AdminGet("server"),
+              json::parse(R"({"onoff": true, "version": 0, "notice": [""]})"));
+    EXPECT_EQ(cloud_.AdminGet("list/postMail/postInfo"),
+              json::parse(R"({"onoff": true, "name": ["", ""]})"));
 }
 
 TEST_F(GameRules, ForgedExpiredAndForeignTokensAreRefused) {
@@ -183,8 +189,8 @@ TEST_F(GameRules, ForgedExpiredAndForeignTokensAreRefused) {
     // Another uid's claims under Alice's signature.
     std::string spliced = bob_.idToken.substr(0, bob_.idToken.rfind('.')) +
                           alice_.idToken.substr(alice_.idToken.rfind('.'));
-    for (const std::string& token : {forged, spliced, std::string("garbage"), std::string("a.b.c"),
-                                     alice_.refreshToken}) {
+    for (const std::string& token :
+         {forged, spliced, std::string("garbage"), std::string("a.b.c"), alice_.refreshToken}) {
         auto answer = cloud_.Db("GET", path, token);
         EXPECT_EQ(answer.status, 401) << token;
     }
@@ -197,7 +203,8 @@ TEST_F(GameRules, ForgedExpiredAndForeignTokensAreRefused) {
     later.clockOffsetSeconds = 3601;
     cloud_.Restart(later);
     EXPECT_EQ(cloud_.Db("GET", path, alice_.idToken).status, 401);
-    EXPECT_EQ(cloud_.Db("GET", "server", alice_.idToken).status, 401) << "a bad token is not anonymous";
+    EXPECT_EQ(cloud_.Db("GET", "server", alice_.idToken).status, 401)
+        << "a bad token is not anonymous";
     EXPECT_EQ(cloud_.Db("GET", "server", "").status, 200);
 }
 

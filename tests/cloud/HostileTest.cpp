@@ -18,7 +18,8 @@ using cloudtest::TestCloud;
 
 // Sends raw bytes on a new connection and returns what the server answers before closing
 // (or before the deadline).
-std::string Raw(uint16_t port, const std::string& bytes, std::chrono::milliseconds wait = std::chrono::seconds(5),
+std::string Raw(uint16_t port, const std::string& bytes,
+                std::chrono::milliseconds wait = std::chrono::seconds(5),
                 bool closeWriting = true) {
     asio::io_context io;
     asio::ip::tcp::socket socket(io);
@@ -46,7 +47,7 @@ int StatusOf(const std::string& answer) {
 }
 
 class Hostile : public ::testing::Test {
-protected:
+  protected:
     Hostile() : cloud_(Options()) { cloud_.Send("PUT", "/keep.json", R"({"v": 1})"); }
     cloud::ServiceOptions Options() {
         cloud::ServiceOptions options;
@@ -77,21 +78,25 @@ TEST_F(Hostile, MalformedRequestsGetAnErrorAnswer) {
         {"GET /keep.json HTTP/1.1\r\nX: " + std::string(20000, 'a') + "\r\n\r\n", 431},
         {"PUT /victim.json HTTP/1.1\r\nContent-Length: 2\r\n\r\n{]", 400},
         {"GET /%E0%A4.json HTTP/1.1\r\n\r\n", 400},
-        {"GET /keep.json?%FF%FE=1 HTTP/1.1\r\n\r\n", 400},  // an error text naming bytes that are not UTF-8
+        {"GET /keep.json?%FF%FE=1 HTTP/1.1\r\n\r\n",
+         400},  // an error text naming bytes that are not UTF-8
         {"GET /keep.json?orderBy=%22%24value%22&startAt=%5B%5B HTTP/1.1\r\n\r\n", 400},
         {"GET /keep.json?auth=" + std::string(9000, 'x') + " HTTP/1.1\r\n\r\n", 401},
         {"PUT /victim.json HTTP/1.1\r\nContent-Length: " + std::to_string(200000) + "\r\n\r\n" +
-             std::string(100000, '[') + std::string(100000, ']'), 400},
+             std::string(100000, '[') + std::string(100000, ']'),
+         400},
     };
     for (const auto& c : cases) {
         std::string answer = Raw(cloud_.port(), c.bytes);
-        EXPECT_EQ(StatusOf(answer), c.status) << c.bytes.substr(0, 80) << " -> " << answer.substr(0, 200);
+        EXPECT_EQ(StatusOf(answer), c.status)
+            << c.bytes.substr(0, 80) << " -> " << answer.substr(0, 200);
     }
     ExpectUntouched();
 }
 
 TEST_F(Hostile, AHalfSentBodyWritesNothing) {
-    std::string answer = Raw(cloud_.port(), "PUT /victim.json HTTP/1.1\r\nContent-Length: 100\r\n\r\n{\"a\": 1");
+    std::string answer =
+        Raw(cloud_.port(), "PUT /victim.json HTTP/1.1\r\nContent-Length: 100\r\n\r\n{\"a\": 1");
     EXPECT_EQ(answer, "");
     ExpectUntouched();
 }
@@ -112,7 +117,8 @@ TEST_F(Hostile, SlowAndSilentConnectionsDoNotHoldOthersUp) {
     for (int i = 0; i < 64; ++i) {
         idle.emplace_back(io);
         idle.back().connect({asio::ip::make_address("127.0.0.1"), cloud_.port()});
-        std::string part = i % 2 ? "GET /keep.json HTTP/1.1\r\nHo" : "PUT /victim.json HTTP/1.1\r\nContent-Length: 10\r\n\r\n{";
+        std::string part = i % 2 ? "GET /keep.json HTTP/1.1\r\nHo"
+                                 : "PUT /victim.json HTTP/1.1\r\nContent-Length: 10\r\n\r\n{";
         asio::write(idle.back(), asio::buffer(part));
     }
     auto started = std::chrono::steady_clock::now();
@@ -135,7 +141,8 @@ TEST_F(Hostile, RandomBytesAndMangledRequestsNeverStopTheServer) {
         if (i % 3 == 0) {
             for (char& c : bytes) c = static_cast<char>(random());
         } else {
-            for (int k = 0; k < 3; ++k) bytes[random() % bytes.size()] = static_cast<char>(random());
+            for (int k = 0; k < 3; ++k)
+                bytes[random() % bytes.size()] = static_cast<char>(random());
         }
         Raw(cloud_.port(), bytes, std::chrono::milliseconds(50));
     }
@@ -151,8 +158,9 @@ TEST_F(Hostile, ConcurrentWritesAllLandAndEachIsWhole) {
         threads.emplace_back([&, t] {
             cloud::HttpClient client(cloud_.base());
             for (int i = 0; i < kWrites; ++i) {
-                json patch = {{"t" + std::to_string(t) + "/" + std::to_string(i), {{"a", i}, {"b", -i}}},
-                              {"last/t" + std::to_string(t), i}};
+                json patch = {
+                    {"t" + std::to_string(t) + "/" + std::to_string(i), {{"a", i}, {"b", -i}}},
+                    {"last/t" + std::to_string(t), i}};
                 if (client.Send("PATCH", "/load.json", patch.dump()).status != 200) ++failures;
             }
         });

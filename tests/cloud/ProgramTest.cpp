@@ -34,7 +34,9 @@ TEST(Program, ServesOnTheGivenPortAndStopsCleanlyOnSigterm) {
     std::string out;
     EXPECT_EQ(CloudProcess::Run({"serve", "--help"}, &out), 0);
     EXPECT_NE(out.find("--clock-offset"), std::string::npos);
-    EXPECT_NE(CloudProcess::Run({"serve", "--listen", "nonsense", "--data", folder.path() + "/x"}, &out), 0);
+    EXPECT_NE(
+        CloudProcess::Run({"serve", "--listen", "nonsense", "--data", folder.path() + "/x"}, &out),
+        0);
 }
 
 TEST(Program, EveryAcknowledgedWriteSurvivesAKillInTheMiddleOfTheLoad) {
@@ -52,8 +54,10 @@ TEST(Program, EveryAcknowledgedWriteSurvivesAKillInTheMiddleOfTheLoad) {
                 try {
                     cloud::HttpClient client(server.base(), std::chrono::seconds(5));
                     for (int i = 0; i < kMaxWrites; ++i) {
-                        std::string target = "/load/w" + std::to_string(w) + "/" + std::to_string(i) + ".json";
-                        auto answer = client.Send("PUT", target, json{{"i", i}, {"pad", std::string(100, 'p')}}.dump());
+                        std::string target =
+                            "/load/w" + std::to_string(w) + "/" + std::to_string(i) + ".json";
+                        auto answer = client.Send(
+                            "PUT", target, json{{"i", i}, {"pad", std::string(100, 'p')}}.dump());
                         if (answer.status != 200) return;
                         acknowledged[w].push_back(i);
                         ++total;
@@ -78,7 +82,8 @@ TEST(Program, EveryAcknowledgedWriteSurvivesAKillInTheMiddleOfTheLoad) {
             // Index keys read back as a list, with null in any hole.
             const json& list = load["w" + std::to_string(w)];
             json entry = list.is_array() && static_cast<size_t>(i) < list.size() ? list[i] : json();
-            EXPECT_TRUE(entry.is_object() && entry["i"] == i) << "write " << w << "/" << i << " was acknowledged and lost";
+            EXPECT_TRUE(entry.is_object() && entry["i"] == i)
+                << "write " << w << "/" << i << " was acknowledged and lost";
             ++checked;
         }
     }
@@ -90,7 +95,10 @@ TEST(Program, TheAdminCommandsWorkOnAStoppedFolderAndAgainstARunningServer) {
     std::string data = folder.path() + "/data", out;
     std::filesystem::create_directories(data);
     ASSERT_EQ(CloudProcess::Run({"admin", "--data", data, "server", "off"}, &out), 0);
-    ASSERT_EQ(CloudProcess::Run({"admin", "--data", data, "mail", "add", "coin50", "선물", "2099-1-1-0-0-0"}, &out), 0);
+    ASSERT_EQ(
+        CloudProcess::Run(
+            {"admin", "--data", data, "mail", "add", "coin50", "선물", "2099-1-1-0-0-0"}, &out),
+        0);
     EXPECT_EQ(json::parse(out), "/list/postMail/postInfo/name/2");
     ASSERT_EQ(CloudProcess::Run({"admin", "--data", data, "get", "server/onoff"}, &out), 0);
     EXPECT_EQ(out, "false\n");
@@ -111,11 +119,16 @@ TEST(Program, TheAdminCommandsWorkOnAStoppedFolderAndAgainstARunningServer) {
     ASSERT_NE(keyedServer.port(), 0);
     // With --data of a running server the command goes to it.
     EXPECT_EQ(CloudProcess::Run({"admin", "--data", data, "server", "on"}, &out, keyed), 0) << out;
-    EXPECT_EQ(CloudProcess::Run({"admin", "--url", keyedServer.base(), "server", "version", "44"}, &out, keyed), 0);
+    EXPECT_EQ(CloudProcess::Run({"admin", "--url", keyedServer.base(), "server", "version", "44"},
+                                &out, keyed),
+              0);
     EXPECT_EQ(CloudProcess::Run({"admin", "--url", keyedServer.base(), "update", "user/u1/userInfo",
-                                 R"({"rankLimit": true})"}, &out, keyed), 0);
+                                 R"({"rankLimit": true})"},
+                                &out, keyed),
+              0);
     EXPECT_NE(CloudProcess::Run({"admin", "--url", keyedServer.base(), "get", "server"}, &out,
-                                {"CHANGGO_ADMIN_KEY=wrong-key-of-some-length"}), 0);
+                                {"CHANGGO_ADMIN_KEY=wrong-key-of-some-length"}),
+              0);
     cloud::HttpClient client(keyedServer.base());
     EXPECT_EQ(json::parse(client.Get("/server.json").body),
               json::parse(R"({"onoff": true, "version": 44, "notice": [""]})"));

@@ -12,7 +12,7 @@ using cloudtest::TempDir;
 using cloudtest::TestCloud;
 
 class Query : public ::testing::Test {
-protected:
+  protected:
     Query() : cloud_(Options()) {}
     cloud::ServiceOptions Options() {
         cloud::ServiceOptions options;
@@ -32,7 +32,8 @@ protected:
 std::vector<std::string> TextOrder(const std::string& text) {
     std::vector<std::string> keys;
     json::parser_callback_t callback = [&keys](int depth, json::parse_event_t event, json& parsed) {
-        if (depth == 1 && event == json::parse_event_t::key) keys.push_back(parsed.get<std::string>());
+        if (depth == 1 && event == json::parse_event_t::key)
+            keys.push_back(parsed.get<std::string>());
         return true;
     };
     json parsed = json::parse(text, callback);
@@ -62,16 +63,19 @@ TEST_F(Query, ValuesOrderNullFalseTrueNumbersStringsObjectsThenKeys) {
     EXPECT_EQ(order(byValue + "&" + Q("equalTo", 2.5)), (Keys{"9", "10", "n2", "tie1"}));
     EXPECT_EQ(order(byValue + "&" + Q("startAt", "a") + "&limitToFirst=1"), (Keys{"s1"}));
     EXPECT_EQ(order(byValue + "&" + Q("equalTo", true)), (Keys{"t"}));
-    EXPECT_EQ(order(byValue + "&" + Q("startAt", 100) + "&" + Q("endAt", "a")), (Keys{"big", "s1"}));
+    EXPECT_EQ(order(byValue + "&" + Q("startAt", 100) + "&" + Q("endAt", "a")),
+              (Keys{"big", "s1"}));
     EXPECT_EQ(order(byValue + "&" + Q("equalTo", "none")), Keys{});
 
     // The answer carries each selected child's whole value.
-    auto answer = json::parse(cloud_.Send("GET", "/scores.json?" + byValue + "&limitToLast=1").body);
+    auto answer =
+        json::parse(cloud_.Send("GET", "/scores.json?" + byValue + "&limitToLast=1").body);
     EXPECT_EQ(answer, json::parse(R"({"obj": {"x": 1}})"));
 }
 
 TEST_F(Query, KeysOrderIntegersFirstThenBytes) {
-    cloud_.Send("PUT", "/plain.json", R"({"b": 1, "a": 1, "10": 1, "9": 1, "-1": 1, "01": 1, "Z": 1})");
+    cloud_.Send("PUT", "/plain.json",
+                R"({"b": 1, "a": 1, "10": 1, "9": 1, "-1": 1, "01": 1, "Z": 1})");
     auto order = [&](const std::string& query) {
         auto answer = cloud_.Send("GET", "/plain.json?" + query);
         EXPECT_EQ(answer.status, 200) << answer.body;
@@ -100,18 +104,21 @@ TEST_F(Query, ChildOrderReadsTheNamedChildMissingOnesFirst) {
         EXPECT_EQ(answer.status, 200) << answer.body;
         return TextOrder(answer.body);
     };
-    EXPECT_EQ(order(Q("orderBy", "age") + "&limitToFirst=10"), (Keys{"park", "jung", "lee", "kim", "choi"}));
+    EXPECT_EQ(order(Q("orderBy", "age") + "&limitToFirst=10"),
+              (Keys{"park", "jung", "lee", "kim", "choi"}));
     EXPECT_EQ(order(Q("orderBy", "age") + "&" + Q("equalTo", 25)), (Keys{"jung", "lee"}));
     EXPECT_EQ(order(Q("orderBy", "name/last") + "&limitToLast=2"), (Keys{"lee", "park"}));
     // A change to the ordered child moves the entry.
     cloud_.Send("PUT", "/people/park/age.json", "99");
     cloud_.Send("PATCH", "/people.json", R"({"kim/age": 1, "lee": null})");
-    EXPECT_EQ(order(Q("orderBy", "age") + "&limitToFirst=10"), (Keys{"kim", "jung", "park", "choi"}));
+    EXPECT_EQ(order(Q("orderBy", "age") + "&limitToFirst=10"),
+              (Keys{"kim", "jung", "park", "choi"}));
 }
 
 TEST_F(Query, TheLeaderboardReadGivesTheHundredHighestAndFollowsEveryChange) {
     json board = json::object();
-    for (int i = 0; i < 500; ++i) board["player" + std::to_string(i)] = int64_t{1000} * ((i * 7919) % 500);
+    for (int i = 0; i < 500; ++i)
+        board["player" + std::to_string(i)] = int64_t{1000} * ((i * 7919) % 500);
     cloud_.Send("PUT", "/boards/gold.json", board.dump());
     std::string query = Q("orderBy", "$value") + "&limitToLast=100";
     auto read = [&] { return json::parse(cloud_.Send("GET", "/boards/gold.json?" + query).body); };
@@ -131,7 +138,8 @@ TEST_F(Query, TheLeaderboardReadGivesTheHundredHighestAndFollowsEveryChange) {
     // Writing the whole board, or a parent of it, rebuilds its index.
     cloud_.Send("PUT", "/boards.json", R"({"gold": {"a": 1, "b": 2}, "sandbag": {"c": 3}})");
     EXPECT_EQ(read(), json::parse(R"({"a": 1, "b": 2})"));
-    EXPECT_EQ(json::parse(cloud_.Send("GET", "/boards/sandbag.json?" + query).body), json::parse(R"({"c": 3})"));
+    EXPECT_EQ(json::parse(cloud_.Send("GET", "/boards/sandbag.json?" + query).body),
+              json::parse(R"({"c": 3})"));
     cloud_.Send("DELETE", "/boards.json");
     EXPECT_EQ(read(), json::object());
 }

@@ -41,7 +41,8 @@ TEST(SignIn, AFirstSignInMakesAUserAndLaterOnesFindIt) {
     auto idp = json::parse(cloud.Send("POST", "/idp/v1/token", credentials.dump()).body);
     EXPECT_EQ(idp["expires_in"], "3600");
 
-    auto first = cloud.Send("POST", "/v1/accounts:signInWithIdp?key=k", SignInBody(idp["id_token"]).dump());
+    auto first =
+        cloud.Send("POST", "/v1/accounts:signInWithIdp?key=k", SignInBody(idp["id_token"]).dump());
     ASSERT_EQ(first.status, 200) << first.body;
     json user = json::parse(first.body);
     EXPECT_EQ(user["isNewUser"], true);
@@ -51,8 +52,9 @@ TEST(SignIn, AFirstSignInMakesAUserAndLaterOnesFindIt) {
     EXPECT_EQ(uid.size(), 28u);
 
     auto again = json::parse(cloud.Send("POST", "/idp/v1/token", credentials.dump()).body);
-    json second = json::parse(cloud.Send("POST", "/v1/accounts:signInWithIdp?key=k",
-                                         SignInBody(again["id_token"]).dump()).body);
+    json second = json::parse(
+        cloud.Send("POST", "/v1/accounts:signInWithIdp?key=k", SignInBody(again["id_token"]).dump())
+            .body);
     EXPECT_EQ(second["localId"], uid);
     EXPECT_EQ(second["isNewUser"], false);
     // The database token works as that user.
@@ -80,14 +82,18 @@ TEST(SignIn, RefusesWrongCredentialsAndTokensWithTheProtocolsCodes) {
     EXPECT_EQ(code(signIn, SignInBody("garbage").dump()), "INVALID_IDP_RESPONSE");
     // A database token is not a platform token.
     EXPECT_EQ(code(signIn, SignInBody(player.idToken).dump()), "INVALID_IDP_RESPONSE");
-    auto idp = json::parse(cloud.Send("POST", "/idp/v1/token",
-                                      json{{"account", player.account}, {"secret", player.secret}}.dump())
-                               .body);
-    EXPECT_EQ(code(signIn, SignInBody(idp["id_token"], "facebook.com").dump()), "INVALID_IDP_RESPONSE");
+    auto idp =
+        json::parse(cloud
+                        .Send("POST", "/idp/v1/token",
+                              json{{"account", player.account}, {"secret", player.secret}}.dump())
+                        .body);
+    EXPECT_EQ(code(signIn, SignInBody(idp["id_token"], "facebook.com").dump()),
+              "INVALID_IDP_RESPONSE");
     EXPECT_EQ(code(signIn, R"({"postBody": 5})"), "INVALID_IDP_RESPONSE");
     EXPECT_EQ(code(signIn, "{"), "INVALID_IDP_RESPONSE");
 
-    EXPECT_EQ(code("/v1/token?key=k", "grant_type=refresh_token&refresh_token=nope"), "INVALID_REFRESH_TOKEN");
+    EXPECT_EQ(code("/v1/token?key=k", "grant_type=refresh_token&refresh_token=nope"),
+              "INVALID_REFRESH_TOKEN");
     EXPECT_EQ(code("/v1/token?key=k", "grant_type=password&refresh_token=" + player.refreshToken),
               "INVALID_GRANT_TYPE");
     EXPECT_EQ(code("/v1/token?key=k", "grant_type=refresh_token"), "MISSING_REFRESH_TOKEN");
@@ -152,7 +158,8 @@ TEST(SignIn, SecretsAreKeptHashedAndNothingSecretIsLogged) {
         player = cloud.SignUp();
         cloud.Db("GET", "user/" + player.uid, player.idToken);
         cloud.Db("GET", "user/" + player.uid, "forged" + player.idToken);
-        cloud.Send("POST", "/v1/token?key=k", "grant_type=refresh_token&refresh_token=" + player.refreshToken);
+        cloud.Send("POST", "/v1/token?key=k",
+                   "grant_type=refresh_token&refresh_token=" + player.refreshToken);
         cloud.Send("POST", "/chat/post?auth=" + player.idToken, "tier=0&nickname=x&chat=hi");
     }
     std::string log = testing::internal::GetCapturedStderr();

@@ -24,7 +24,7 @@ void ExpectEvent(EventStream& stream, const std::string& name, const char* data)
 }
 
 class Stream : public ::testing::Test {
-protected:
+  protected:
     cloud::ServiceOptions Open() {
         cloud::ServiceOptions options;
         options.rulesPath = cloudtest::WriteOpenRules(rulesDir_.path());
@@ -71,8 +71,9 @@ TEST_F(Stream, TheServerSwitchWatchHearsTheOperatorsChange) {
     ExpectEvent(stream, "put", R"({"path": "/", "data": true})");
     cloud.AdminPut("server/onoff", false);
     ExpectEvent(stream, "put", R"({"path": "/", "data": false})");
-    auto answer = cloud.client().Send("PATCH", "/admin/db/server.json", R"({"onoff": true, "version": 44})",
-                                      {{"X-Admin-Key", TestCloud::kAdminKey}});
+    auto answer =
+        cloud.client().Send("PATCH", "/admin/db/server.json", R"({"onoff": true, "version": 44})",
+                            {{"X-Admin-Key", TestCloud::kAdminKey}});
     EXPECT_EQ(answer.status, 200);
     ExpectEvent(stream, "put", R"({"path": "/", "data": true})");
     EXPECT_FALSE(stream.Next(300ms)) << "the version is not beneath onoff";

@@ -12,7 +12,8 @@
 namespace cloudtest {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "changgo-cloud-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "changgo-cloud-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
 }
@@ -68,12 +69,14 @@ cloud::HttpClient::Answer TestCloud::Db(const std::string& method, const std::st
     while (start < path.size()) {
         size_t slash = path.find('/', start);
         if (start) target += "/";
-        target += cloud::Url::Encode(path.substr(start, slash == std::string::npos ? slash : slash - start));
+        target += cloud::Url::Encode(
+            path.substr(start, slash == std::string::npos ? slash : slash - start));
         if (slash == std::string::npos) break;
         start = slash + 1;
     }
     target += ".json";
-    std::string params = token.empty() ? query : "auth=" + token + (query.empty() ? "" : "&" + query);
+    std::string params =
+        token.empty() ? query : "auth=" + token + (query.empty() ? "" : "&" + query);
     if (!params.empty()) target += "?" + params;
     return client_->Send(method, target, body);
 }
@@ -97,10 +100,13 @@ Player TestCloud::SignUp() {
     auto made = json::parse(client_->Send("POST", "/idp/v1/accounts").body);
     player.account = made.at("account");
     player.secret = made.at("secret");
-    auto idp = json::parse(client_->Send("POST", "/idp/v1/token",
-                                         json{{"account", player.account}, {"secret", player.secret}}.dump())
-                               .body);
-    json request = {{"postBody", "id_token=" + idp.at("id_token").get<std::string>() + "&providerId=google.com"},
+    auto idp =
+        json::parse(client_
+                        ->Send("POST", "/idp/v1/token",
+                               json{{"account", player.account}, {"secret", player.secret}}.dump())
+                        .body);
+    json request = {{"postBody", "id_token=" + idp.at("id_token").get<std::string>() +
+                                     "&providerId=google.com"},
                     {"requestUri", "http://localhost"},
                     {"returnSecureToken", true}};
     auto signedIn = json::parse(

@@ -16,14 +16,14 @@ using json = nlohmann::json;
 
 // A folder under the system's temporary folder, removed with everything in it.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -32,7 +32,7 @@ struct Player {
 };
 
 class TestCloud {
-public:
+  public:
     static constexpr const char* kAdminKey = "test-admin-key-0123456789";
 
     // options.dataDir, when empty, is a fresh folder of this object; the admin key is kAdminKey
@@ -61,7 +61,7 @@ public:
     // A platform account, signed in to the cloud.
     Player SignUp();
 
-private:
+  private:
     void Start();
 
     std::unique_ptr<TempDir> ownDir_;

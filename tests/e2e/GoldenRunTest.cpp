@@ -34,7 +34,8 @@ struct Golden {
 };
 
 Golden Play(uint32_t seed) {
-    HeadlessRun run = RunHeadless(FreshProfile(), kScript, seed, {"--device-id", kDevice, "--cloud-time", kCloudTime});
+    HeadlessRun run = RunHeadless(FreshProfile(), kScript, seed,
+                                  {"--device-id", kDevice, "--cloud-time", kCloudTime});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     Golden out;
     for (const auto& a : run.answers) {

@@ -22,7 +22,8 @@ TEST(HeadlessProgramTest, ANewCharacterIsFoundAgainOnTheNextRun) {
 
 TEST(HeadlessProgramTest, BadCommandsAnswerWithAnErrorAndTheRunGoesOn) {
     const auto profile = FreshProfile();
-    HeadlessRun run = RunHeadless(profile, "no-such-command\ncall NoSuchCall 1\nadvance x\n# a comment\nstate\n");
+    HeadlessRun run =
+        RunHeadless(profile, "no-such-command\ncall NoSuchCall 1\nadvance x\n# a comment\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.answers.size(), 4u);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(run.answers[i].contains("error")) << run.answers[i];

@@ -28,26 +28,30 @@ std::string ReadFile(const std::filesystem::path& path) {
 std::filesystem::path FreshProfile() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     // Unique per run: several checkouts may run the same tests on one machine at once.
-    const std::filesystem::path parent = std::filesystem::path(::testing::TempDir()) / "changgo-e2e";
+    const std::filesystem::path parent =
+        std::filesystem::path(::testing::TempDir()) / "changgo-e2e";
     std::filesystem::create_directories(parent);
-    std::string pattern = (parent / (std::string(test->test_suite_name()) + "." + test->name() + ".XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a profile folder under " + parent.string());
+    std::string pattern =
+        (parent / (std::string(test->test_suite_name()) + "." + test->name() + ".XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a profile folder under " + parent.string());
     return pattern;
 }
 
-HeadlessRun RunHeadless(const std::filesystem::path& profile, const std::string& script, uint32_t seed,
-                        const std::vector<std::string>& extraArgs) {
+HeadlessRun RunHeadless(const std::filesystem::path& profile, const std::string& script,
+                        uint32_t seed, const std::vector<std::string>& extraArgs) {
     const std::filesystem::path scriptFile = profile / "script.txt";
     std::ofstream(scriptFile) << script;
     return RunScriptFile(profile, scriptFile, seed, extraArgs);
 }
 
-HeadlessRun RunScriptFile(const std::filesystem::path& profile, const std::filesystem::path& scriptFile,
-                          uint32_t seed, const std::vector<std::string>& extraArgs) {
+HeadlessRun RunScriptFile(const std::filesystem::path& profile,
+                          const std::filesystem::path& scriptFile, uint32_t seed,
+                          const std::vector<std::string>& extraArgs) {
     const std::filesystem::path errFile = profile / "stderr.txt";
-    std::string command = Quote(CHANGGO_BINARY_DIR "/apps/changgo/changgo") + " --headless --profile " +
-                          Quote(profile.string()) + " --seed " + std::to_string(seed) + " --script " +
-                          Quote(scriptFile.string());
+    std::string command = Quote(CHANGGO_BINARY_DIR "/apps/changgo/changgo") +
+                          " --headless --profile " + Quote(profile.string()) + " --seed " +
+                          std::to_string(seed) + " --script " + Quote(scriptFile.string());
     for (const std::string& arg : extraArgs) command += " " + Quote(arg);
     command += " 2>" + Quote(errFile.string());
 

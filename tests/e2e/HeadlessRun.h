@@ -25,10 +25,11 @@ std::string ReadFile(const std::filesystem::path& path);
 std::filesystem::path FreshProfile();
 
 // `changgo --headless --profile PROFILE --seed SEED --script FILE EXTRA…`.
-HeadlessRun RunScriptFile(const std::filesystem::path& profile, const std::filesystem::path& scriptFile,
-                          uint32_t seed = 1, const std::vector<std::string>& extraArgs = {});
+HeadlessRun RunScriptFile(const std::filesystem::path& profile,
+                          const std::filesystem::path& scriptFile, uint32_t seed = 1,
+                          const std::vector<std::string>& extraArgs = {});
 // The same with `script` written to a file in the profile folder.
-HeadlessRun RunHeadless(const std::filesystem::path& profile, const std::string& script, uint32_t seed = 1,
-                        const std::vector<std::string>& extraArgs = {});
+HeadlessRun RunHeadless(const std::filesystem::path& profile, const std::string& script,
+                        uint32_t seed = 1, const std::vector<std::string>& extraArgs = {});
 
 }  // namespace e2e

@@ -19,7 +19,8 @@ TEST(NewCharacterTest, ANamedCharacterIsTheOneFoundAfterARestartAndAReinstall) {
     HeadlessRun first = RunHeadless(profile, "state\nnewgame 창고지기\nstate\nrecord\nuserinfo\n");
     ASSERT_EQ(first.exitCode, 0) << first.errors;
     ASSERT_EQ(first.answers.size(), 5u);
-    EXPECT_EQ(first.answers[0]["cover"], (nlohmann::json{{"nameBox", true}, {"prompt", "당신의 이름은?"}}));
+    EXPECT_EQ(first.answers[0]["cover"],
+              (nlohmann::json{{"nameBox", true}, {"prompt", "당신의 이름은?"}}));
     EXPECT_EQ(first.answers[0]["online"]["signedIn"], true);
     EXPECT_TRUE(first.answers[1]["cover"].is_null()) << first.answers[1];
     EXPECT_TRUE(first.answers[2]["cover"].is_null()) << "the game has started";
@@ -41,7 +42,8 @@ TEST(NewCharacterTest, ANamedCharacterIsTheOneFoundAfterARestartAndAReinstall) {
     EXPECT_TRUE(second.answers[3].contains("error")) << "a character exists already";
 
     // Without the phone's own record the same account comes back from the cloud.
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(profile / (std::string("prefs.sqlite") + suffix));
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(profile / (std::string("prefs.sqlite") + suffix));
     HeadlessRun third = RunHeadless(profile, "state\nrecord\nuserinfo\n");
     ASSERT_EQ(third.exitCode, 0) << third.errors;
     ASSERT_EQ(third.answers.size(), 3u);

@@ -46,7 +46,8 @@ TEST(ShellScreensTest, ANewPlayerNamesTheCharacterSetsTheOptionsAndQuitsThroughT
     EXPECT_EQ(quitting["tutorial"]["shown"], false);
     EXPECT_EQ(Last(first, "quit")["quit"], true) << "the five-second wait ends the game";
 
-    HeadlessRun second = RunHeadless(profile, "wait-online\nstate\nprefs isEffectSound\nprefs motto\nprefs tutorial\n");
+    HeadlessRun second = RunHeadless(
+        profile, "wait-online\nstate\nprefs isEffectSound\nprefs motto\nprefs tutorial\n");
     ASSERT_EQ(second.exitCode, 0) << second.errors;
     ASSERT_EQ(second.answers.size(), 5u);
     EXPECT_EQ(second.answers[1]["record"]["nickname"], "창고지기");

@@ -22,7 +22,8 @@ TEST(WarehouseTest, AFloorIsEnteredItsBoxesBrokenAndTheGoldKept) {
         "state\n";
     for (int round = 0; round < 3; ++round) {
         for (const char* dir : {"1 0", "0 1", "-1 0", "0 -1"}) {
-            script += std::string("joystick ") + dir + "\nadvance 0.6\njoystick release\nadvance 2.2\n";
+            script +=
+                std::string("joystick ") + dir + "\nadvance 0.6\njoystick release\nadvance 2.2\n";
         }
     }
     script += "state\nprefs gold\ncall MoveLobby\nadvance 2\nstate\n";

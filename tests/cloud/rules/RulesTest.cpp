@@ -17,12 +17,12 @@ using cloud::TreePath;
 
 // A tree held as one stored JSON value.
 class JsonView : public cloud::TreeView {
-public:
+  public:
     explicit JsonView(json stored) : stored_(std::move(stored)) {}
     json Get(const TreePath& path) override { return JsonTree::Extract(stored_, path); }
     bool Exists(const TreePath& path) override { return !Get(path).is_null(); }
 
-private:
+  private:
     json stored_;
 };
 
@@ -31,7 +31,8 @@ const json kBob = {{"uid", "bob"}, {"provider", "google.com"}, {"token", json::o
 
 struct Fixture {
     explicit Fixture(const char* rules, const char* tree = "{}")
-        : rules(Rules::Parse(std::string(R"~({"rules": )~") + rules + "}")), before(json::parse(tree)) {}
+        : rules(Rules::Parse(std::string(R"~({"rules": )~") + rules + "}")),
+          before(json::parse(tree)) {}
 
     bool Read(const char* path, const json* auth) {
         return rules.CanRead(TreePath::Parse(path), auth, before, 1000);
@@ -80,15 +81,18 @@ TEST(Rules, WildcardsBindTheirKeyAndLiteralKeysWin) {
 }
 
 TEST(Rules, ValidateJudgesWhatIsWrittenButNotRemovals) {
-    Fixture f(R"~({".write": true, "n": {"$k": {".validate": "newData.isNumber() && newData.val() < 100"}},
+    Fixture f(
+        R"~({".write": true, "n": {"$k": {".validate": "newData.isNumber() && newData.val() < 100"}},
                   "s": {".validate": "newData.hasChildren(['a', 'b'])"}})~",
-              R"~({"n": {"x": 5}, "s": {"a": 1, "b": 2}})~");
+        R"~({"n": {"x": 5}, "s": {"a": 1, "b": 2}})~");
     EXPECT_TRUE(f.Write({{"n/y", 7}}, nullptr));
     EXPECT_FALSE(f.Write({{"n/y", 700}}, nullptr));
     EXPECT_FALSE(f.Write({{"n/y", "7"}}, nullptr));
-    EXPECT_FALSE(f.Write({{"n", {{"y", 1}, {"z", "bad"}}}}, nullptr)) << "children written inside a value";
+    EXPECT_FALSE(f.Write({{"n", {{"y", 1}, {"z", "bad"}}}}, nullptr))
+        << "children written inside a value";
     EXPECT_TRUE(f.Write({{"n/x", nullptr}}, nullptr)) << "removals are not validated";
-    EXPECT_FALSE(f.Write({{"s/b", nullptr}}, nullptr)) << "what stays above a removal still must pass";
+    EXPECT_FALSE(f.Write({{"s/b", nullptr}}, nullptr))
+        << "what stays above a removal still must pass";
     EXPECT_TRUE(f.Write({{"s", nullptr}}, nullptr));
     EXPECT_TRUE(f.Write({{"s/c", 3}}, nullptr));
 }
@@ -130,19 +134,20 @@ TEST(Rules, ManyWritesOfOneRequestAreJudgedTogether) {
 TEST(Rules, RefusesAnythingOutsideTheSubset) {
     const char* refused[] = {
         R"~({"a": {".read": "auth.token.email_verified.matches(/x/)"}})~",  // unsupported method
-        R"~({"a": {".read": "query.limitToFirst <= 100"}})~",              // unknown name
-        R"~({"a": {".read": "$uid == 'x'"}})~",                            // unbound variable
+        R"~({"a": {".read": "query.limitToFirst <= 100"}})~",               // unknown name
+        R"~({"a": {".read": "$uid == 'x'"}})~",                             // unbound variable
         R"~({"a": {".read": "data.val() = 1"}})~",
         R"~({"a": {".read": "(true"}})~",
         R"~({"a": {".read": 5}})~",
         R"~({"a": {".frobnicate": true}})~",
-        R"~({"$a": {}, "$b": {}})~",                                        // two wildcards at one level
+        R"~({"$a": {}, "$b": {}})~",  // two wildcards at one level
         R"~({"a": {".indexOn": [5]}})~",
         R"~({"a": {".indexOn": ["$bad"]}})~",
         R"~("not an object")~",
     };
     for (const char* rules : refused) {
-        EXPECT_THROW(Rules::Parse(std::string(R"~({"rules": )~") + rules + "}"), RulesError) << rules;
+        EXPECT_THROW(Rules::Parse(std::string(R"~({"rules": )~") + rules + "}"), RulesError)
+            << rules;
     }
     EXPECT_THROW(Rules::Parse("{"), RulesError);
     EXPECT_THROW(Rules::Parse(R"~({"rules": {}, "extra": 1})~"), RulesError);

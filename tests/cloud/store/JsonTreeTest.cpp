@@ -9,13 +9,17 @@
 namespace {
 
 using cloud::HttpError;
-using cloud::JsonTree;
 using cloud::json;
+using cloud::JsonTree;
 
-json J(const char* text) { return json::parse(text); }
+json J(const char* text) {
+    return json::parse(text);
+}
 
 // What a value written and read back at once looks like.
-json RoundTrip(const json& written) { return JsonTree::ReadForm(JsonTree::Normalize(written, 1)); }
+json RoundTrip(const json& written) {
+    return JsonTree::ReadForm(JsonTree::Normalize(written, 1));
+}
 
 TEST(JsonTree, NullsAndEmptiesVanishAndLeaveNoEmptyParents) {
     struct Case {
@@ -43,17 +47,17 @@ TEST(JsonTree, ListsAreStoredAsIndexMapsAndReadBackByTheArrayRule) {
         const char* read;
     } cases[] = {
         {R"([1, 2, 3])", R"([1, 2, 3])"},
-        {R"([1, null, 3])", R"([1, null, 3])"},  // a hole reads back as null
-        {R"({"0": "a", "1": "b"})", R"(["a", "b"])"},  // an index map is an array
-        {R"({"1": "a"})", R"([null, "a"])"},  // largest 1 < 2 x 1 keys
-        {R"({"2": "a"})", R"({"2": "a"})"},  // largest 2 is not < 2
+        {R"([1, null, 3])", R"([1, null, 3])"},            // a hole reads back as null
+        {R"({"0": "a", "1": "b"})", R"(["a", "b"])"},      // an index map is an array
+        {R"({"1": "a"})", R"([null, "a"])"},               // largest 1 < 2 x 1 keys
+        {R"({"2": "a"})", R"({"2": "a"})"},                // largest 2 is not < 2
         {R"({"0": 1, "3": 2})", R"([1, null, null, 2])"},  // largest 3 < 2 x 2 keys
         {R"({"0": 1, "4": 2})", R"({"0": 1, "4": 2})"},
         {R"({"0": 1, "2": 2})", R"([1, null, 2])"},
         {R"({"00": 1, "1": 2})", R"({"00": 1, "1": 2})"},  // leading zero: not an index
         {R"({"-1": 1, "0": 2})", R"({"-1": 1, "0": 2})"},
         {R"({"0": 1, "x": 2})", R"({"0": 1, "x": 2})"},
-        {R"({"4294967296": 1})", R"({"4294967296": 1})"},  // past 32 bits
+        {R"({"4294967296": 1})", R"({"4294967296": 1})"},   // past 32 bits
         {R"([[1, 2], {"0": "x"}])", R"([[1, 2], ["x"]])"},  // nested lists too
         {R"(["", "b"])", R"(["", "b"])"},
     };
@@ -76,8 +80,8 @@ TEST(JsonTree, IntegersKeepEverySignedSixtyFourBitValue) {
 
 TEST(JsonTree, RefusesBadKeysDeepValuesAndMalformedText) {
     const char* bad[] = {
-        R"({"a.b": 1})", R"({"a$": 1})", R"({"#": 1})", R"({"[x": 1})", R"({"x]": 1})",
-        R"({"a/b": 1})", R"({"": 1})", "{\"a\\u0001\": 1}", "{\"a\\u007f\": 1}",
+        R"({"a.b": 1})", R"({"a$": 1})", R"({"#": 1})",       R"({"[x": 1})",      R"({"x]": 1})",
+        R"({"a/b": 1})", R"({"": 1})",   "{\"a\\u0001\": 1}", "{\"a\\u007f\": 1}",
     };
     for (const char* text : bad) {
         try {
@@ -104,7 +108,7 @@ TEST(JsonTree, DepthCountsFromTheWrittenPath) {
         for (int i = 0; i < levels; ++i) value = json{{"k", value}};
         return value;
     };
-    EXPECT_NO_THROW(JsonTree::Normalize(nested(31), 1));   // leaves at depth 32
+    EXPECT_NO_THROW(JsonTree::Normalize(nested(31), 1));  // leaves at depth 32
     EXPECT_THROW(JsonTree::Normalize(nested(32), 1), HttpError);
     EXPECT_NO_THROW(JsonTree::Normalize(nested(2), 30));
     EXPECT_THROW(JsonTree::Normalize(nested(3), 30), HttpError);

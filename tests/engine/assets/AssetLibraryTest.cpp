@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class AssetLibraryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { fs::create_directories(root_ / "Sprite/Icon"); }
     void TearDown() override { fs::remove_all(root_); }
     void Write(const std::string& path, int size, Color c) {
@@ -26,7 +26,8 @@ protected:
         ASSERT_TRUE(Picture(size, size, c).SavePng((root_ / (path + ".png")).string()));
     }
 
-    fs::path root_ = fs::path(::testing::TempDir()) / ("changgo-assets-" + std::to_string(::getpid()));
+    fs::path root_ =
+        fs::path(::testing::TempDir()) / ("changgo-assets-" + std::to_string(::getpid()));
 };
 
 TEST_F(AssetLibraryTest, FilesReplacePlaceholdersByPath) {

@@ -40,12 +40,13 @@ TEST(PlaceholderArt, PicturesCarryShapeAndLabel) {
             differing += !(labelled.At(x, y) == bare.At(x, y));
             opaque += bare.At(x, y).a == 255;
         }
-    EXPECT_GT(opaque, 500);     // a shape, not an empty square
-    EXPECT_GT(differing, 30);   // the label is drawn on it
+    EXPECT_GT(opaque, 500);    // a shape, not an empty square
+    EXPECT_GT(differing, 30);  // the label is drawn on it
 }
 
 TEST(PlaceholderArt, ButtonPlatesAndEmptyCostumes) {
-    auto red = PlaceholderArt::LookFor("Sprite/BtnRed"), green = PlaceholderArt::LookFor("Sprite/BtnGreen");
+    auto red = PlaceholderArt::LookFor("Sprite/BtnRed"),
+         green = PlaceholderArt::LookFor("Sprite/BtnGreen");
     EXPECT_EQ(red.label, "");  // the button's own text goes on top
     EXPECT_GT(red.fill.r, red.fill.g);
     EXPECT_GT(green.fill.g, green.fill.r);

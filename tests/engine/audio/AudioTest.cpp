@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 class AudioTest : public ::testing::Test {
-protected:
+  protected:
     NullAudioBackend& played() { return static_cast<NullAudioBackend&>(audio_.backend()); }
 
     Scene scene_;

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // Runs SDL_mixer on SDL's dummy output, which plays in real time into nothing: no sound card
 // needed, but voices are busy for as long as their sound lasts.
 class SdlAudioBackendTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         root_ = fs::path(CHANGGO_BINARY_DIR) / "test-audio" /
@@ -33,7 +33,8 @@ protected:
     }
     void WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes) {
         std::ofstream out(root_ / relative, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     std::unique_ptr<SdlAudioBackend> Open(int32_t voices) {
         return SdlAudioBackend::Open(SoundBank(root_.string()), voices,

@@ -20,11 +20,12 @@ TEST(HttpDate, ReadsDatesAcrossYearsAndLeapDays) {
 }
 
 TEST(HttpDate, RefusesWhatIsNotADate) {
-    for (const char* bad : {"", "yesterday", "Sun, 06 Nov 1994 08:49:37", "Sun, 06 Foo 1994 08:49:37 GMT",
-                            "Sun, 32 Nov 1994 08:49:37 GMT", "Thu, 29 Feb 2023 00:00:00 GMT",
-                            "Sun, 06 Nov 1994 24:00:00 GMT", "Sun, 06 Nov 1994 08:60:00 GMT",
-                            "Sun, 06 Nov 1994 08:49 GMT", "Sun, -6 Nov 1994 08:49:37 GMT",
-                            "Sun, 06 Nov 1994 08:49:37 PST", "Sun Nov  6 08:49:37 199x"}) {
+    for (const char* bad :
+         {"", "yesterday", "Sun, 06 Nov 1994 08:49:37", "Sun, 06 Foo 1994 08:49:37 GMT",
+          "Sun, 32 Nov 1994 08:49:37 GMT", "Thu, 29 Feb 2023 00:00:00 GMT",
+          "Sun, 06 Nov 1994 24:00:00 GMT", "Sun, 06 Nov 1994 08:60:00 GMT",
+          "Sun, 06 Nov 1994 08:49 GMT", "Sun, -6 Nov 1994 08:49:37 GMT",
+          "Sun, 06 Nov 1994 08:49:37 PST", "Sun Nov  6 08:49:37 199x"}) {
         EXPECT_EQ(engine::ParseHttpDate(bad), std::nullopt) << bad;
     }
 }
@@ -38,7 +39,8 @@ TEST(HttpDate, FormatsTheFixedFormAndReadsItBack) {
 }
 
 TEST(HttpDate, ConvertsCivilDatesBothWays) {
-    for (int64_t days : {int64_t{-719468}, int64_t{-1}, int64_t{0}, int64_t{11016}, int64_t{20088}}) {
+    for (int64_t days :
+         {int64_t{-719468}, int64_t{-1}, int64_t{0}, int64_t{11016}, int64_t{20088}}) {
         int64_t y = 0;
         int32_t m = 0, d = 0;
         engine::CivilFromDays(days, y, m, d);

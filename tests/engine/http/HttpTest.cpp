@@ -63,7 +63,8 @@ TEST_F(HttpTest, GetReadsTheBodyAndHeadersEvenOfAnErrorStatus) {
 }
 
 TEST_F(HttpTest, CompletionsRunOnlyWhenTheQueueIsDrained) {
-    LoopbackServer server([](const auto&, auto& c) { c.Write(LoopbackServer::Response(200, "x")); });
+    LoopbackServer server(
+        [](const auto&, auto& c) { c.Write(LoopbackServer::Response(200, "x")); });
     std::atomic<bool> called{false};
     std::thread::id ranOn;
     http->Send(HttpRequest::Get(server.Url("/")), [&](const HttpResponse&) {
@@ -84,8 +85,9 @@ TEST_F(HttpTest, PostsUrlEncodedFormFields) {
         seen = req;
         c.Write(LoopbackServer::Response(200, "ok"));
     });
-    const HttpResponse r = Fetch(HttpRequest::PostForm(
-        server.Url("/chat/post?auth=tok"), {{"tier", "3"}, {"nickname", "홍길동"}, {"chat", "a & b=c"}}));
+    const HttpResponse r =
+        Fetch(HttpRequest::PostForm(server.Url("/chat/post?auth=tok"),
+                                    {{"tier", "3"}, {"nickname", "홍길동"}, {"chat", "a & b=c"}}));
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(seen.method, "POST");
     EXPECT_EQ(seen.target, "/chat/post?auth=tok");
@@ -95,8 +97,8 @@ TEST_F(HttpTest, PostsUrlEncodedFormFields) {
 
 TEST_F(HttpTest, SendsJsonWithEveryMethodAndReadsStatusAndBody) {
     LoopbackServer server([](const auto& req, auto& c) {
-        const nlohmann::json echo = {{"method", req.method}, {"body", req.body},
-                                     {"type", req.Header("content-type")}};
+        const nlohmann::json echo = {
+            {"method", req.method}, {"body", req.body}, {"type", req.Header("content-type")}};
         c.Write(LoopbackServer::Response(req.method == "DELETE" ? 200 : 201, echo.dump(),
                                          "Content-Type: application/json\r\n"));
     });
@@ -106,12 +108,9 @@ TEST_F(HttpTest, SendsJsonWithEveryMethodAndReadsStatusAndBody) {
         nlohmann::json body;
         std::string sentBody;
     };
-    const std::vector<Case> cases = {{"GET", nullptr, ""},
-                                     {"PUT", body, body.dump()},
-                                     {"PATCH", body, body.dump()},
-                                     {"POST", body, body.dump()},
-                                     {"DELETE", nullptr, ""},
-                                     {"PUT", nullptr, "null"}};
+    const std::vector<Case> cases = {{"GET", nullptr, ""},         {"PUT", body, body.dump()},
+                                     {"PATCH", body, body.dump()}, {"POST", body, body.dump()},
+                                     {"DELETE", nullptr, ""},      {"PUT", nullptr, "null"}};
     for (const auto& c : cases) {
         const HttpResponse r = Fetch(HttpRequest::Json(c.method, server.Url("/a/b.json"), c.body));
         ASSERT_TRUE(r.ok()) << c.method << " " << r.error;
@@ -202,18 +201,21 @@ TEST_F(HttpTest, ATruncatedOrOversizedBodyIsNotOk) {
 }
 
 TEST_F(HttpTest, ManyRequestsAtOnceAllComplete) {
-    LoopbackServer server([](const auto& req, auto& c) { c.Write(LoopbackServer::Response(200, req.target)); });
+    LoopbackServer server(
+        [](const auto& req, auto& c) { c.Write(LoopbackServer::Response(200, req.target)); });
     constexpr int32_t kCount = 40;
     std::vector<std::string> bodies(kCount);
     int32_t done = 0;
     for (int32_t i = 0; i < kCount; ++i) {
-        http->Send(HttpRequest::Get(server.Url("/" + std::to_string(i))), [&, i](const HttpResponse& r) {
-            bodies[static_cast<size_t>(i)] = r.body;
-            ++done;
-        });
+        http->Send(HttpRequest::Get(server.Url("/" + std::to_string(i))),
+                   [&, i](const HttpResponse& r) {
+                       bodies[static_cast<size_t>(i)] = r.body;
+                       ++done;
+                   });
     }
     ASSERT_TRUE(queue.PumpUntil([&] { return done == kCount; }));
-    for (int32_t i = 0; i < kCount; ++i) EXPECT_EQ(bodies[static_cast<size_t>(i)], "/" + std::to_string(i));
+    for (int32_t i = 0; i < kCount; ++i)
+        EXPECT_EQ(bodies[static_cast<size_t>(i)], "/" + std::to_string(i));
 }
 
 TEST_F(HttpTest, StreamsServerSentEventsUntilTheServerCloses) {
@@ -230,9 +232,10 @@ TEST_F(HttpTest, StreamsServerSentEventsUntilTheServerCloses) {
     });
     std::vector<SseEvent> events;
     std::optional<HttpResponse> closed;
-    http->Stream(HttpRequest::EventStream(server.Url("/server/onoff.json")),
-                 [&](const SseEvent& e) { events.push_back(e); },
-                 [&](const HttpResponse& r) { closed = r; });
+    http->Stream(
+        HttpRequest::EventStream(server.Url("/server/onoff.json")),
+        [&](const SseEvent& e) { events.push_back(e); },
+        [&](const HttpResponse& r) { closed = r; });
     ASSERT_TRUE(queue.PumpUntil([&] { return closed.has_value(); }));
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].event, "put");
@@ -251,8 +254,9 @@ TEST_F(HttpTest, AStreamRefusedWithAnErrorGivesItsBodyAndNoEvents) {
     });
     int32_t events = 0;
     std::optional<HttpResponse> closed;
-    http->Stream(HttpRequest::EventStream(server.Url("/x.json")), [&](const SseEvent&) { ++events; },
-                 [&](const HttpResponse& r) { closed = r; });
+    http->Stream(
+        HttpRequest::EventStream(server.Url("/x.json")), [&](const SseEvent&) { ++events; },
+        [&](const HttpResponse& r) { closed = r; });
     ASSERT_TRUE(queue.PumpUntil([&] { return closed.has_value(); }));
     EXPECT_EQ(events, 0);
     EXPECT_EQ(closed->status, 401);
@@ -267,7 +271,8 @@ TEST_F(HttpTest, ASilentStreamIsClosedAfterItsIdleTime) {
     HttpRequest r = HttpRequest::EventStream(server.Url("/"));
     r.idleTimeoutSeconds = 1.0f;
     std::optional<HttpResponse> closed;
-    http->Stream(r, [](const SseEvent&) {}, [&](const HttpResponse& got) { closed = got; });
+    http->Stream(
+        r, [](const SseEvent&) {}, [&](const HttpResponse& got) { closed = got; });
     ASSERT_TRUE(queue.PumpUntil([&] { return closed.has_value(); }, std::chrono::seconds(6)));
     EXPECT_TRUE(closed->timedOut);
 }
@@ -285,9 +290,11 @@ TEST_F(HttpTest, ACancelledRequestOrStreamNeverCallsBack) {
     });
     bool called = false;
     int32_t events = 0;
-    const auto request = http->Send(HttpRequest::Get(server.Url("/slow")), [&](const auto&) { called = true; });
-    const auto stream = http->Stream(HttpRequest::EventStream(server.Url("/stream")),
-                                     [&](const SseEvent&) { ++events; }, [&](const auto&) { called = true; });
+    const auto request =
+        http->Send(HttpRequest::Get(server.Url("/slow")), [&](const auto&) { called = true; });
+    const auto stream = http->Stream(
+        HttpRequest::EventStream(server.Url("/stream")), [&](const SseEvent&) { ++events; },
+        [&](const auto&) { called = true; });
     ASSERT_TRUE(queue.PumpUntil([&] { return events > 0; }));
     http->Cancel(request);
     http->Cancel(stream);
@@ -300,15 +307,17 @@ TEST_F(HttpTest, ACancelledRequestOrStreamNeverCallsBack) {
 
 TEST_F(HttpTest, ShutsDownCleanlyWithRequestsInFlight) {
     LoopbackServer server([](const auto& req, auto& c) {
-        if (req.target == "/stream") c.Write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\n\r\n");
+        if (req.target == "/stream")
+            c.Write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\n\r\n");
         c.Wait(5000);
     });
     int32_t called = 0;
     for (int32_t i = 0; i < 10; ++i) {
         http->Send(HttpRequest::Get(server.Url("/hang")), [&](const auto&) { ++called; });
     }
-    http->Stream(HttpRequest::EventStream(server.Url("/stream")), [&](const auto&) { ++called; },
-                 [&](const auto&) { ++called; });
+    http->Stream(
+        HttpRequest::EventStream(server.Url("/stream")), [&](const auto&) { ++called; },
+        [&](const auto&) { ++called; });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto start = Clock::now();
     http.reset();
@@ -318,7 +327,8 @@ TEST_F(HttpTest, ShutsDownCleanlyWithRequestsInFlight) {
 }
 
 TEST_F(HttpTest, TheNetworkSwitchFailsRequestsAndReachability) {
-    LoopbackServer server([](const auto&, auto& c) { c.Write(LoopbackServer::Response(200, "x")); });
+    LoopbackServer server(
+        [](const auto&, auto& c) { c.Write(LoopbackServer::Response(200, "x")); });
     http->SetReachabilityProbe(server.Url("/"));
     EXPECT_TRUE(http->IsReachable());
     http->SetNetworkEnabled(false);
@@ -327,8 +337,9 @@ TEST_F(HttpTest, TheNetworkSwitchFailsRequestsAndReachability) {
     EXPECT_FALSE(off.answered());
     EXPECT_EQ(server.requestCount(), 0);
     std::optional<HttpResponse> closed;
-    http->Stream(HttpRequest::EventStream(server.Url("/")), [](const auto&) {},
-                 [&](const HttpResponse& r) { closed = r; });
+    http->Stream(
+        HttpRequest::EventStream(server.Url("/")), [](const auto&) {},
+        [&](const HttpResponse& r) { closed = r; });
     ASSERT_TRUE(queue.PumpUntil([&] { return closed.has_value(); }));
     EXPECT_FALSE(closed->answered());
 
@@ -346,7 +357,8 @@ TEST(NullHttpBackend, FailsEverythingOrAnswersFromItsHandler) {
     test::TestQueue queue;
     Http offline(queue.Poster(), std::make_unique<engine::NullHttpBackend>());
     std::optional<HttpResponse> got;
-    offline.Send(HttpRequest::Get("http://example.invalid/"), [&](const HttpResponse& r) { got = r; });
+    offline.Send(HttpRequest::Get("http://example.invalid/"),
+                 [&](const HttpResponse& r) { got = r; });
     EXPECT_FALSE(got.has_value());  // still delivered through the queue
     queue.Drain();
     ASSERT_TRUE(got.has_value());
@@ -360,13 +372,17 @@ TEST(NullHttpBackend, FailsEverythingOrAnswersFromItsHandler) {
         resp.body = r.method + " " + r.url;
         return resp;
     };
-    auto events = [](const HttpRequest&) { return std::vector<SseEvent>{{"put", "1", ""}, {"patch", "2", ""}}; };
+    auto events = [](const HttpRequest&) {
+        return std::vector<SseEvent>{{"put", "1", ""}, {"patch", "2", ""}};
+    };
     Http scripted(queue.Poster(), std::make_unique<engine::NullHttpBackend>(answer, events));
     got.reset();
-    scripted.Send(HttpRequest::Json("PATCH", "http://x/a.json", {{"a", 1}}), [&](const HttpResponse& r) { got = r; });
+    scripted.Send(HttpRequest::Json("PATCH", "http://x/a.json", {{"a", 1}}),
+                  [&](const HttpResponse& r) { got = r; });
     std::vector<std::string> seen;
-    scripted.Stream(HttpRequest::EventStream("http://x/s"), [&](const SseEvent& e) { seen.push_back(e.event); },
-                    [&](const HttpResponse&) { seen.push_back("closed"); });
+    scripted.Stream(
+        HttpRequest::EventStream("http://x/s"), [&](const SseEvent& e) { seen.push_back(e.event); },
+        [&](const HttpResponse&) { seen.push_back("closed"); });
     queue.Drain();
     EXPECT_EQ(got->body, "PATCH http://x/a.json");
     EXPECT_EQ(seen, (std::vector<std::string>{"put", "patch", "closed"}));

@@ -95,8 +95,9 @@ std::string LoopbackServer::Url(const std::string& target) const {
 
 std::string LoopbackServer::Response(int32_t status, const std::string& body,
                                      const std::string& extraHeaders) {
-    return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\n" + extraHeaders + "\r\n" + body;
+    return "HTTP/1.1 " + std::to_string(status) +
+           " X\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + extraHeaders + "\r\n" +
+           body;
 }
 
 void LoopbackServer::Accept() {
@@ -146,9 +147,11 @@ bool LoopbackServer::ReadRequest(int fd, std::string& buffer, Request& out) {
     out.target = first.substr(sp1 + 1, sp2 - sp1 - 1);
     while (pos != std::string::npos) {
         const size_t next = head.find("\r\n", pos + 2);
-        const std::string line = head.substr(pos + 2, next == std::string::npos ? std::string::npos : next - pos - 2);
+        const std::string line =
+            head.substr(pos + 2, next == std::string::npos ? std::string::npos : next - pos - 2);
         if (const size_t colon = line.find(':'); colon != std::string::npos) {
-            out.headers.emplace_back(Lower(Trim(line.substr(0, colon))), Trim(line.substr(colon + 1)));
+            out.headers.emplace_back(Lower(Trim(line.substr(0, colon))),
+                                     Trim(line.substr(colon + 1)));
         }
         pos = next;
     }

@@ -23,7 +23,8 @@ class LoopbackServer {
     };
     class Connection {
       public:
-        explicit Connection(int fd, const std::atomic<bool>& stopping) : fd_(fd), stopping_(stopping) {}
+        explicit Connection(int fd, const std::atomic<bool>& stopping)
+            : fd_(fd), stopping_(stopping) {}
         bool Write(const std::string& bytes);
         // Sleeps up to ms, returning early (false) once the server is stopping.
         bool Wait(int32_t ms) const;

@@ -22,10 +22,12 @@ struct Case {
 TEST(SseParser, ParsesEventsWhateverTheLineEndsAndChunking) {
     const std::vector<Case> cases = {
         {"lf", "event: put\ndata: {\"a\":1}\n\n", {{"put", "{\"a\":1}"}}},
-        {"crlf", "event: put\r\ndata: 1\r\n\r\nevent: patch\r\ndata: 2\r\n\r\n",
+        {"crlf",
+         "event: put\r\ndata: 1\r\n\r\nevent: patch\r\ndata: 2\r\n\r\n",
          {{"put", "1"}, {"patch", "2"}}},
         {"cr only", "event: put\rdata: 1\r\r", {{"put", "1"}}},
-        {"comment and keep-alive", ":hello\n\nevent: keep-alive\ndata: null\n\n",
+        {"comment and keep-alive",
+         ":hello\n\nevent: keep-alive\ndata: null\n\n",
          {{"keep-alive", "null"}}},
         {"multi-line data", "data: a\ndata:b\ndata:  c\n\n", {{"message", "a\nb\n c"}}},
         {"no data is not dispatched", "event: put\n\nevent: x\ndata\n\n", {{"x", ""}}},

@@ -24,8 +24,8 @@ class TestQueue {
         for (auto& fn : batch) fn();
     }
     // Drains until done() holds or the time is up; returns done().
-    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit =
-                                                          std::chrono::milliseconds(5000)) {
+    bool PumpUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!done() && std::chrono::steady_clock::now() < end) {
             Drain();

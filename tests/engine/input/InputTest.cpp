@@ -63,14 +63,14 @@ TEST(InputTest, PressDragsFromWhereItBeganWithYUp) {
     input.PointerDown({100, 500});
     JoystickState j = input.joystick();
     EXPECT_TRUE(j.held);
-    ExpectDirection(j, {0, 0});  // pressed, not moved: the thumb wins over the key
+    ExpectDirection(j, {0, 0});     // pressed, not moved: the thumb wins over the key
     input.PointerMove({130, 460});  // right 30, up 40 on the screen
     ExpectDirection(input.joystick(), {0.6f, 0.8f});
     EXPECT_EQ(input.pressPosition(), (Vec2{100, 500}));
     input.PointerUp({130, 460});
     EXPECT_FALSE(input.pointerHeld());
     ExpectDirection(input.joystick(), {-1, 0});  // the key again
-    input.PointerMove({5, 5});  // hovering is not a press
+    input.PointerMove({5, 5});                   // hovering is not a press
     EXPECT_EQ(input.pointerPosition(), (Vec2{5, 5}));
     EXPECT_TRUE(input.joystick().held);
 }

@@ -13,12 +13,12 @@ namespace {
 
 // Logs trigger calls as "<own name> enter <other tag>".
 class TriggerLog : public Component {
-public:
+  public:
     explicit TriggerLog(std::vector<std::string>* log) : log_(log) {}
     void OnTriggerEnter(Node& other) override { Add("enter", other); }
     void OnTriggerExit(Node& other) override { Add("exit", other); }
 
-private:
+  private:
     void Add(const char* what, Node& other) {
         log_->push_back(node().name + " " + what + " " + other.tag);
     }
@@ -26,7 +26,7 @@ private:
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     Node& Wall(Vec3 at, Vec2 size = {1, 1}) {
         Node& n = scene_.CreateNode("wall");
         n.transform.position = at;
@@ -69,8 +69,8 @@ TEST_F(PhysicsTest, ProbeFindsCollidersCoveringThePoint) {
         float x, y;
         Node* expected;
     } cases[] = {
-        {0, 0, &wall},        {0.9f, 0.4f, &wall}, {1.1f, 0, nullptr}, {0, 0.6f, nullptr},
-        {10.9f, 0, &circle},  {10.8f, 0.8f, nullptr}, {5, 5, nullptr},
+        {0, 0, &wall},       {0.9f, 0.4f, &wall},    {1.1f, 0, nullptr}, {0, 0.6f, nullptr},
+        {10.9f, 0, &circle}, {10.8f, 0.8f, nullptr}, {5, 5, nullptr},
     };
     for (const auto& c : cases)
         EXPECT_EQ(scene_.physics().Probe(c.x, c.y), c.expected) << c.x << "," << c.y;
@@ -115,9 +115,15 @@ TEST_F(PhysicsTest, AGridProbeAgreesWithOneProbePerCell) {
         Vec2 size;
         float rotation;
     } walls[] = {
-        {{0, 0, 0}, {1, 1}, 0},        {{3.5f, 2, 0}, {2, 1}, 0},   {{-4, -3, 0}, {1, 7}, 0},
-        {{6, -6, 0}, {3, 3}, 45},      {{-7.5f, 7.5f, 0}, {4, 1}, 30}, {{9, 9, 0}, {5, 5}, 0},
-        {{2.25f, -4.75f, 0}, {0.5f, 0.5f}, 0}, {{-9.5f, 0, 0}, {1, 20}, 0}, {{0, 5, 0}, {2, 2}, 0},
+        {{0, 0, 0}, {1, 1}, 0},
+        {{3.5f, 2, 0}, {2, 1}, 0},
+        {{-4, -3, 0}, {1, 7}, 0},
+        {{6, -6, 0}, {3, 3}, 45},
+        {{-7.5f, 7.5f, 0}, {4, 1}, 30},
+        {{9, 9, 0}, {5, 5}, 0},
+        {{2.25f, -4.75f, 0}, {0.5f, 0.5f}, 0},
+        {{-9.5f, 0, 0}, {1, 20}, 0},
+        {{0, 5, 0}, {2, 2}, 0},
     };
     for (const Shape& w : walls) Wall(w.at, w.size).transform.rotation = w.rotation;
     Node& round = scene_.CreateNode("round");
@@ -130,7 +136,8 @@ TEST_F(PhysicsTest, AGridProbeAgreesWithOneProbePerCell) {
     Wall({-5, 2, 0}, {3, 1}).layer = 4;
 
     Physics& physics = scene_.physics();
-    for (auto [mask, triggers] : {std::pair{Physics::kAllLayers, true}, std::pair{1u << 0, false}}) {
+    for (auto [mask, triggers] :
+         {std::pair{Physics::kAllLayers, true}, std::pair{1u << 0, false}}) {
         const float left = -8, top = 8;
         const int32_t columns = 17, rows = 16;
         std::vector<uint8_t> grid = physics.ProbeGrid(left, top, columns, rows, mask, triggers);
@@ -269,9 +276,11 @@ TEST_F(PhysicsTest, ChildColliderFollowsItsParent) {
 // Whatever code changes of a collider or of its node and parents while it is in the world is
 // built again at the next step.
 TEST(PhysicsChangeTest, EveryChangeByCodeReachesTheWorldAtTheNextStep) {
-    using Change = std::function<void(Node& wall, BoxCollider& box, Node& holder, Node& top)>;
+    using Change = std::function<void(Node & wall, BoxCollider & box, Node & holder, Node & top)>;
     const Change none = [](Node&, BoxCollider&, Node&, Node&) {};
-    const Change underHolder = [](Node& w, BoxCollider&, Node& h, Node&) { w.SetParent(&h, false); };
+    const Change underHolder = [](Node& w, BoxCollider&, Node& h, Node&) {
+        w.SetParent(&h, false);
+    };
     struct Case {
         const char* what;
         Change before;  // while the wall joins the world
@@ -281,31 +290,45 @@ TEST(PhysicsChangeTest, EveryChangeByCodeReachesTheWorldAtTheNextStep) {
         bool triggers = true;
         bool stillAtOrigin = false;  // as a solid collider
     } cases[] = {
-        {"moved", none, [](Node& w, BoxCollider&, Node&, Node&) { w.transform.position.x = 5; }, 5, 0},
-        {"turned", none, [](Node& w, BoxCollider& b, Node&, Node&) {
+        {"moved", none, [](Node& w, BoxCollider&, Node&, Node&) { w.transform.position.x = 5; }, 5,
+         0},
+        {"turned", none,
+         [](Node& w, BoxCollider& b, Node&, Node&) {
              b.size = {4, 0.2f};
              w.transform.rotation = 45;
-         }, 1.2f, 1.2f, Physics::kAllLayers, true, true},
-        {"scaled", none, [](Node& w, BoxCollider&, Node&, Node&) { w.transform.scale.x = 4; }, 1.8f, 0,
-         Physics::kAllLayers, true, true},
-        {"offset", none, [](Node&, BoxCollider& b, Node&, Node&) { b.offset = {3, 0}; }, 3, 0},
-        {"resized", none, [](Node&, BoxCollider& b, Node&, Node&) { b.size = {5, 1}; }, 2.2f, 0,
-         Physics::kAllLayers, true, true},
-        {"made a trigger", none, [](Node&, BoxCollider& b, Node&, Node&) { b.isTrigger = true; }, 0, 0},
-        {"another layer", none, [](Node& w, BoxCollider&, Node&, Node&) { w.layer = 3; }, 0, 0, 1u << 3, true, true},
+         },
+         1.2f, 1.2f, Physics::kAllLayers, true, true},
+        {"scaled", none, [](Node& w, BoxCollider&, Node&, Node&) { w.transform.scale.x = 4; }, 1.8f,
+         0, Physics::kAllLayers, true, true},
+        {"offset", none,
+         [](Node&, BoxCollider& b, Node&, Node&) {
+             b.offset = {3, 0};
+         },
+         3, 0},
+        {"resized", none,
+         [](Node&, BoxCollider& b, Node&, Node&) {
+             b.size = {5, 1};
+         },
+         2.2f, 0, Physics::kAllLayers, true, true},
+        {"made a trigger", none, [](Node&, BoxCollider& b, Node&, Node&) { b.isTrigger = true; }, 0,
+         0},
+        {"another layer", none, [](Node& w, BoxCollider&, Node&, Node&) { w.layer = 3; }, 0, 0,
+         1u << 3, true, true},
         {"given a parent", none, underHolder, 10, 0},
-        {"its parent moved", underHolder, [](Node&, BoxCollider&, Node& h, Node&) { h.transform.position.y = 10; },
-         10, 10},
-        {"its parent's parent turned", underHolder, [](Node&, BoxCollider&, Node&, Node& top) {
-             top.transform.rotation = 90;
-         }, 0, 10},
-        {"a parent taken away", underHolder, [](Node& w, BoxCollider&, Node&, Node&) { w.SetParent(nullptr, false); },
-         0, 0, Physics::kAllLayers, true, true},
-        {"deeper than the snapshot", [](Node& w, BoxCollider&, Node& h, Node& top) {
+        {"its parent moved", underHolder,
+         [](Node&, BoxCollider&, Node& h, Node&) { h.transform.position.y = 10; }, 10, 10},
+        {"its parent's parent turned", underHolder,
+         [](Node&, BoxCollider&, Node&, Node& top) { top.transform.rotation = 90; }, 0, 10},
+        {"a parent taken away", underHolder,
+         [](Node& w, BoxCollider&, Node&, Node&) { w.SetParent(nullptr, false); }, 0, 0,
+         Physics::kAllLayers, true, true},
+        {"deeper than the snapshot",
+         [](Node& w, BoxCollider&, Node& h, Node& top) {
              Node& deep = w.scene().CreateNode("deep", &h);
              w.SetParent(&deep, false);
              top.transform.position.x = 1;
-         }, [](Node&, BoxCollider&, Node&, Node& top) { top.transform.position.x = -20; }, -10, 0},
+         },
+         [](Node&, BoxCollider&, Node&, Node& top) { top.transform.position.x = -20; }, -10, 0},
     };
     for (const Case& c : cases) {
         Scene scene;
@@ -320,7 +343,8 @@ TEST(PhysicsChangeTest, EveryChangeByCodeReachesTheWorldAtTheNextStep) {
         scene.Tick(0.02f);
         Physics& physics = scene.physics();
         EXPECT_EQ(physics.Probe(c.x, c.y, c.mask, c.triggers), &wall) << c.what;
-        EXPECT_EQ(physics.Probe(0, 0, Physics::kAllLayers, false) == &wall, c.stillAtOrigin) << c.what;
+        EXPECT_EQ(physics.Probe(0, 0, Physics::kAllLayers, false) == &wall, c.stillAtOrigin)
+            << c.what;
     }
 }
 

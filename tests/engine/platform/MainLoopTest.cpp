@@ -24,7 +24,7 @@ namespace {
 
 // A window on SDL's display-less driver: 360 x 640 points showing the 540 x 960 picture.
 class MainLoopTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         window_ = std::make_unique<Window>(WindowOptions{"test", 640, false});
@@ -74,7 +74,9 @@ TEST_F(MainLoopTest, FramesAdvanceGameTimeAndDrawIntoTheWindow) {
 TEST_F(MainLoopTest, AClickInWindowPointsPressesTheButtonAtPicturePixels) {
     std::vector<std::string> log;
     // Picture pixels 300..450 x 600..690 are window points 200..300 x 400..460.
-    ui::MakeButton(*canvas_, "btn", {300, 600, 150, 90}, "").AddListener([&] { log.push_back("btn"); });
+    ui::MakeButton(*canvas_, "btn", {300, 600, 150, 90}, "").AddListener([&] {
+        log.push_back("btn");
+    });
     PushMouse(SDL_MOUSEBUTTONDOWN, 150, 420);  // left of it
     PushMouse(SDL_MOUSEBUTTONUP, 150, 420);
     PushMouse(SDL_MOUSEBUTTONDOWN, 250, 430);

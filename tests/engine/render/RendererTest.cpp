@@ -28,7 +28,7 @@ constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 2
 // A scene drawn into a software picture through a camera at the origin (60 pixels a unit),
 // with one white file sprite so that a sprite's colour is what lands on screen.
 class RendererTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = fs::path(::testing::TempDir()) / ("changgo-render-" + std::to_string(::getpid()));
         fs::create_directories(root_ / "Sprite");
@@ -41,7 +41,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    SpriteRenderer& Sprite(const std::string& name, Vec3 at, Color color, int32_t order, Node* parent = nullptr) {
+    SpriteRenderer& Sprite(const std::string& name, Vec3 at, Color color, int32_t order,
+                           Node* parent = nullptr) {
         Node& n = scene_.CreateNode(name, parent);
         n.transform.position = at;
         auto& s = n.AddComponent<SpriteRenderer>("Sprite/White", Vec2{2, 2});
@@ -107,7 +108,8 @@ TEST_F(RendererTest, ASpriteFarLargerThanTheScreenShowsTheRightPartOfItsPicture)
         bool flip;
         Pixel left, right;  // at x 100 and 400 of the picture
     };
-    // The camera over x = -10 shows world x -14.5 ... -5.5: the end of one stripe, the start of the next.
+    // The camera over x = -10 shows world x -14.5 ... -5.5: the end of one stripe, the start of the
+    // next.
     for (const Look& look : {Look{-10, false, kRed, kGreen}, Look{10, false, kBlue, colours[3]},
                              Look{-10, true, colours[3], kBlue}, Look{1, false, kGreen, kBlue}}) {
         SCOPED_TRACE(look.cameraX);
@@ -163,7 +165,8 @@ TEST_F(RendererTest, TheInterfaceDrawsAboveTheWorldAndFillsCutImages) {
     Sprite("s", {}, {1, 0, 0, 1}, 1000);
     Node& canvas = scene_.CreateNode("Hud");
     canvas.AddComponent<ui::Canvas>();
-    auto& bar = ui::Make<ui::Image>(canvas, "bar", {240, 470, 60, 20}, "Sprite/White", Color{0, 1, 0, 1});
+    auto& bar =
+        ui::Make<ui::Image>(canvas, "bar", {240, 470, 60, 20}, "Sprite/White", Color{0, 1, 0, 1});
     bar.fillAmount = 0.5f;
     Picture p = Draw();
     EXPECT_EQ(p.At(250, 480), kGreen);  // the filled half

@@ -8,19 +8,21 @@
 namespace engine {
 namespace {
 
-constexpr Pixel kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+constexpr Pixel kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255},
+    kBlue{0, 0, 255, 255};
 constexpr Color kRedTint{1, 0, 0, 1}, kGreenTint{0, 1, 0, 1}, kBlueTint{0, 0, 1, 1};
 
 // A picture whose every pixel tells where it came from: red is the column, green the row.
 Picture Numbered(int width, int height) {
     Picture p(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) p.Set(x, y, Pixel{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255});
+        for (int x = 0; x < width; ++x)
+            p.Set(x, y, Pixel{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255});
     return p;
 }
 
 class SoftwareCanvasTest : public ::testing::Test {
-protected:
+  protected:
     SoftwareCanvasTest() { canvas_.Clear(colors::kBlack); }
     Pixel At(int x, int y) const { return canvas_.picture().At(x, y); }
 
@@ -28,7 +30,9 @@ protected:
 };
 
 // The source pixel under a target pixel's centre, for a draw of `length` pixels from `start`.
-int SourceUnder(int target, int start, int length, int size) { return (2 * (target - start) + 1) * size / (2 * length); }
+int SourceUnder(int target, int start, int length, int size) {
+    return (2 * (target - start) + 1) * size / (2 * length);
+}
 
 TEST_F(SoftwareCanvasTest, ADrawReachingFarPastThePictureShowsThePixelsItWouldShowWhole) {
     const Picture picture = Numbered(40, 30);
@@ -46,9 +50,10 @@ TEST_F(SoftwareCanvasTest, ADrawReachingFarPastThePictureShowsThePixelsItWouldSh
         for (int y = 0; y < 60; y += 7) {
             for (int x = 0; x < 100; x += 9) {
                 const bool inside = x >= left && x < left + width && y >= top && y < top + height;
-                const Pixel expected = inside ? Pixel{static_cast<uint8_t>(SourceUnder(x, left, width, 40)),
-                                                      static_cast<uint8_t>(SourceUnder(y, top, height, 30)), 0, 255}
-                                              : kBlack;
+                const Pixel expected =
+                    inside ? Pixel{static_cast<uint8_t>(SourceUnder(x, left, width, 40)),
+                                   static_cast<uint8_t>(SourceUnder(y, top, height, 30)), 0, 255}
+                           : kBlack;
                 ASSERT_EQ(At(x, y), expected) << c.name << " at " << x << "," << y;
             }
         }
@@ -78,11 +83,13 @@ TEST_F(SoftwareCanvasTest, EdgesRoundToTheNearestPixelSoTilesMeetWithoutAGap) {
 TEST_F(SoftwareCanvasTest, TintsMultiplyAndTranslucentPixelsBlendOver) {
     const Picture white(2, 2, colors::kWhite);
     canvas_.FillRect({0, 0, 100, 60}, kBlueTint);
-    canvas_.Draw(white, {0, 0, 10, 10}, Color{1, 0, 0, 0.5f}, 0, false, std::nullopt);  // half red over blue
-    canvas_.Draw(white, {20, 0, 10, 10}, Color{1, 1, 0, 1}, 0, false, std::nullopt);     // yellow
-    canvas_.FillRect({40, 0, 10, 10}, Color{0, 1, 0, 0});                                 // nothing
+    canvas_.Draw(white, {0, 0, 10, 10}, Color{1, 0, 0, 0.5f}, 0, false,
+                 std::nullopt);  // half red over blue
+    canvas_.Draw(white, {20, 0, 10, 10}, Color{1, 1, 0, 1}, 0, false, std::nullopt);  // yellow
+    canvas_.FillRect({40, 0, 10, 10}, Color{0, 1, 0, 0});                             // nothing
     const Picture halfGreen(2, 2, Color{0, 1, 0, 0.5f});
-    canvas_.Draw(halfGreen, {60, 0, 10, 10}, Color{1, 1, 1, 0.5f}, 0, false, std::nullopt);  // a quarter
+    canvas_.Draw(halfGreen, {60, 0, 10, 10}, Color{1, 1, 1, 0.5f}, 0, false,
+                 std::nullopt);  // a quarter
     EXPECT_EQ(At(5, 5), (Pixel{128, 0, 127, 255}));
     EXPECT_EQ(At(25, 5), (Pixel{255, 255, 0, 255}));
     EXPECT_EQ(At(45, 5), kBlue);
@@ -92,7 +99,8 @@ TEST_F(SoftwareCanvasTest, TintsMultiplyAndTranslucentPixelsBlendOver) {
 TEST_F(SoftwareCanvasTest, TheClipKeepsFillsAndDrawsInsideIt) {
     canvas_.SetClip(RectF{20, 10, 30, 20});
     canvas_.FillRect({0, 0, 100, 60}, kRedTint);
-    canvas_.Draw(Picture(2, 2, colors::kWhite), {0, 0, 100, 15}, kGreenTint, 0, false, std::nullopt);
+    canvas_.Draw(Picture(2, 2, colors::kWhite), {0, 0, 100, 15}, kGreenTint, 0, false,
+                 std::nullopt);
     canvas_.SetClip(std::nullopt);
     EXPECT_EQ(At(19, 20), kBlack);
     EXPECT_EQ(At(20, 20), kRed);
@@ -108,7 +116,8 @@ TEST_F(SoftwareCanvasTest, ARotationTurnsThePictureClockwiseAboutItsCentre) {
     Picture halves(2, 1);
     halves.Set(0, 0, kRed);
     halves.Set(1, 0, kGreen);
-    canvas_.Draw(halves, {30, 20, 40, 20}, colors::kWhite, 90, false, std::nullopt);  // now 20 wide, 40 high
+    canvas_.Draw(halves, {30, 20, 40, 20}, colors::kWhite, 90, false,
+                 std::nullopt);  // now 20 wide, 40 high
     EXPECT_EQ(At(50, 15), kRed) << "the left half turns to the top";
     EXPECT_EQ(At(50, 45), kGreen);
     EXPECT_EQ(At(35, 30), kBlack) << "the unturned corners are empty";

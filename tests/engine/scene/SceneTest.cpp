@@ -17,7 +17,7 @@ namespace {
 
 // Records every lifecycle call it gets, prefixed with its node's name.
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::vector<std::string>* log) : log_(log) {}
     void Awake() override { Add("Awake"); }
     void Start() override { Add("Start"); }
@@ -30,13 +30,13 @@ public:
 
     int fixedSteps = 0;
 
-private:
+  private:
     void Add(const std::string& what) { log_->push_back(node().name + "." + what); }
     std::vector<std::string>* log_;
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> log_;  // outlives the scene: teardown hooks still write to it
     Scene scene_;
 };
@@ -52,7 +52,7 @@ TEST_F(SceneTest, LifecycleOrderWithinAFrame) {
     n.Destroy();
     EXPECT_TRUE(n.destroyed());
     EXPECT_TRUE(log_.empty());  // deferred
-    scene_.Tick(0.01f);  // a node marked for destruction gets no more updates
+    scene_.Tick(0.01f);         // a node marked for destruction gets no more updates
     EXPECT_EQ(log_, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
 }
 
@@ -265,7 +265,7 @@ TEST_F(SceneTest, ServicesAreTypedAndReplaceable) {
 
 // One-second loop as the game core writes it, started at time 0.
 class Ticker : public Component {
-public:
+  public:
     int ticks = 0;
     void Awake() override { StartRoutine(LoopOneSecondCor()); }
     Routine LoopOneSecondCor() {
@@ -321,7 +321,7 @@ TEST(RunForTest, TickCarriesTheFractionOfAMicrosecond) {
         int frames;
         int64_t micros;
     } cases[] = {{1 / 60.f, 120, 2000000}, {1 / 60.f, 1, 16667}, {1 / 60.f, 2, 33333},
-                 {0.1f, 3, 300000},      {0.0f, 5, 0},       {-1.0f, 5, 0}};
+                 {0.1f, 3, 300000},        {0.0f, 5, 0},         {-1.0f, 5, 0}};
     for (const auto& c : cases) {
         Scene scene;
         for (int i = 0; i < c.frames; ++i) scene.Tick(c.dt);
@@ -342,7 +342,7 @@ TEST(RunForTest, RunUntilStopsBeforeTheFrameAfterDoneAndAtQuit) {
 }
 
 class Manager : public Component, public Singleton<Manager> {
-public:
+  public:
     bool registered = false;
     void Awake() override { registered = RegisterSingleton(); }
 };

@@ -32,12 +32,14 @@ TEST(StateHashTest, SceneDigestSeesEachPartOfTheState) {
     } cases[] = {
         {"nothing", [](Scene&) {}},
         {"time", [](Scene& s) { s.Tick(0.002f); }},
-        {"the same time in two frames", [](Scene& s) {
+        {"the same time in two frames",
+         [](Scene& s) {
              s.Tick(0.001f);
              s.Tick(0.001f);
          }},
         {"a random draw", [](Scene& s) { s.random().NextUInt(); }},
-        {"one ulp of x", [](Scene& s) { s.roots()[0]->transform.position.x = std::nextafter(1.0f, 2.0f); }},
+        {"one ulp of x",
+         [](Scene& s) { s.roots()[0]->transform.position.x = std::nextafter(1.0f, 2.0f); }},
         {"scale", [](Scene& s) { s.roots()[0]->transform.scale.y = 2; }},
         {"rotation", [](Scene& s) { s.roots()[0]->transform.rotation = 90; }},
         {"a name", [](Scene& s) { s.roots()[0]->name = "b"; }},
@@ -79,13 +81,14 @@ TEST(StateHashTest, FramesOfNoTimeAreNotCounted) {
 // A small game: boxes scattered by the scene's random source, a body pushed into a wall, a loop
 // that spends and saves gold, tweens and shakes.
 class Walker : public Component {
-public:
+  public:
     void Start() override { StartRoutine(LoopCor()); }
     Routine LoopCor() {
         for (int64_t gold = 0;; ++gold) {
             co_await Wait(0.5f);
             Random& r = scene().random();
-            node().GetComponent<Rigidbody>()->SetVelocity({r.Range(-3.0f, 3.0f), r.Range(-3.0f, 3.0f)});
+            node().GetComponent<Rigidbody>()->SetVelocity(
+                {r.Range(-3.0f, 3.0f), r.Range(-3.0f, 3.0f)});
             scene().prefs().SetLong("gold", gold * r.Range(1, 1000));
             if (r.Value() < 0.3f) Tweener::Of(node()).PunchScale({0.3f, 0.3f, 0}, 0.4f);
         }
@@ -96,7 +99,8 @@ std::string GoldenRun(uint32_t seed) {
     Scene scene({seed, ""});
     for (int i = 0; i < 30; ++i) {
         Node& box = scene.CreateNode("box" + std::to_string(i));
-        box.transform.position = {scene.random().Range(-6.0f, 6.0f), scene.random().Range(-6.0f, 6.0f), 0};
+        box.transform.position = {scene.random().Range(-6.0f, 6.0f),
+                                  scene.random().Range(-6.0f, 6.0f), 0};
         box.AddComponent<BoxCollider>().size = {0.9f, 0.9f};
         Tweener::Of(box).ShakePosition(2, 0.4f);
     }

@@ -29,9 +29,15 @@ constexpr int64_t kBatchEvery = 16;   // every 16th write is a full save ...
 constexpr int32_t kBatchKeys = 1500;  // ... of a whole record's worth of keys
 
 // What write `seq` does, so the parent can tell from an acknowledged number what must be there.
-bool IsBatch(int64_t seq) { return seq % kBatchEvery == 0; }
-std::string SingleKey(int64_t seq) { return "single" + std::to_string(seq % kSingleKeys); }
-std::string TextKey(int64_t seq) { return "text" + std::to_string(seq % kSingleKeys); }
+bool IsBatch(int64_t seq) {
+    return seq % kBatchEvery == 0;
+}
+std::string SingleKey(int64_t seq) {
+    return "single" + std::to_string(seq % kSingleKeys);
+}
+std::string TextKey(int64_t seq) {
+    return "text" + std::to_string(seq % kSingleKeys);
+}
 // Long enough to span pages, and checkable: a torn value would not match its own prefix.
 std::string TextOf(int64_t seq) {
     return std::to_string(seq) + ":" +
@@ -46,7 +52,8 @@ std::string TextOf(int64_t seq) {
             bool ok;
             if (IsBatch(seq)) {
                 Prefs::Batch batch(p);
-                for (int32_t i = 0; i < kBatchKeys; ++i) p.SetLong("batch" + std::to_string(i), seq);
+                for (int32_t i = 0; i < kBatchKeys; ++i)
+                    p.SetLong("batch" + std::to_string(i), seq);
                 ok = batch.Commit();
             } else {
                 ok = p.SetLong(SingleKey(seq), seq) && p.SetString(TextKey(seq), TextOf(seq));
@@ -73,7 +80,8 @@ std::string IntegrityCheck(const std::string& file) {
     return result;
 }
 
-// Runs one writer from `firstSeq`, kills it after `lifeMicros`, returns the numbers it acknowledged.
+// Runs one writer from `firstSeq`, kills it after `lifeMicros`, returns the numbers it
+// acknowledged.
 std::vector<int64_t> RunAndKill(const std::string& file, int64_t firstSeq, int32_t lifeMicros) {
     int fds[2];
     if (pipe(fds) != 0) return {};

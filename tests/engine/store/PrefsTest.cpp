@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder per test for file-backed stores.
 class PrefsFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::path(CHANGGO_BINARY_DIR) / "test-prefs" /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -103,7 +103,7 @@ TEST(PrefsTest, BatchCommitsTogetherOrRollsBack) {
         p.SetInt("kept", 2);
         p.SetString("new", "x");
         EXPECT_EQ(p.GetInt("kept"), 2);  // visible inside the batch
-    }  // not committed
+    }                                    // not committed
     EXPECT_EQ(p.GetInt("kept"), 1);
     EXPECT_FALSE(p.HasKey("new"));
     {

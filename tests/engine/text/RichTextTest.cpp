@@ -15,11 +15,11 @@ TEST(RichText, TagsAreParsedAndNeverShown) {
         {"<color=#ff0000>빨강</color> 글자", "빨강 글자"},
         {"<size=40>큰</size><b>굵게</b>", "큰굵게"},
         {"<color=#00ff00><size=20>중첩</size></color>", "중첩"},
-        {"a < b > c", "a < b > c"},             // not tags
-        {"<i>기울임</i>", "<i>기울임</i>"},       // unknown tags stay text
+        {"a < b > c", "a < b > c"},                // not tags
+        {"<i>기울임</i>", "<i>기울임</i>"},        // unknown tags stay text
         {"<color=#zzzzzz>x", "<color=#zzzzzz>x"},  // bad colour is text
         {"<size=abc>x", "<size=abc>x"},
-        {"</color>닫기만", "닫기만"},              // a stray closing tag is dropped
+        {"</color>닫기만", "닫기만"},  // a stray closing tag is dropped
         {"<b>열기만", "열기만"},
     };
     for (const Case& c : cases) EXPECT_EQ(StripRichText(c.input), c.visible) << c.input;

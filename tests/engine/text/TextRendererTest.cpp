@@ -23,7 +23,7 @@ bool SamePixels(const Picture& a, const Picture& b) {
 }
 
 class TextRendererTest : public ::testing::Test {
-protected:
+  protected:
     TextRenderer text;
     TextStyle style;
 };
@@ -80,7 +80,9 @@ TEST_F(TextRendererTest, WrapsAtTheWidthAndOnLineBreaks) {
     EXPECT_GE(wrapped->height(), one->height() * 2);
 }
 
-TEST_F(TextRendererTest, EmptyTextDrawsNothing) { EXPECT_EQ(text.Render("", style), nullptr); }
+TEST_F(TextRendererTest, EmptyTextDrawsNothing) {
+    EXPECT_EQ(text.Render("", style), nullptr);
+}
 
 TEST(TextRendererNoFont, MissingFontIsNotAvailable) {
     TextRenderer text("/nonexistent.ttf", "");

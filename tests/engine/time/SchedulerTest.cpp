@@ -11,7 +11,7 @@ namespace {
 
 // Drives a scheduler by hand: each Frame advances the clock and runs the routine phase.
 class SchedulerTest : public ::testing::Test {
-protected:
+  protected:
     void Frame(double seconds) {
         now_ += SecondsToMicros(seconds);
         scheduler_.BeginFrame(++frame_, now_);

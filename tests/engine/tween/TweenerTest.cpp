@@ -15,7 +15,7 @@ namespace {
 constexpr double kFrame = 0.1;  // whole frames, so progress lands on round numbers
 
 class TweenerTest : public ::testing::Test {
-protected:
+  protected:
     Scene scene_;
     Node& node_ = scene_.CreateNode("box");
     Tweener& tweens_ = Tweener::Of(node_);
@@ -120,7 +120,8 @@ TEST_F(TweenerTest, ColourFadeOfASprite) {
 
 TEST_F(TweenerTest, ValueTweenOfAnyField) {
     float height = 0;
-    tweens_.Value<float>(0, 300, 1.2f, [&height](const float& h) { height = h; }, Ease::Linear);
+    tweens_.Value<float>(
+        0, 300, 1.2f, [&height](const float& h) { height = h; }, Ease::Linear);
     scene_.RunFor(0.6, kFrame);
     EXPECT_NEAR(height, 150, 1e-3f);
     scene_.RunFor(0.6, kFrame);
@@ -130,10 +131,12 @@ TEST_F(TweenerTest, ValueTweenOfAnyField) {
 // Sampled every frame of 1/60 s over the whole tween.
 std::vector<Vec3> Samples(Scene& scene, Vec3& value, double seconds) {
     std::vector<Vec3> out;
-    scene.RunUntil([&] {
-        out.push_back(value);
-        return false;
-    }, seconds);
+    scene.RunUntil(
+        [&] {
+            out.push_back(value);
+            return false;
+        },
+        seconds);
     out.push_back(value);
     return out;
 }
@@ -155,7 +158,7 @@ TEST_F(TweenerTest, PunchSwingsOutAndSettlesWhereItBegan) {
         }
         EXPECT_GT(high, 0.6f) << c.elasticity;
         EXPECT_GE(low, c.lowest - 1e-6f) << c.elasticity;
-        EXPECT_EQ(low < 0, c.elasticity > 0) << c.elasticity;
+        EXPECT_EQ(low<0, c.elasticity> 0) << c.elasticity;
         EXPECT_EQ(node_.transform.scale, (Vec3{1, 1, 1})) << c.elasticity;
     }
     EXPECT_EQ(completions_, 3);

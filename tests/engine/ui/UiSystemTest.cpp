@@ -19,7 +19,7 @@ namespace engine::ui {
 namespace {
 
 class UiSystemTest : public ::testing::Test {
-protected:
+  protected:
     Node& MakeCanvas(const std::string& name, int32_t order) {
         Node& n = scene_.CreateNode(name);
         n.AddComponent<Canvas>().sortingOrder = order;
@@ -81,7 +81,9 @@ TEST_F(UiSystemTest, DraggingAListScrollsItAndClicksNoCell) {
     content.AddComponent<LayoutGroup>().cellSize = {500, 80};
     view.content = NodeRef(&content);
     for (int i = 0; i < 10; ++i)
-        MakeButton(content, "cell" + std::to_string(i), {}, "").AddListener([&, i] { log_.push_back(std::to_string(i)); });
+        MakeButton(content, "cell" + std::to_string(i), {}, "").AddListener([&, i] {
+            log_.push_back(std::to_string(i));
+        });
     ui().Arrange();
     EXPECT_FLOAT_EQ(view.verticalNormalizedPosition(), 1);
 

@@ -23,7 +23,7 @@ namespace game {
 namespace {
 
 class BoxTest : public WorldFixture {
-protected:
+  protected:
     void SetUp() override {
         EmptyStage();
         PlaceCharacter({0, -10, 0});
@@ -131,7 +131,8 @@ TEST_F(BoxTest, TheExtraGoldDishAddsAPiece) {
 
 TEST_F(BoxTest, AnUndergroundBoxPaysExperienceInsteadOfGold) {
     Stage::instance->isUnderground = true;
-    for (int32_t trial = 0; trial < 30; ++trial) Break(*Target(pool().SpawnBox(BoxName::BOX, {3, 3, 0}, 4)));
+    for (int32_t trial = 0; trial < 30; ++trial)
+        Break(*Target(pool().SpawnBox(BoxName::BOX, {3, 3, 0}, 4)));
     EXPECT_EQ(Gold(), 0u);
     EXPECT_GT(pool().lootingExpList.ActiveCount(), 0u);
     // Second experience only from floor 10 on.
@@ -154,7 +155,8 @@ TEST_F(BoxTest, AChestOfTheHighestLevelPaysTreasuresAGoldBarAndAMaterial) {
     EXPECT_EQ(pool().lootingCoinList.ActiveCount(), 1u);
     EXPECT_TRUE(player().treasureList.empty());
     ASSERT_EQ(TreasureNotices().size(), 1u);
-    EXPECT_NE(TreasureNotices()[0].find(" +" + std::to_string(gained)), std::string::npos) << TreasureNotices()[0];
+    EXPECT_NE(TreasureNotices()[0].find(" +" + std::to_string(gained)), std::string::npos)
+        << TreasureNotices()[0];
     EXPECT_EQ(Played(12), 1);
     EXPECT_EQ(Played(16), 1);
 }
@@ -218,7 +220,8 @@ TEST_F(BoxTest, TheGambleBoxExplosionHurtsOnlyNearby) {
             EXPECT_EQ(player().curHealth, health);
         } else {
             ++explosions;
-            EXPECT_EQ(player().curHealth, distance < 3.0f ? std::max<int64_t>(health - 2, 0) : health);
+            EXPECT_EQ(player().curHealth,
+                      distance < 3.0f ? std::max<int64_t>(health - 2, 0) : health);
         }
     }
     EXPECT_GT(explosions, 0);

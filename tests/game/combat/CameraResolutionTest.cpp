@@ -26,11 +26,13 @@ TEST_P(LetterboxTest, TheViewportKeepsNineBySixteen) {
     EXPECT_NEAR(camera.viewport.height, c.viewport.height, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LetterboxTest,
-                         ::testing::Values(ScreenCase{"Exact", 1080, 1920, {0, 0, 1, 1}},
-                                           ScreenCase{"TallBarsAboveAndBelow", 1080, 2400, {0, 0.1f, 1, 0.8f}},
-                                           ScreenCase{"WideBarsLeftAndRight", 1920, 1080, {0.341796875f, 0, 0.31640625f, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LetterboxTest,
+    ::testing::Values(ScreenCase{"Exact", 1080, 1920, {0, 0, 1, 1}},
+                      ScreenCase{"TallBarsAboveAndBelow", 1080, 2400, {0, 0.1f, 1, 0.8f}},
+                      ScreenCase{
+                          "WideBarsLeftAndRight", 1920, 1080, {0.341796875f, 0, 0.31640625f, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class CameraFollowTest : public WorldFixture {};
 

@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 class HazardTest : public WorldFixture {
-protected:
+  protected:
     void SetUp() override {
         EmptyStage(4);
         player().maxHealth = player().curHealth = 100;
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(HazardTest, ABombLitNearbyMissesACharacterThatWalkedAway) {
     Boom* bomb = pool().SpawnBoom(BoxName::BOX, {1.9f, -10, 0}, 3);
-    Run(0.21f);  // lit at its first check
+    Run(0.21f);          // lit at its first check
     Walk({-1, -10, 0});  // 2.9 units away when it goes off
     Run(1.0f);
     EXPECT_TRUE(bomb->node().activeSelf());

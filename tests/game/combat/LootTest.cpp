@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 class LootTest : public WorldFixture {
-protected:
+  protected:
     void SetUp() override {
         EmptyStage();
         PlaceCharacter({0, 0, 0});
@@ -68,7 +68,8 @@ TEST_F(LootTest, GoldIsAddedSavedAndShownOnPickup) {
 TEST_F(LootTest, PiecesArrivingTogetherAreAllSaved) {
     for (int64_t value : {100, 200, 300}) pool().SpawnLootingGold({0, 0, 0}, value);
     Run(0.7f);
-    for (LootingGold* g : ActiveOf(pool().lootingGoldList)) g->node().transform.position = {0, 0.5f, 0};
+    for (LootingGold* g : ActiveOf(pool().lootingGoldList))
+        g->node().transform.position = {0, 0.5f, 0};
     scene_.Tick(0.02f);
     EXPECT_EQ(pool().lootingGoldList.ActiveCount(), 0u);
     EXPECT_EQ(record().gold, 10600);

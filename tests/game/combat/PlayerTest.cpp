@@ -7,19 +7,19 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextSprite.h"
 #include "engine/ui/Image.h"
-#include "game/ui/CanvasManager.h"
 #include "game/combat/Box.h"
 #include "game/combat/CharacterRig.h"
 #include "game/combat/FloatingDamage.h"
 #include "game/combat/PlayerJoystick.h"
 #include "game/combat/Target.h"
+#include "game/ui/CanvasManager.h"
 #include "tests/game/combat/WorldFixture.h"
 
 namespace game {
 namespace {
 
 class PlayerTest : public WorldFixture {
-protected:
+  protected:
     void SetUp() override {
         EmptyStage();
         PlaceCharacter({0, -10, 0});
@@ -75,7 +75,8 @@ TEST_P(AttackCadenceTest, CyclesFollowTheAttackSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, AttackCadenceTest,
-                         ::testing::Values(CadenceCase{"OneASecond", 0, 6}, CadenceCase{"FullStackIsOneAndAHalf", 100, 9}),
+                         ::testing::Values(CadenceCase{"OneASecond", 0, 6},
+                                           CadenceCase{"FullStackIsOneAndAHalf", 100, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerTest, ACycleWithoutATargetStandsAndCountsNothing) {
@@ -235,24 +236,26 @@ TEST_P(SkinTest, ALayerShowsItsPicture) {
     const SkinCase& c = GetParam();
     player().SetSkin(c.skin, c.engName);
     CharacterRig& rig = *player().characterRig;
-    engine::SpriteRenderer* const* groups[] = {rig.hair.data(), rig.cloth.data(), rig.pant.data(),
-                                               rig.armor.data(), rig.back.data(), rig.weapon.data()};
+    engine::SpriteRenderer* const* groups[] = {rig.hair.data(), rig.cloth.data(),
+                                               rig.pant.data(), rig.armor.data(),
+                                               rig.back.data(), rig.weapon.data()};
     EXPECT_EQ(CharacterRig::Shown(groups[c.group][c.slot]), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layers, SkinTest,
-    ::testing::Values(SkinCase{"Hair", EnumSkin::HAIR, "Hair3", 0, 0, "Sprite/Dress/Hair3"},
-                      SkinCase{"Helmet", EnumSkin::HELMET, "Cap1", 0, 1, "Sprite/Dress/Cap1"},
-                      SkinCase{"Mustache", EnumSkin::MUSTACHE, "Beard", 0, 3, "Sprite/Equip/Beard"},
-                      SkinCase{"PantSecondPiece", EnumSkin::PANT, "Jeans", 2, 1, "Sprite/Dress/Jeans_1"},
-                      SkinCase{"ArmorThirdPiece", EnumSkin::ARMOR, "Mail", 3, 2, "Sprite/Dress/Mail_2"},
-                      SkinCase{"RightWeapon", EnumSkin::WEAPON_R, "Weapon3", 5, 0, "Sprite/Equip/Weapon3"},
-                      SkinCase{"LeftWeapon", EnumSkin::WEAPON_L, "Weapon4", 5, 2, "Sprite/Equip/Weapon4"},
-                      SkinCase{"NoNameClears", EnumSkin::BACK, "", 4, 0, ""},
-                      SkinCase{"ClothFirstPart", EnumSkin::CLOTH, "Robe", 1, 0, "Sprite/Dress/Robe_0"},
-                      SkinCase{"ClothThirdPart", EnumSkin::CLOTH, "Robe", 1, 2, "Sprite/Dress/Robe_2"},
-                      SkinCase{"NoClothClears", EnumSkin::CLOTH, "", 1, 1, ""}),
+    ::testing::Values(
+        SkinCase{"Hair", EnumSkin::HAIR, "Hair3", 0, 0, "Sprite/Dress/Hair3"},
+        SkinCase{"Helmet", EnumSkin::HELMET, "Cap1", 0, 1, "Sprite/Dress/Cap1"},
+        SkinCase{"Mustache", EnumSkin::MUSTACHE, "Beard", 0, 3, "Sprite/Equip/Beard"},
+        SkinCase{"PantSecondPiece", EnumSkin::PANT, "Jeans", 2, 1, "Sprite/Dress/Jeans_1"},
+        SkinCase{"ArmorThirdPiece", EnumSkin::ARMOR, "Mail", 3, 2, "Sprite/Dress/Mail_2"},
+        SkinCase{"RightWeapon", EnumSkin::WEAPON_R, "Weapon3", 5, 0, "Sprite/Equip/Weapon3"},
+        SkinCase{"LeftWeapon", EnumSkin::WEAPON_L, "Weapon4", 5, 2, "Sprite/Equip/Weapon4"},
+        SkinCase{"NoNameClears", EnumSkin::BACK, "", 4, 0, ""},
+        SkinCase{"ClothFirstPart", EnumSkin::CLOTH, "Robe", 1, 0, "Sprite/Dress/Robe_0"},
+        SkinCase{"ClothThirdPart", EnumSkin::CLOTH, "Robe", 1, 2, "Sprite/Dress/Robe_2"},
+        SkinCase{"NoClothClears", EnumSkin::CLOTH, "", 1, 1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerTest, ASlowedCharacterWalksAtTheSlowSpeed) {

@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 class PoolManagerTest : public WorldFixture {
-protected:
+  protected:
     void SetUp() override { EmptyStage(); }
 };
 
@@ -63,7 +63,8 @@ TEST_F(PoolManagerTest, AGoldBoxBreakingBesideElevenHundredEightyPiecesDropsTwen
 }
 
 TEST_F(PoolManagerTest, BoxesGrowPastTheirStock) {
-    for (int32_t i = 0; i < 401; ++i) ASSERT_NE(pool().SpawnBox(BoxName::BOX, {0, 0, 0}, 1), nullptr);
+    for (int32_t i = 0; i < 401; ++i)
+        ASSERT_NE(pool().SpawnBox(BoxName::BOX, {0, 0, 0}, 1), nullptr);
     EXPECT_EQ(pool().boxList.entries().size(), 401u);
     EXPECT_EQ(pool().boxList.ActiveCount(), 401u);
 }
@@ -94,7 +95,8 @@ TEST_F(PoolManagerTest, FloatingTextsFollowTheirSwitchAndRunOut) {
     EXPECT_EQ(pool().floatingDamageList.ActiveCount(), 0u);
     EXPECT_EQ(pool().floatingGoldList.ActiveCount(), 0u);
     pool().isFloatingT = true;
-    for (int32_t i = 0; i < 120; ++i) pool().SpawnFloatingDamage({0, 0, 0}, 5, false, {1, 1, 1, 1}, 0.35f);
+    for (int32_t i = 0; i < 120; ++i)
+        pool().SpawnFloatingDamage({0, 0, 0}, 5, false, {1, 1, 1, 1}, 0.35f);
     EXPECT_EQ(pool().floatingDamageList.ActiveCount(), 100u);
     EXPECT_EQ(pool().floatingDamageList.entries().size(), 100u);
 }

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 class SkillObjectTest : public WorldFixture {
-protected:
+  protected:
     void SetUp() override {
         EmptyStage();
         PlaceCharacter({0, -10, 0});
@@ -42,7 +42,8 @@ TEST_F(SkillObjectTest, SettingTurnsTheRowAndTheStatsIntoNumbers) {
     player().skillChance = 1.5f;
     player().damage = 1000;
     player().perSkillDamage = 2;
-    SkillObject& skill = Wear(1, 10);  // "낙뢰": cooldown 4, range 3, count 1, damage 8 + 0.8 a level
+    SkillObject& skill =
+        Wear(1, 10);  // "낙뢰": cooldown 4, range 3, count 1, damage 8 + 0.8 a level
     EXPECT_EQ(skill.cooltime, 2.0f);
     EXPECT_EQ(skill.range, 6.0f);
     EXPECT_EQ(skill.count, 3);
@@ -200,7 +201,6 @@ TEST_F(SkillObjectTest, SwiftBootsEndStunAndSlowOnTheirCooldown) {
     EXPECT_EQ(Played(31), 1);
 }
 
-
 // What sets a skill off.
 enum class Trigger { TIMER, ATTACK, CRITICAL, HIT_TAKEN };
 
@@ -209,22 +209,24 @@ struct SkillCase {
     int32_t row;
     Trigger trigger;
     float runFor;
-    int32_t sound;    // played once per strike; -1: the skill has none
-    int32_t strikes;  // how many its timing allows within runFor
+    int32_t sound;                      // played once per strike; -1: the skill has none
+    int32_t strikes;                    // how many its timing allows within runFor
     std::vector<engine::Vec3> reached;  // boxes around the character its strikes hit
     std::vector<engine::Vec3> spared;   // and boxes they never touch
     int32_t hitsPerStrike = 0;          // of the first reached box; 0: not fixed
-    float skillChance = 1;              // the character's factor: 10 makes every chance sure, 0 never
-    float cooltime = 1;                 // the character's cooldown factor
+    float skillChance = 1;  // the character's factor: 10 makes every chance sure, 0 never
+    float cooltime = 1;     // the character's cooldown factor
 };
 
-void PrintTo(const SkillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SkillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Each skill of the table: what its row says it hits, struck as often as its timing allows. The
 // character stands at the origin of the offsets, facing right, with a basic attack of one cycle a
 // second where the skill listens to it.
 class SkillRowTest : public SkillObjectTest, public ::testing::WithParamInterface<SkillCase> {
-protected:
+  protected:
     Box& CountedBox(engine::Vec3 offset) {
         Box& box = ToughBox({offset.x, offset.y - 10, 0});
         hits_.push_back(0);
@@ -247,7 +249,8 @@ TEST_P(SkillRowTest, StrikesWhatItsRowSaysAsOftenAsItsTimingAllows) {
     int32_t cycles = 0;
     if (c.trigger == Trigger::ATTACK || c.trigger == Trigger::CRITICAL) {
         // Something for the basic attack to strike, or its cycles raise nothing.
-        if (c.reached.empty() || Distance(c.reached[0], {}) >= player().attackRange) CountedBox({0, 1, 0});
+        if (c.reached.empty() || Distance(c.reached[0], {}) >= player().attackRange)
+            CountedBox({0, 1, 0});
         player().critical = c.trigger == Trigger::CRITICAL ? 1.0f : 0.0f;
         player().OnAttack.Add([&cycles] { ++cycles; });
     }
@@ -287,37 +290,127 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SkillRowTest,
     ::testing::Values(
         // Every 0.5 s after the last of its three pulses 0.3 s apart, on one target within 2.
-        SkillCase{"Row0Friction", 0, Trigger::TIMER, 5.7f, 18, 5, {{1.9f, 0, 0}}, {{2.1f, 0, 0}}, 3},
+        SkillCase{
+            "Row0Friction", 0, Trigger::TIMER, 5.7f, 18, 5, {{1.9f, 0, 0}}, {{2.1f, 0, 0}}, 3},
         // Every 4 s a bolt on a target within 3 and a blast of 1.5 around it.
-        SkillCase{"Row1Lightning", 1, Trigger::TIMER, 9, 19, 2, {{2.5f, 0, 0}, {3.9f, 0, 0}}, {{4.1f, 0, 0}, {0, 3.5f, 0}}, 1},
-        SkillCase{"Row1LightningAtHalfTheCooldown", 1, Trigger::TIMER, 6.5f, 19, 3, {{2.5f, 0, 0}}, {}, 1, 1, 0.5f},
+        SkillCase{"Row1Lightning",
+                  1,
+                  Trigger::TIMER,
+                  9,
+                  19,
+                  2,
+                  {{2.5f, 0, 0}, {3.9f, 0, 0}},
+                  {{4.1f, 0, 0}, {0, 3.5f, 0}},
+                  1},
+        SkillCase{"Row1LightningAtHalfTheCooldown",
+                  1,
+                  Trigger::TIMER,
+                  6.5f,
+                  19,
+                  3,
+                  {{2.5f, 0, 0}},
+                  {},
+                  1,
+                  1,
+                  0.5f},
         // On every attack cycle (its chance made sure), everything within 3.5.
-        SkillCase{"Row2Draw", 2, Trigger::ATTACK, 5.5f, 20, 5, {{3.4f, 0, 0}}, {{3.6f, 0, 0}}, 1, 10},
+        SkillCase{
+            "Row2Draw", 2, Trigger::ATTACK, 5.5f, 20, 5, {{3.4f, 0, 0}}, {{3.6f, 0, 0}}, 1, 10},
         // A volley ahead that lasts 1.25 s, so every other cycle of one second starts one.
-        SkillCase{"Row3FireWhirl", 3, Trigger::ATTACK, 5.5f, 21, 3, {{2, 0, 0}}, {{-2, 0, 0}, {0, 2.5f, 0}}, 0, 10},
+        SkillCase{"Row3FireWhirl",
+                  3,
+                  Trigger::ATTACK,
+                  5.5f,
+                  21,
+                  3,
+                  {{2, 0, 0}},
+                  {{-2, 0, 0}, {0, 2.5f, 0}},
+                  0,
+                  10},
         // Every 0.8 s the nearest target within 1.5.
-        SkillCase{"Row4RapidStrikes", 4, Trigger::TIMER, 4.1f, 22, 5, {{1, 0, 0}}, {{1.2f, 0, 0}, {0, -1.6f, 0}}, 1},
+        SkillCase{"Row4RapidStrikes",
+                  4,
+                  Trigger::TIMER,
+                  4.1f,
+                  22,
+                  5,
+                  {{1, 0, 0}},
+                  {{1.2f, 0, 0}, {0, -1.6f, 0}},
+                  1},
         // Two fire balls circling 2 units out; whatever is within 1 of one burns.
-        SkillCase{"Row5FireBalls", 5, Trigger::TIMER, 4, -1, 0, {{2, 0, 0}, {0, -2, 0}}, {{3.5f, 0, 0}, {0, 0.5f, 0}}},
+        SkillCase{"Row5FireBalls",
+                  5,
+                  Trigger::TIMER,
+                  4,
+                  -1,
+                  0,
+                  {{2, 0, 0}, {0, -2, 0}},
+                  {{3.5f, 0, 0}, {0, 0.5f, 0}}},
         // Every 8 s everything within 6.5.
-        SkillCase{"Row6IceWave", 6, Trigger::TIMER, 16.5f, 23, 2, {{6.4f, 0, 0}}, {{6.6f, 0, 0}}, 1},
+        SkillCase{
+            "Row6IceWave", 6, Trigger::TIMER, 16.5f, 23, 2, {{6.4f, 0, 0}}, {{6.6f, 0, 0}}, 1},
         // Every 8 s a target within 5 and everything within 2.5 of it; never chained.
-        SkillCase{"Row7SnowRain", 7, Trigger::TIMER, 16.5f, 27, 2, {{4.9f, 0, 0}, {7.3f, 0, 0}}, {{7.6f, 0, 0}}, 1, 0},
+        SkillCase{"Row7SnowRain",
+                  7,
+                  Trigger::TIMER,
+                  16.5f,
+                  27,
+                  2,
+                  {{4.9f, 0, 0}, {7.3f, 0, 0}},
+                  {{7.6f, 0, 0}},
+                  1,
+                  0},
         // With its chance made sure, every follow-up comes a second after the last.
-        SkillCase{"Row7SnowRainChained", 7, Trigger::TIMER, 11.5f, 27, 4, {{4.9f, 0, 0}}, {}, 1, 2.5f},
+        SkillCase{
+            "Row7SnowRainChained", 7, Trigger::TIMER, 11.5f, 27, 4, {{4.9f, 0, 0}}, {}, 1, 2.5f},
         // A second after the last of five spikes 0.2 s apart, at 1 … 5 units ahead, each 1.2 wide.
-        SkillCase{"Row8IceSpikes", 8, Trigger::TIMER, 5.5f, 28, 3, {{5, 0, 0}}, {{6.3f, 0, 0}, {-1.5f, 0, 0}}, 2},
+        SkillCase{"Row8IceSpikes",
+                  8,
+                  Trigger::TIMER,
+                  5.5f,
+                  28,
+                  3,
+                  {{5, 0, 0}},
+                  {{6.3f, 0, 0}, {-1.5f, 0, 0}},
+                  2},
         // Every 7 s it ends stun and slow and hits nothing.
         SkillCase{"Row9SwiftBoots", 9, Trigger::TIMER, 14.5f, 31, 2, {}, {{1, 0, 0}}},
         // Every second a quake: within 2 unless the big one within 3.5 is drawn.
-        SkillCase{"Row10Aftershock", 10, Trigger::TIMER, 3.5f, 29, 3, {{1.9f, 0, 0}}, {{2.1f, 0, 0}}, 1, 0},
-        SkillCase{"Row10AftershockBig", 10, Trigger::TIMER, 3.5f, 30, 3, {{3.4f, 0, 0}}, {{3.6f, 0, 0}}, 1, 10},
+        SkillCase{"Row10Aftershock",
+                  10,
+                  Trigger::TIMER,
+                  3.5f,
+                  29,
+                  3,
+                  {{1.9f, 0, 0}},
+                  {{2.1f, 0, 0}},
+                  1,
+                  0},
+        SkillCase{"Row10AftershockBig",
+                  10,
+                  Trigger::TIMER,
+                  3.5f,
+                  30,
+                  3,
+                  {{3.4f, 0, 0}},
+                  {{3.6f, 0, 0}},
+                  1,
+                  10},
         // On a critical cycle, three volleys on the nearest target; a barrage lasts 1.3 s.
         SkillCase{"Row11Voltage", 11, Trigger::CRITICAL, 6.5f, 41, 3, {{0, 1, 0}}, {{3, 0, 0}}, 3},
         // Each hit taken outside an immortality starts one of 3 s.
         SkillCase{"Row12Blessing", 12, Trigger::HIT_TAKEN, 7, 42, 3, {}, {}},
         // Every 5 s the nearest target within 3, leaving a health piece (its chance made sure).
-        SkillCase{"Row13Vines", 13, Trigger::TIMER, 10.5f, 63, 2, {{2.9f, 0, 0}}, {{0, 3.1f, 0}, {-2.95f, 0, 0}}, 1, 20}),
+        SkillCase{"Row13Vines",
+                  13,
+                  Trigger::TIMER,
+                  10.5f,
+                  63,
+                  2,
+                  {{2.9f, 0, 0}},
+                  {{0, 3.1f, 0}, {-2.95f, 0, 0}},
+                  1,
+                  20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SkillObjectTest, TheVinesLeaveAHealthPieceWithTheirChance) {

@@ -20,7 +20,7 @@ struct HitCase {
 };
 
 class TargetTest : public ::testing::TestWithParam<HitCase> {
-protected:
+  protected:
     Target& MakeTarget() { return scene_.CreateNode("Target").AddComponent<Target>(); }
     engine::Scene scene_;
 };
@@ -40,11 +40,13 @@ TEST_P(TargetTest, SubHealthCountsStacksAndBorrows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hits, TargetTest,
-    ::testing::Values(HitCase{"ZeroCountsAsOne", 0, 10, false, 0, 0, 9}, HitCase{"OneRemovesOne", 0, 10, false, 1, 0, 9},
+    ::testing::Values(HitCase{"ZeroCountsAsOne", 0, 10, false, 0, 0, 9},
+                      HitCase{"OneRemovesOne", 0, 10, false, 1, 0, 9},
                       HitCase{"NegativeCountsAsOne", 0, 10, false, -5, 0, 9},
                       HitCase{"PlainHitToExactlyZero", 0, 10, false, 10, 0, 0},
                       HitCase{"PlainOverkillStopsAtZero", 0, 10, false, 25, 0, 0},
-                      HitCase{"LargePlainHitBorrowsAStack", 3, 4 * T / 10, false, 25 * T / 10, 0, 9 * T / 10},
+                      HitCase{"LargePlainHitBorrowsAStack", 3, 4 * T / 10, false, 25 * T / 10, 0,
+                              9 * T / 10},
                       HitCase{"PlainHitBelowAStackBorrows", 1, 5, false, 10, 0, T - 5},
                       HitCase{"StackHitBeyondTheStacksKills", 2, 500, true, 3, 0, 0},
                       HitCase{"StackHitToZeroStacksLeavesTheRest", 2, 500, true, 2, 0, 500},

@@ -32,7 +32,7 @@
 namespace game {
 
 class WorldFixture : public ::testing::Test {
-protected:
+  protected:
     explicit WorldFixture(uint32_t seed = 7) : scene_(engine::SceneOptions{seed, ""}) {
         gm_ = &CreateGame(scene_);
         gm_->server.onoff = true;

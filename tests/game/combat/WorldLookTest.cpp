@@ -20,7 +20,7 @@ namespace {
 
 // The field as a player sees it.
 class WorldLookTest : public PlayingFixture {
-protected:
+  protected:
     int32_t DressRow(const std::string& engName) {
         const auto& rows = DataTableManager::instance->dressDT;
         for (size_t i = 0; i < rows.size(); ++i)
@@ -55,7 +55,8 @@ TEST_F(WorldLookTest, BoxesLookDifferentByFloorAndByLevel) {
         const engine::Picture picture = PictureAt(scene_, {3, -15, 0});
         const engine::Vec2 at = ScreenOf(scene_, {3, -15, 0});
         // A corner of the crate, clear of its label and planks.
-        boxes.push_back({level, MeanColor(picture, static_cast<int>(at.x) - 16, static_cast<int>(at.y) - 16, 3)});
+        boxes.push_back({level, MeanColor(picture, static_cast<int>(at.x) - 16,
+                                          static_cast<int>(at.y) - 16, 3)});
         box->node().SetActive(false);
     }
     for (size_t i = 0; i < boxes.size(); ++i)
@@ -71,7 +72,8 @@ TEST_F(WorldLookTest, TheCharacterWearsItsCostumeAndItsHat) {
     const engine::Color shirt = OnCharacter(torso), bare = OnCharacter(aboveHead);
     Wear("Helmet1", "Cloth3");
     EXPECT_GT(ColorDistance(OnCharacter(torso), shirt), 0.15f) << "another costume, another colour";
-    EXPECT_GT(ColorDistance(OnCharacter(aboveHead), bare), 0.15f) << "the hat covers the top of the head";
+    EXPECT_GT(ColorDistance(OnCharacter(aboveHead), bare), 0.15f)
+        << "the hat covers the top of the head";
     Wear("", "Cloth0");
     EXPECT_LT(ColorDistance(OnCharacter(torso), shirt), 0.02f);
     EXPECT_LT(ColorDistance(OnCharacter(aboveHead), bare), 0.02f) << "taken off again";
@@ -88,7 +90,10 @@ TEST_F(WorldLookTest, TheCameraKeepsTheCharacterAtThePicturesCentre) {
         const engine::Picture picture = DrawPicture(scene_);
         const engine::Vec2 head = ScreenOf(scene_, {walkTo.x, walkTo.y + forehead, 0});
         EXPECT_NEAR(head.x, 270, 3);
-        EXPECT_LT(ColorDistance(MeanColor(picture, static_cast<int>(head.x), static_cast<int>(head.y), 2), skin), 0.1f);
+        EXPECT_LT(
+            ColorDistance(MeanColor(picture, static_cast<int>(head.x), static_cast<int>(head.y), 2),
+                          skin),
+            0.1f);
     }
 }
 

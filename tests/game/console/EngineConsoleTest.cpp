@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 class EngineConsoleTest : public ::testing::Test {
-protected:
+  protected:
     EngineConsoleTest() { RegisterEngineConsole(console_); }
     engine::Scene scene_{{5, ""}};
     Console console_{scene_};
@@ -25,7 +25,8 @@ TEST_F(EngineConsoleTest, JoystickIsHeldUntilReleased) {
     EXPECT_TRUE(engine::Input::Of(scene_).joystick().held);
     console_.Execute("joystick release");
     EXPECT_FALSE(engine::Input::Of(scene_).joystick().held);
-    for (const char* bad : {"joystick", "joystick 1", "joystick up left", "joystick nan 0", "joystick 1 2 3"})
+    for (const char* bad :
+         {"joystick", "joystick 1", "joystick up left", "joystick nan 0", "joystick 1 2 3"})
         EXPECT_TRUE(console_.Execute(bad).contains("error")) << bad;
 }
 

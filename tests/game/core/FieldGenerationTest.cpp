@@ -31,7 +31,7 @@ namespace {
 constexpr int32_t kSeeds = 16;
 
 class FieldGenerationTest : public WorldFixture, public ::testing::WithParamInterface<uint32_t> {
-protected:
+  protected:
     FieldGenerationTest() : WorldFixture(GetParam()) {}
 
     void EnterRoom(int32_t stage, int32_t room, bool underground = false) {
@@ -65,7 +65,8 @@ TEST_P(FieldGenerationTest, StageRoomsKeepTheirRules) {
     for (int32_t stage : {1, 2, 3, 4, 9, 10, 12}) {
         for (int32_t room : {1, 5, 8}) {
             EnterRoom(stage, room);
-            const std::string where = "floor " + std::to_string(stage) + " room " + std::to_string(room);
+            const std::string where =
+                "floor " + std::to_string(stage) + " room " + std::to_string(room);
             CheckedCells(where);
             // Hazards arrive floor by floor, waffles from floor 10, with their settings.
             EXPECT_TRUE(stage >= 2 || ActiveOf(pool().trapList).empty()) << where;
@@ -75,7 +76,8 @@ TEST_P(FieldGenerationTest, StageRoomsKeepTheirRules) {
             for (Turret* t : ActiveOf(pool().turretList)) {
                 EXPECT_FALSE(t->isPlayerTargetDir);
                 EXPECT_EQ(t->fireTime, 3);
-                EXPECT_TRUE(t->angle == 0 || t->angle == 90 || t->angle == 180 || t->angle == 270) << t->angle;
+                EXPECT_TRUE(t->angle == 0 || t->angle == 90 || t->angle == 180 || t->angle == 270)
+                    << t->angle;
             }
             for (Cannon* c : ActiveOf(pool().cannonList)) {
                 EXPECT_EQ(c->fireTime, 10);
@@ -97,7 +99,8 @@ TEST_P(FieldGenerationTest, StageRoomsKeepTheirRules) {
                                                       ActiveOf(pool().boxMoneyList).size() +
                                                       ActiveOf(pool().boxWaffleList).size())
                 << where;
-            EXPECT_EQ(player().treasureList.size(), chests + ActiveOf(pool().boxMoneyList).size()) << where;
+            EXPECT_EQ(player().treasureList.size(), chests + ActiveOf(pool().boxMoneyList).size())
+                << where;
             EXPECT_EQ(gm().nextStagePortal->activeSelf(), room < 8) << where;
         }
     }
@@ -112,8 +115,8 @@ TEST_P(FieldGenerationTest, TheBombDishLeavesBombCellsEmptyAndTheTunnelDishMarks
         EXPECT_TRUE(ActiveOf(pool().boomList).empty());
         size_t chests = 0;
         for (Box* b : ActiveOf(pool().boxList)) chests += b->boxName == BoxName::TREASURE ? 1 : 0;
-        EXPECT_EQ(player().treasureList.size(),
-                  chests + ActiveOf(pool().boxMoneyList).size() + ActiveOf(pool().tunnelList).size());
+        EXPECT_EQ(player().treasureList.size(), chests + ActiveOf(pool().boxMoneyList).size() +
+                                                    ActiveOf(pool().tunnelList).size());
     }
 }
 

@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 class FloorScenarioTest : public WorldFixture {
-protected:
+  protected:
     // The stage screen's entry: the floor's first room, then the travel screen's time.
     void EnterFloor(int32_t stage, bool underground = false) {
         Stage::instance->isUnderground = underground;
@@ -44,13 +44,15 @@ protected:
     engine::Vec3 Here() { return player().node().transform.position; }
     int32_t BookKills(int32_t stage) {
         int32_t kills = 0;
-        for (size_t i = 0; i < 4; ++i) kills += record().boxKillCount[static_cast<size_t>(stage - 1) * 4 + i];
+        for (size_t i = 0; i < 4; ++i)
+            kills += record().boxKillCount[static_cast<size_t>(stage - 1) * 4 + i];
         return kills;
     }
     int32_t StoredBookKills(int32_t stage) {
         int32_t kills = 0;
         for (int32_t i = 0; i < 4; ++i) {
-            kills += scene_.prefs().GetInt("boxKillCount" + std::to_string((stage - 1) * 4 + i), -1);
+            kills +=
+                scene_.prefs().GetInt("boxKillCount" + std::to_string((stage - 1) * 4 + i), -1);
         }
         return kills;
     }
@@ -60,8 +62,10 @@ protected:
         for (int32_t ring = 1; ring <= 3; ++ring) {
             for (int32_t dy = -ring; dy <= ring; ++dy) {
                 for (int32_t dx = -ring; dx <= ring; ++dx) {
-                    engine::Vec3 at{near.x + static_cast<float>(dx), near.y + static_cast<float>(dy), near.z};
-                    if (!scene_.physics().Probe(at.x, at.y, engine::Physics::kAllLayers, false)) return at;
+                    engine::Vec3 at{near.x + static_cast<float>(dx),
+                                    near.y + static_cast<float>(dy), near.z};
+                    if (!scene_.physics().Probe(at.x, at.y, engine::Physics::kAllLayers, false))
+                        return at;
                 }
             }
         }

@@ -37,7 +37,7 @@ namespace game {
 namespace {
 
 class GameManagerAreasTest : public WorldFixture {
-protected:
+  protected:
     explicit GameManagerAreasTest(uint32_t seed = 7) : WorldFixture(seed) {}
 
     void EnterFloor(int32_t stage, int32_t room = 1) {
@@ -48,7 +48,8 @@ protected:
     CanvasManager& canvas() { return *CanvasManager::instance; }
     int64_t Hearts() {
         int64_t shown = 0;
-        for (engine::Node* heart : canvas().bottomState->healthSlotList) shown += heart->activeSelf() ? 1 : 0;
+        for (engine::Node* heart : canvas().bottomState->healthSlotList)
+            shown += heart->activeSelf() ? 1 : 0;
         return shown;
     }
     engine::Vec3 Point(int32_t i) { return gm().pointArr[static_cast<size_t>(i)]->WorldPosition(); }
@@ -62,7 +63,8 @@ protected:
         engine::Vec3 c = Point(SceneLayout::kFieldCenterPoint);
         ForEachCellObject([&](const engine::Node& n) {
             engine::Vec3 p = n.WorldPosition();
-            EXPECT_TRUE(cells.insert({static_cast<int>(p.x - c.x), static_cast<int>(p.y - c.y)}).second);
+            EXPECT_TRUE(
+                cells.insert({static_cast<int>(p.x - c.x), static_cast<int>(p.y - c.y)}).second);
         });
         return cells;
     }
@@ -114,7 +116,8 @@ TEST_F(GameManagerAreasTest, TheTargetAndTreasureListsHoldWhatCanBeHit) {
     EXPECT_EQ(player().targetList.size(), boxes);
     for (Target* t : player().treasureList) {
         Box* box = dynamic_cast<Box*>(t);
-        EXPECT_TRUE(dynamic_cast<BoxMoney*>(t) || (box && box->boxName == BoxName::TREASURE)) << "treasure list";
+        EXPECT_TRUE(dynamic_cast<BoxMoney*>(t) || (box && box->boxName == BoxName::TREASURE))
+            << "treasure list";
     }
 }
 
@@ -123,8 +126,9 @@ struct FloorCase {
     bool traps, turrets, cannons, waffles;
 };
 
-class FloorHazardsTest : public GameManagerAreasTest, public ::testing::WithParamInterface<FloorCase> {
-protected:
+class FloorHazardsTest : public GameManagerAreasTest,
+                         public ::testing::WithParamInterface<FloorCase> {
+  protected:
     FloorHazardsTest() : GameManagerAreasTest(static_cast<uint32_t>(GetParam().stage) * 11) {}
 };
 
@@ -153,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Floors, FloorHazardsTest,
                                            FloorCase{3, true, true, false, false},
                                            FloorCase{4, true, true, true, false},
                                            FloorCase{9, true, true, true, false}),
-                         [](const auto& info) { return "Floor" + std::to_string(info.param.stage); });
+                         [](const auto& info) {
+                             return "Floor" + std::to_string(info.param.stage);
+                         });
 
 TEST_F(GameManagerAreasTest, TheBombDishLeavesBombCellsEmpty) {
     record().cookingList[33] = true;
@@ -169,7 +175,8 @@ TEST_F(GameManagerAreasTest, TheLastRoomHasNoPortal) {
         if (room < 8) {
             ASSERT_TRUE(gm().nextStagePortal->activeSelf()) << room;
             bool onAPoint = false;
-            for (engine::Node* p : gm().nextStagePortalPointArr) onAPoint |= At(*gm().nextStagePortal, p->WorldPosition());
+            for (engine::Node* p : gm().nextStagePortalPointArr)
+                onAPoint |= At(*gm().nextStagePortal, p->WorldPosition());
             EXPECT_TRUE(onAPoint) << room;
         } else {
             EXPECT_FALSE(gm().nextStagePortal->activeSelf());
@@ -268,7 +275,8 @@ TEST_F(GameManagerAreasTest, TheGoldShowerIsFifteenToNineteenPieces) {
     }
     EXPECT_EQ(*counts.begin(), 15u);
     EXPECT_EQ(*counts.rbegin(), 19u);
-    for (LootingGold* g : ActiveOf(pool().lootingGoldList)) EXPECT_EQ(g->value, gm().GetDropGold(9));
+    for (LootingGold* g : ActiveOf(pool().lootingGoldList))
+        EXPECT_EQ(g->value, gm().GetDropGold(9));
 }
 
 TEST_F(GameManagerAreasTest, TheCaveHoldsItsColumnAndFourChests) {
@@ -391,8 +399,10 @@ TEST_F(GameManagerAreasTest, LobbyPedestalsShowTheWornTreasures) {
     EXPECT_TRUE(gm().treasureBox[0]->activeSelf());
     EXPECT_FALSE(gm().treasureBox[1]->activeSelf());
     EXPECT_TRUE(gm().treasureBox[2]->activeSelf());
-    EXPECT_EQ(gm().treasureImg[0]->GetComponent<engine::SpriteRenderer>()->sprite(), "Sprite/Treasure/Treasure3");
-    EXPECT_EQ(gm().treasureImg[2]->GetComponent<engine::SpriteRenderer>()->sprite(), "Sprite/Treasure/Treasure0");
+    EXPECT_EQ(gm().treasureImg[0]->GetComponent<engine::SpriteRenderer>()->sprite(),
+              "Sprite/Treasure/Treasure3");
+    EXPECT_EQ(gm().treasureImg[2]->GetComponent<engine::SpriteRenderer>()->sprite(),
+              "Sprite/Treasure/Treasure0");
 }
 
 TEST_F(GameManagerAreasTest, TheRankBadgeShowsTiersOneToSix) {

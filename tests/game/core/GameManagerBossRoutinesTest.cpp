@@ -19,8 +19,8 @@ struct Counts {
 };
 
 void PrintTo(const Counts& c, std::ostream* os) {
-    *os << "{" << c.turrets << " turrets, " << c.cannons << " cannons, " << c.blocks << " blocks, " << c.traps
-        << " traps}";
+    *os << "{" << c.turrets << " turrets, " << c.cannons << " cannons, " << c.blocks << " blocks, "
+        << c.traps << " traps}";
 }
 
 struct Step {
@@ -35,15 +35,15 @@ struct BossCase {
 };
 
 class BossRoutineTest : public WorldFixture, public ::testing::WithParamInterface<BossCase> {
-protected:
+  protected:
     void SetUp() override {
         EmptyStage(1);
         // Far from every hazard's reach, so that nothing is spent on hitting the character.
         PlaceCharacter({0, -15, 0});
     }
     Counts Now() {
-        return {pool().turretList.ActiveCount(), pool().cannonList.ActiveCount(), pool().blockList.ActiveCount(),
-                pool().trapList.ActiveCount()};
+        return {pool().turretList.ActiveCount(), pool().cannonList.ActiveCount(),
+                pool().blockList.ActiveCount(), pool().trapList.ActiveCount()};
     }
 };
 
@@ -62,19 +62,38 @@ TEST_P(BossRoutineTest, HazardsArriveOnTheirTimetable) {
 INSTANTIATE_TEST_SUITE_P(
     Grades, BossRoutineTest,
     ::testing::Values(
-        BossCase{"Grade1SidesInTurn", 1,
-                 {{4.95f, {0, 0, 0, 0}}, {5.05f, {7, 0, 0, 0}}, {10.05f, {14, 0, 0, 0}}, {15.05f, {20, 0, 0, 0}},
+        BossCase{"Grade1SidesInTurn",
+                 1,
+                 {{4.95f, {0, 0, 0, 0}},
+                  {5.05f, {7, 0, 0, 0}},
+                  {10.05f, {14, 0, 0, 0}},
+                  {15.05f, {20, 0, 0, 0}},
                   {20.05f, {27, 0, 0, 0}}}},
         BossCase{"Grade2CornersAndCannons", 2, {{2.95f, {0, 0, 0, 0}}, {3.05f, {4, 6, 0, 0}}}},
-        BossCase{"Grade3Sweep", 3,
-                 {{0.01f, {4, 0, 0, 0}}, {12.05f, {52, 0, 0, 0}}, {13.05f, {54, 0, 0, 0}}, {14.05f, {55, 0, 0, 0}},
-                  {15.55f, {60, 0, 0, 0}}, {15.85f, {60, 1, 0, 0}}}},
-        BossCase{"Grade4", 4,
-                 {{0.01f, {0, 0, 8, 0}}, {2.05f, {1, 0, 8, 0}}, {7.05f, {8, 0, 8, 0}}, {12.05f, {8, 1, 8, 0}},
+        BossCase{"Grade3Sweep",
+                 3,
+                 {{0.01f, {4, 0, 0, 0}},
+                  {12.05f, {52, 0, 0, 0}},
+                  {13.05f, {54, 0, 0, 0}},
+                  {14.05f, {55, 0, 0, 0}},
+                  {15.55f, {60, 0, 0, 0}},
+                  {15.85f, {60, 1, 0, 0}}}},
+        BossCase{"Grade4",
+                 4,
+                 {{0.01f, {0, 0, 8, 0}},
+                  {2.05f, {1, 0, 8, 0}},
+                  {7.05f, {8, 0, 8, 0}},
+                  {12.05f, {8, 1, 8, 0}},
                   {13.05f, {8, 2, 8, 0}}}},
-        BossCase{"Grade5", 5,
-                 {{0.01f, {0, 0, 12, 0}}, {1.05f, {1, 0, 12, 0}}, {1.45f, {3, 0, 12, 0}}, {1.65f, {3, 0, 12, 5}},
-                  {6.65f, {10, 0, 12, 5}}, {11.65f, {10, 1, 12, 5}}, {12.9f, {10, 3, 12, 5}}}},
+        BossCase{"Grade5",
+                 5,
+                 {{0.01f, {0, 0, 12, 0}},
+                  {1.05f, {1, 0, 12, 0}},
+                  {1.45f, {3, 0, 12, 0}},
+                  {1.65f, {3, 0, 12, 5}},
+                  {6.65f, {10, 0, 12, 5}},
+                  {11.65f, {10, 1, 12, 5}},
+                  {12.9f, {10, 3, 12, 5}}}},
         BossCase{"GradeZeroRunsGrade5", 0, {{0.01f, {0, 0, 12, 0}}, {12.9f, {10, 3, 12, 5}}}},
         BossCase{"GradeSixRunsGrade5", 6, {{0.01f, {0, 0, 12, 0}}, {12.9f, {10, 3, 12, 5}}}},
         BossCase{"NegativeGradeRunsGrade5", -1, {{0.01f, {0, 0, 12, 0}}, {12.9f, {10, 3, 12, 5}}}},

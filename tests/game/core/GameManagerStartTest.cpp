@@ -64,7 +64,8 @@ TEST_F(GameManagerStartTest, TheWallRingIsClosedWithOneWallPerCell) {
         EXPECT_TRUE(p.x == -22 || p.x == 22 || p.y == -22 || p.y == 22) << p.x << "," << p.y;
     }
     EXPECT_EQ(cells.size(), 176u) << "a cell holds two walls";
-    for (auto corner : {std::pair{-22, 22}, std::pair{22, 22}, std::pair{22, -22}, std::pair{-22, -22}})
+    for (auto corner :
+         {std::pair{-22, 22}, std::pair{22, 22}, std::pair{22, -22}, std::pair{-22, -22}})
         EXPECT_TRUE(cells.count(corner)) << corner.first << "," << corner.second;
     EXPECT_EQ(gm_->wallList.front()->node().tag, "Wall");
 }

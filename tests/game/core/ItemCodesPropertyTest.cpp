@@ -43,7 +43,8 @@ TEST_F(ItemCodesPropertyTest, GeneratedEquipmentCodesRoundTripExactly) {
 TEST_F(ItemCodesPropertyTest, AnyTextDecodesAndSettlesAfterOneEncoding) {
     // Digit strings of any length, letters, signs and stray bytes: a defined view, and an
     // encoding that no longer changes once it has been made.
-    for (const std::string& alphabet : {std::string("0123456789"), std::string("0123456789abcXYZ-+_ \xff")}) {
+    for (const std::string& alphabet :
+         {std::string("0123456789"), std::string("0123456789abcXYZ-+_ \xff")}) {
         for (int i = 0; i < 3000; ++i) {
             const std::string code = RandomText(alphabet, 40);
             const std::string weapon = gm_->ConvertWeapon(gm_->ConvertWeapon(code));

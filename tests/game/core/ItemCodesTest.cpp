@@ -321,7 +321,8 @@ TEST_F(MaterialTest, ANewMaterialIsAppendedWithANotice) {
     EXPECT_EQ(record().etcList, std::vector<std::string>{"006003"});
     EXPECT_EQ(Lines(), (std::vector<std::string>{"[재료] 보호부적", "[재료] 보호부적"}));
     const std::array<float, 4> grade4 = gm_->GetGradeColor(4, 1);
-    EXPECT_EQ(Shown()[0]->nameTxt->color, (engine::Color{grade4[0], grade4[1], grade4[2], grade4[3]}));
+    EXPECT_EQ(Shown()[0]->nameTxt->color,
+              (engine::Color{grade4[0], grade4[1], grade4[2], grade4[3]}));
 }
 
 TEST_F(MaterialTest, RefusedChangesLeaveTheListAlone) {

@@ -17,7 +17,7 @@ namespace {
 
 // The hideout as a player sees it.
 class LobbyLookTest : public PlayingFixture {
-protected:
+  protected:
     std::vector<OpenWidget*> LobbyBeacons() {
         std::vector<OpenWidget*> found;
         Collect(*scene_.FindByName("Lobby"), found);
@@ -52,11 +52,13 @@ TEST_F(LobbyLookTest, EveryBeaconShowsItsOwnColourWhereTheLayoutPutsIt) {
         const engine::Vec3 p = beacon->node().WorldPosition();
         const engine::Picture picture = PictureAt(scene_, p);
         const engine::Vec2 at = ScreenOf(scene_, p);
-        const engine::Color pad = MeanColor(picture, static_cast<int>(at.x), static_cast<int>(at.y), 2);
+        const engine::Color pad =
+            MeanColor(picture, static_cast<int>(at.x), static_cast<int>(at.y), 2);
         const engine::Color own = LobbyArt::BeaconColor(static_cast<int32_t>(beacon->enumWidget));
         SCOPED_TRACE(std::string(LobbyLook::BeaconName(beacon->enumWidget)));
         EXPECT_LT(ColorDistance(pad, own), 0.25f) << "the pad is drawn at the beacon";
-        const engine::Color beside = MeanColor(picture, static_cast<int>(at.x) + 90, static_cast<int>(at.y), 2);
+        const engine::Color beside =
+            MeanColor(picture, static_cast<int>(at.x) + 90, static_cast<int>(at.y), 2);
         EXPECT_GT(ColorDistance(beside, own), 0.25f) << "and only there";
         for (const engine::Color& other : seen) EXPECT_GT(ColorDistance(pad, other), 0.08f);
         seen.push_back(pad);
@@ -82,10 +84,12 @@ TEST_F(LobbyLookTest, TheTutorialsBeaconsCarryTheNamesItsTasksUse) {
         EnumWidget widget;
         const char* task;
     };
-    // The tasks send the player to "가방비콘", "옷장비콘", "요리비콘", "박스창고비콘", "제련비콘", "스킬비콘".
-    for (const Named& n : {Named{EnumWidget::INVENTORY, "가방"}, Named{EnumWidget::DRESSROOM, "옷장"},
-                           Named{EnumWidget::COOKING, "요리"}, Named{EnumWidget::STAGE, "박스창고"},
-                           Named{EnumWidget::REINFORCE, "제련"}, Named{EnumWidget::SKILL, "스킬"}})
+    // The tasks send the player to "가방비콘", "옷장비콘", "요리비콘", "박스창고비콘", "제련비콘",
+    // "스킬비콘".
+    for (const Named& n :
+         {Named{EnumWidget::INVENTORY, "가방"}, Named{EnumWidget::DRESSROOM, "옷장"},
+          Named{EnumWidget::COOKING, "요리"}, Named{EnumWidget::STAGE, "박스창고"},
+          Named{EnumWidget::REINFORCE, "제련"}, Named{EnumWidget::SKILL, "스킬"}})
         EXPECT_EQ(LobbyLook::BeaconName(n.widget), n.task);
 }
 

@@ -33,7 +33,8 @@ TEST_F(NumbersConsoleTest, CallsAnswerUnderTheirOwnNames) {
         {"call GetWearWeapon", nullptr},
         {"call GetGradeColor 2 0.5", nlohmann::json::array({0.3, 0.7, 1.0, 0.5})},
     };
-    for (const auto& [line, result] : cases) EXPECT_EQ(Run(line), (nlohmann::json{{"result", result}})) << line;
+    for (const auto& [line, result] : cases)
+        EXPECT_EQ(Run(line), (nlohmann::json{{"result", result}})) << line;
 }
 
 TEST_F(NumbersConsoleTest, ViewsPrintWithTheRecordsFieldNames) {
@@ -48,10 +49,13 @@ TEST_F(NumbersConsoleTest, ViewsPrintWithTheRecordsFieldNames) {
                                       {"isWear", false},
                                       {"isLock", false}}));
     EXPECT_EQ(Run("call ConvertWeapon " + weapon.dump())["result"], "000000100100100200");
-    EXPECT_EQ(Run("call ConvertEtc 012003")["result"], (nlohmann::json{{"index", 3}, {"count", 12}}));
-    EXPECT_EQ(Run(R"(call ConvertNecklace {"index":5,"grade":12,"stat":["addGold"]})")["result"], "000000600900000500");
+    EXPECT_EQ(Run("call ConvertEtc 012003")["result"],
+              (nlohmann::json{{"index", 3}, {"count", 12}}));
+    EXPECT_EQ(Run(R"(call ConvertNecklace {"index":5,"grade":12,"stat":["addGold"]})")["result"],
+              "000000600900000500");
     // The float result in its shortest form: 1.4139999, not 1.414.
-    EXPECT_EQ(Run(R"(call GetWeaponPerDamage {"weaponIndex":2,"grade":1,"level":1})")["result"], 1.4139999);
+    EXPECT_EQ(Run(R"(call GetWeaponPerDamage {"weaponIndex":2,"grade":1,"level":1})")["result"],
+              1.4139999);
 }
 
 TEST_F(NumbersConsoleTest, ToSimpleStringFollowsTheStoredOption) {
@@ -71,8 +75,9 @@ TEST_F(NumbersConsoleTest, CallsChangeTheRecordAndTheStats) {
 }
 
 TEST_F(NumbersConsoleTest, BadArgumentsAreErrors) {
-    for (const std::string line : {"call GetBoxHealth 2", "call GetBoxHealth two 5", "call ConvertWeapon {bad",
-                                   "call ConvertJewelCode [\"a\"]", "call GetChanceArr x"}) {
+    for (const std::string line :
+         {"call GetBoxHealth 2", "call GetBoxHealth two 5", "call ConvertWeapon {bad",
+          "call ConvertJewelCode [\"a\"]", "call GetChanceArr x"}) {
         EXPECT_TRUE(Run(line).contains("error")) << line;
     }
 }

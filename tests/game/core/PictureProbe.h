@@ -25,7 +25,9 @@ inline engine::Picture DrawPicture(engine::Scene& scene) {
 // The picture with the camera over `centre` (the world point then drawn at the picture's centre).
 inline engine::Picture PictureAt(engine::Scene& scene, engine::Vec3 centre) {
     engine::Camera* camera = engine::Renderer::Of(scene).camera();
-    if (camera) camera->node().transform.position = {centre.x, centre.y, camera->node().transform.position.z};
+    if (camera)
+        camera->node().transform.position = {centre.x, centre.y,
+                                             camera->node().transform.position.z};
     return DrawPicture(scene);
 }
 
@@ -51,7 +53,8 @@ inline engine::Color MeanColor(const engine::Picture& p, int x, int y, int half)
 
 // How far apart two colours are, 0 (equal) to about 1.7.
 inline float ColorDistance(engine::Color a, engine::Color b) {
-    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                     (a.b - b.b) * (a.b - b.b));
 }
 
 inline engine::Color ColorAt(const engine::Picture& p, int x, int y) {

@@ -36,20 +36,24 @@ class CloudAuthTest : public ::testing::Test {
         }
         if (r.url == "http://a/idp/v1/token") {
             if (body.value("account", "") != "acc1" || body.value("secret", "") != "s3cret") {
-                return ScriptedCloud::Answer(400, R"({"error":{"code":400,"message":"INVALID_IDP_RESPONSE"}})");
+                return ScriptedCloud::Answer(
+                    400, R"({"error":{"code":400,"message":"INVALID_IDP_RESPONSE"}})");
             }
             return ScriptedCloud::Answer(200, R"({"id_token":"platform-tok","expires_in":"3600"})");
         }
         if (r.url == "http://a/v1/accounts:signInWithIdp?key=k%201") {
             if (refuseSignIn || body["postBody"] != "id_token=platform-tok&providerId=google.com") {
-                return ScriptedCloud::Answer(400, R"({"error":{"code":400,"message":"USER_DISABLED"}})");
+                return ScriptedCloud::Answer(400,
+                                             R"({"error":{"code":400,"message":"USER_DISABLED"}})");
             }
             return ScriptedCloud::Answer(
-                200, R"({"localId":"uid-1","idToken":"db-tok","refreshToken":"ref-1","expiresIn":"3600","isNewUser":true})");
+                200,
+                R"({"localId":"uid-1","idToken":"db-tok","refreshToken":"ref-1","expiresIn":"3600","isNewUser":true})");
         }
         if (r.url == "http://a/v1/token?key=k%201" &&
             r.body == "grant_type=refresh_token&refresh_token=ref-1") {
-            return ScriptedCloud::Answer(200, R"({"id_token":"db-tok-2","refresh_token":"ref-2","user_id":"uid-1"})");
+            return ScriptedCloud::Answer(
+                200, R"({"id_token":"db-tok-2","refresh_token":"ref-2","user_id":"uid-1"})");
         }
         return ScriptedCloud::Answer(404, "{}");
     }
@@ -77,7 +81,8 @@ TEST_F(CloudAuthTest, CreatesTheAccountFileOnceAndSignsIn) {
     std::ifstream in(file);
     const auto saved = nlohmann::json::parse(in);
     EXPECT_EQ(saved, (nlohmann::json{{"account", "acc1"}, {"secret", "s3cret"}}));
-    EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
 
     CloudAuth again(cloud.http(), "http://a", "k 1", file.string());
     ASSERT_TRUE(Run(again, cloud, &CloudAuth::PlatformSignIn));
@@ -85,7 +90,8 @@ TEST_F(CloudAuthTest, CreatesTheAccountFileOnceAndSignsIn) {
 }
 
 TEST_F(CloudAuthTest, ACorruptAccountFileFailsAndIsKept) {
-    for (std::string content : {"{not json", "[]", R"({"account":"acc1"})", R"({"account":1,"secret":"x"})"}) {
+    for (std::string content :
+         {"{not json", "[]", R"({"account":"acc1"})", R"({"account":1,"secret":"x"})"}) {
         std::ofstream(file) << content;
         ScriptedCloud cloud([this](const auto& r) { return Serve(r); });
         CloudAuth auth(cloud.http(), "http://a", "k 1", file.string());

@@ -17,7 +17,8 @@ TEST(CloudDatabase, BuildsUrlsWithEncodedKeysAndTheToken) {
     EXPECT_EQ(db.Url({"user", "u1", "playerDT"}), "http://127.0.0.1:9/user/u1/playerDT.json");
     db.SetToken("a.b+c");
     EXPECT_EQ(db.Url({"list", "nickname", "홍길동"}, "print=silent"),
-              "http://127.0.0.1:9/list/nickname/%ED%99%8D%EA%B8%B8%EB%8F%99.json?print=silent&auth=a.b%2Bc");
+              "http://127.0.0.1:9/list/nickname/"
+              "%ED%99%8D%EA%B8%B8%EB%8F%99.json?print=silent&auth=a.b%2Bc");
 }
 
 TEST(CloudDatabase, ReadsValuesAndFailsOnAnythingButValidJson) {
@@ -68,7 +69,8 @@ TEST(CloudDatabase, WritesWithTheRightMethodAndNeverWaits) {
     EXPECT_EQ(cloud.requests[0].url, "http://x/user/u/playerDT/gold.json?print=silent");
     EXPECT_EQ(cloud.requests[0].body, "9000000000000000000");
     EXPECT_EQ(cloud.requests[1].method, "PATCH");
-    EXPECT_EQ(nlohmann::json::parse(cloud.requests[1].body), (nlohmann::json{{"reProduct1", 0}, {"reProduct2", 0}}));
+    EXPECT_EQ(nlohmann::json::parse(cloud.requests[1].body),
+              (nlohmann::json{{"reProduct1", 0}, {"reProduct2", 0}}));
     EXPECT_EQ(cloud.requests[2].method, "DELETE");
     EXPECT_EQ(cloud.requests[2].url, "http://x/list/nickname/old.json?print=silent");
 }
@@ -86,7 +88,8 @@ TEST(CloudDatabase, SendsWritesOneAfterAnotherAndReadsAfterTheWritesBeforeThem) 
     EXPECT_EQ(cloud.requests[0].url, "http://x/list/nickname/%EC%B0%BD%EA%B3%A0.json?print=silent");
     cloud.Drain();
     ASSERT_EQ(cloud.requests.size(), 3u);
-    EXPECT_EQ(cloud.requests[1].url, "http://x/list/rank/gold/%EC%B0%BD%EA%B3%A0.json?print=silent");
+    EXPECT_EQ(cloud.requests[1].url,
+              "http://x/list/rank/gold/%EC%B0%BD%EA%B3%A0.json?print=silent");
     EXPECT_EQ(cloud.requests[2].method, "GET");
     EXPECT_TRUE(read);
 }
@@ -94,7 +97,8 @@ TEST(CloudDatabase, SendsWritesOneAfterAnotherAndReadsAfterTheWritesBeforeThem) 
 TEST(CloudDatabase, RefusesKeysTheDatabaseCannotStoreWithoutAsking) {
     ScriptedCloud cloud([](const auto&) { return ScriptedCloud::Answer(200, "\"x\""); });
     CloudDatabase db(cloud.http(), "http://x");
-    for (const std::string& bad : std::vector<std::string>{"", "a.b", "a$", "a#", "a[", "a]", "a/b", "a\x01", std::string(769, 'k')}) {
+    for (const std::string& bad : std::vector<std::string>{"", "a.b", "a$", "a#", "a[", "a]", "a/b",
+                                                           "a\x01", std::string(769, 'k')}) {
         EXPECT_FALSE(CloudDatabase::IsValidKey(bad)) << bad;
         std::optional<bool> ok;
         db.Get({"list", "nickname", bad}, [&](const auto& r) { ok = r.ok; });
@@ -107,12 +111,14 @@ TEST(CloudDatabase, RefusesKeysTheDatabaseCannotStoreWithoutAsking) {
 }
 
 TEST(CloudDatabase, QueriesTheLastChildrenByValue) {
-    ScriptedCloud cloud([](const auto&) { return ScriptedCloud::Answer(200, "{\"A\":5,\"B\":7}"); });
+    ScriptedCloud cloud(
+        [](const auto&) { return ScriptedCloud::Answer(200, "{\"A\":5,\"B\":7}"); });
     CloudDatabase db(cloud.http(), "http://x");
     nlohmann::json value;
     db.GetLastByValue({"list", "rank", "gold"}, 100, [&](const auto& r) { value = r.value; });
     cloud.Drain();
-    EXPECT_EQ(cloud.requests[0].url, "http://x/list/rank/gold.json?orderBy=%22%24value%22&limitToLast=100");
+    EXPECT_EQ(cloud.requests[0].url,
+              "http://x/list/rank/gold.json?orderBy=%22%24value%22&limitToLast=100");
     EXPECT_EQ(value["B"], 7);
 }
 
@@ -131,19 +137,21 @@ TEST(CloudDatabase, NoCallbackRunsAfterTheClientIsGone) {
 TEST(CloudDatabase, AWatchFollowsPutsAndPatchesAndReconnects) {
     using engine::SseEvent;
     int32_t opened = 0;
-    ScriptedCloud cloud([](const auto&) { return ScriptedCloud::Answer(200, ""); },
-                        [&](const engine::HttpRequest&) {
-                            ++opened;
-                            if (opened > 1) return std::vector<SseEvent>{{"put", R"({"path":"/","data":true})", ""}};
-                            return std::vector<SseEvent>{
-                                {"put", R"({"path":"/","data":{"onoff":true,"version":43}})", ""},
-                                {"keep-alive", "null", ""},
-                                {"put", R"({"path":"/onoff","data":false})", ""},
-                                {"patch", R"({"path":"/","data":{"version":44,"notice/0":"hi"}})", ""},
-                                {"put", "not json", ""},
-                                {"put", R"({"path":"/version","data":null})", ""},
-                            };
-                        });
+    ScriptedCloud cloud(
+        [](const auto&) { return ScriptedCloud::Answer(200, ""); },
+        [&](const engine::HttpRequest&) {
+            ++opened;
+            if (opened > 1)
+                return std::vector<SseEvent>{{"put", R"({"path":"/","data":true})", ""}};
+            return std::vector<SseEvent>{
+                {"put", R"({"path":"/","data":{"onoff":true,"version":43}})", ""},
+                {"keep-alive", "null", ""},
+                {"put", R"({"path":"/onoff","data":false})", ""},
+                {"patch", R"({"path":"/","data":{"version":44,"notice/0":"hi"}})", ""},
+                {"put", "not json", ""},
+                {"put", R"({"path":"/version","data":null})", ""},
+            };
+        });
     CloudDatabase db(cloud.http(), "http://x");
     std::vector<std::function<void()>> scheduled;
     db.SetScheduler([&](float, std::function<void()> fn) { scheduled.push_back(std::move(fn)); });

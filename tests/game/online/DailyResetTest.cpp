@@ -23,7 +23,8 @@ class DailyReset : public OnlineTest {
         phone.gm().record().skillStoreList.assign(phone.gm().record().skillStoreList.size(), -1);
         phone.gm().SaveSkillStoreList();
         phone.scene().prefs().SetInt("skillResetNum", 4);
-        for (int32_t i = 1; i <= 5; ++i) cloud.Put(path + "/userInfo/reProduct" + std::to_string(i), 1);
+        for (int32_t i = 1; i <= 5; ++i)
+            cloud.Put(path + "/userInfo/reProduct" + std::to_string(i), 1);
         cloud.Put(path + "/userInfo/reloadCount", 3);
         phone.Shut();
     }
@@ -60,7 +61,8 @@ TEST_F(DailyReset, TheFirstStartOfADayResetsItAndASecondOneDoesNot) {
     EXPECT_EQ(phone.scene().prefs().GetInt("skillResetNum", -1), 0);
     EXPECT_FALSE(phone.gm().record().cookingList[13]);
     EXPECT_FALSE(phone.scene().prefs().GetBool("cookingList13", true));
-    for (int32_t offer : phone.gm().record().skillStoreList) EXPECT_GE(offer, 0) << "the store row is drawn anew";
+    for (int32_t offer : phone.gm().record().skillStoreList)
+        EXPECT_GE(offer, 0) << "the store row is drawn anew";
     EXPECT_EQ(phone.online().userInfo.reProduct1, 0);
     EXPECT_EQ(phone.online().userInfo.reProduct3, 1);
     phone.Shut();
@@ -70,7 +72,8 @@ TEST_F(DailyReset, TheFirstStartOfADayResetsItAndASecondOneDoesNot) {
     EXPECT_EQ(info["reloadCount"], 0);
     EXPECT_EQ(info["dailyTime"], today);
     EXPECT_EQ(info["saveTime"], today);
-    EXPECT_EQ(cloud.Get(path + "/playerDT/gold"), 777) << "the first start of a day uploads the record";
+    EXPECT_EQ(cloud.Get(path + "/playerDT/gold"), 777)
+        << "the first start of a day uploads the record";
 }
 
 TEST_F(DailyReset, AnAccountThatWasNeverResetIsDailyOnItsNextStart) {

@@ -7,10 +7,14 @@ namespace {
 using game::DateTime;
 
 TEST(DateTime, ShiftsTheDateHeaderToKoreanTime) {
-    EXPECT_EQ(DateTime::KoreaFromHttpDate("Tue, 20 Feb 2018 20:02:32 GMT"), (DateTime{2018, 2, 21, 5, 2, 32}));
-    EXPECT_EQ(DateTime::KoreaFromHttpDate("Tue, 31 Dec 2024 23:59:59 GMT"), (DateTime{2025, 1, 1, 8, 59, 59}));
-    EXPECT_EQ(DateTime::KoreaFromHttpDate("Wed, 28 Feb 2024 15:00:00 GMT"), (DateTime{2024, 2, 29, 0, 0, 0}));
-    EXPECT_EQ(DateTime::KoreaFromHttpDate("Sunday, 06-Nov-94 08:49:37 GMT"), (DateTime{1994, 11, 6, 17, 49, 37}));
+    EXPECT_EQ(DateTime::KoreaFromHttpDate("Tue, 20 Feb 2018 20:02:32 GMT"),
+              (DateTime{2018, 2, 21, 5, 2, 32}));
+    EXPECT_EQ(DateTime::KoreaFromHttpDate("Tue, 31 Dec 2024 23:59:59 GMT"),
+              (DateTime{2025, 1, 1, 8, 59, 59}));
+    EXPECT_EQ(DateTime::KoreaFromHttpDate("Wed, 28 Feb 2024 15:00:00 GMT"),
+              (DateTime{2024, 2, 29, 0, 0, 0}));
+    EXPECT_EQ(DateTime::KoreaFromHttpDate("Sunday, 06-Nov-94 08:49:37 GMT"),
+              (DateTime{1994, 11, 6, 17, 49, 37}));
     EXPECT_EQ(DateTime::KoreaFromHttpDate("not a date"), std::nullopt);
 }
 

@@ -23,7 +23,8 @@ class DeviceTransfer : public OnlineTest {
         a.gm().SaveGold();
         a.online().MoveDevice();
         ASSERT_TRUE(a.Settle());
-        EXPECT_EQ(a.dialog().messageTxt->text, "게임을 종료하겠습니다\n이동할 기기로 접속해 주세요");
+        EXPECT_EQ(a.dialog().messageTxt->text,
+                  "게임을 종료하겠습니다\n이동할 기기로 접속해 주세요");
         EXPECT_EQ(a.dialog().buttonTxt->text, "종료");
         a.dialog().btn();
         EXPECT_TRUE(a.scene().quitRequested());
@@ -98,7 +99,8 @@ TEST_F(DeviceTransfer, AThirdPhoneIsRefusedAndChangesNothing) {
     c.TakeAccountOf(a);
     ASSERT_TRUE(c.Boot(cloud.url()));
     EXPECT_FALSE(c.started());
-    EXPECT_EQ(c.dialog().messageTxt->text, "기기이동은 본계정의 인게임에서\n기기이동 체크가 필요합니다");
+    EXPECT_EQ(c.dialog().messageTxt->text,
+              "기기이동은 본계정의 인게임에서\n기기이동 체크가 필요합니다");
     EXPECT_EQ(c.dialog().buttonTxt->text, "종료");
     c.dialog().btn();
     EXPECT_TRUE(c.scene().quitRequested());

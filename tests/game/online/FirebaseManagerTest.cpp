@@ -88,7 +88,8 @@ TEST_F(Online, ARenameCostsTwoHundredGoldBarsAndMovesTheNameAndItsEntries) {
     EXPECT_TRUE(cloud.Get("list/rank/gold/창고지기").is_null());
     EXPECT_EQ(cloud.Get("list/rank/gold/새이름"), 10000);
     EXPECT_TRUE(cloud.Get("list/rank/sandbag/창고지기").is_null());
-    EXPECT_EQ(cloud.Get("list/rank/sandbag/새이름"), 0) << "the account's best since the last reward";
+    EXPECT_EQ(cloud.Get("list/rank/sandbag/새이름"), 0)
+        << "the account's best since the last reward";
     EXPECT_EQ(cloud.Get("list/rank/highSandbag/창고지기"), 70) << "left as it was";
     EXPECT_EQ(cloud.Get(path + "/playerDT/nickname"), "새이름");
     EXPECT_EQ(cloud.Get(path + "/playerDT/coin"), 100);
@@ -147,7 +148,8 @@ TEST_F(Online, SingleWritesTouchOnlyTheirPartOfTheRecord) {
     Flush();
     const auto stored = cloud.Get(path + "/playerDT");
     EXPECT_EQ(stored["armedCustom"], (nlohmann::json{"0000000000", "0000000000", "1234567890"}));
-    ASSERT_TRUE(stored["treasureList"].is_array()) << "a list written as an index map reads back as a list";
+    ASSERT_TRUE(stored["treasureList"].is_array())
+        << "a list written as an index map reads back as a list";
     EXPECT_EQ(stored["treasureList"][1], 5);
     EXPECT_FALSE(stored.contains("weaponList")) << "an empty list leaves no node";
 

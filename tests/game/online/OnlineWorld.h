@@ -40,7 +40,8 @@ constexpr double kAnswerSeconds = 20;
 class FaultyBackend : public engine::HttpBackend {
   public:
     using Match = std::function<bool(const engine::HttpRequest&)>;
-    explicit FaultyBackend(Match fails) : real_(engine::Http::CurlBackend()), fails_(std::move(fails)) {}
+    explicit FaultyBackend(Match fails)
+        : real_(engine::Http::CurlBackend()), fails_(std::move(fails)) {}
 
     void Start(Id id, engine::HttpRequest request, OnDone onDone) override {
         if (fails_ && fails_(request)) return onDone(engine::NullHttpBackend::ConnectionFailure());
@@ -74,7 +75,10 @@ inline FaultyBackend::Match FailAny(std::string part) {
 class TestCloud {
   public:
     // Its clock starts at noon, Korean time, so that no test crosses midnight by accident.
-    explicit TestCloud(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)), noon_(ToNoon()) { Start(0); }
+    explicit TestCloud(std::filesystem::path dataDir)
+        : dataDir_(std::move(dataDir)), noon_(ToNoon()) {
+        Start(0);
+    }
 
     // Stopped and started again on the same data, with its clock moved by `clockOffsetSeconds`.
     void Restart(int64_t clockOffsetSeconds) {
@@ -89,14 +93,17 @@ class TestCloud {
         auto answer = Admin("GET", path, "");
         return nlohmann::json::parse(answer.body, nullptr, false);
     }
-    void Put(const std::string& path, const nlohmann::json& value) { Admin("PUT", path, value.dump()); }
+    void Put(const std::string& path, const nlohmann::json& value) {
+        Admin("PUT", path, value.dump());
+    }
 
   private:
     static constexpr const char* kAdminKey = "online-test-admin-key";
 
     static int64_t ToNoon() {
         const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                                std::chrono::system_clock::now().time_since_epoch()).count();
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
         const int64_t intoKoreanDay = (now + 9 * 3600) % (24 * 3600);
         return 12 * 3600 - intoKoreanDay;
     }
@@ -112,9 +119,11 @@ class TestCloud {
         url_ = service_->BaseUrl();
     }
 
-    cloud::HttpClient::Answer Admin(const std::string& method, const std::string& path, const std::string& body) {
+    cloud::HttpClient::Answer Admin(const std::string& method, const std::string& path,
+                                    const std::string& body) {
         cloud::HttpClient client(url_, std::chrono::seconds(10));
-        return client.Send(method, "/admin/db/" + path + ".json", body, {{"X-Admin-Key", kAdminKey}});
+        return client.Send(method, "/admin/db/" + path + ".json", body,
+                           {{"X-Admin-Key", kAdminKey}});
     }
 
     std::filesystem::path dataDir_;
@@ -126,16 +135,19 @@ class TestCloud {
 // One phone: its own profile folder (stored settings and platform account) and device id.
 class Phone {
   public:
-    Phone(std::filesystem::path dir, std::string deviceId) : dir_(std::move(dir)), deviceId_(std::move(deviceId)) {
+    Phone(std::filesystem::path dir, std::string deviceId)
+        : dir_(std::move(dir)), deviceId_(std::move(deviceId)) {
         std::filesystem::create_directories(dir_);
     }
     ~Phone() { Shut(); }
 
     // Starts the game against the cloud and runs it until the sign-in has settled.
     bool Boot(const std::string& cloudUrl, FaultyBackend::Match fails = {}) {
-        scene_ = std::make_unique<engine::Scene>(engine::SceneOptions{1, (dir_ / "prefs.sqlite").string()});
+        scene_ = std::make_unique<engine::Scene>(
+            engine::SceneOptions{1, (dir_ / "prefs.sqlite").string()});
         scene_->setService(std::make_unique<engine::Device>(deviceId_));
-        scene_->setService(std::make_unique<engine::Http>(scene_->queue(), std::make_unique<FaultyBackend>(std::move(fails))));
+        scene_->setService(std::make_unique<engine::Http>(
+            scene_->queue(), std::make_unique<FaultyBackend>(std::move(fails))));
         game::CreateGame(*scene_);
         game::OnlineSettings settings;
         settings.databaseUrl = cloudUrl;
@@ -154,11 +166,13 @@ class Phone {
 
     // The stored settings are gone, as after a reinstall; the platform account stays.
     void Reinstall() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dir_ / (std::string("prefs.sqlite") + suffix));
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(dir_ / (std::string("prefs.sqlite") + suffix));
     }
     // Signs in with the same platform account as `other`, as a player does on a new phone.
     void TakeAccountOf(const Phone& other) {
-        std::filesystem::copy_file(other.accountFile(), accountFile(), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(other.accountFile(), accountFile(),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 
     engine::Scene& scene() { return *scene_; }
@@ -172,7 +186,8 @@ class Phone {
     std::string UserPath() { return "user/" + online().uid(); }
     // How often effect `index` was heard since the boot.
     int64_t EffectCount(int32_t index) {
-        return static_cast<engine::NullAudioBackend&>(engine::Audio::Of(*scene_).backend()).EffectCount(index);
+        return static_cast<engine::NullAudioBackend&>(engine::Audio::Of(*scene_).backend())
+            .EffectCount(index);
     }
 
     // Types a name into the start screen's box, confirms it and waits for the answer.
@@ -213,7 +228,8 @@ class OnlineTest : public testing::Test {
 
   private:
     static std::filesystem::path MakeRoot() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "changgo-online-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "changgo-online-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         return pattern;
     }

@@ -38,7 +38,8 @@ TEST(ServerClock, AnyAnswerWithADateGivesTheTimeInKoreanTime) {
             if (!c.date.empty()) r.headers.emplace_back("date", c.date);
             return r;
         };
-        scene.setService(std::make_unique<engine::Http>(scene.queue(), std::make_unique<engine::NullHttpBackend>(answer)));
+        scene.setService(std::make_unique<engine::Http>(
+            scene.queue(), std::make_unique<engine::NullHttpBackend>(answer)));
         game::OnlineSettings settings;
         settings.databaseUrl = "http://127.0.0.1:9";
         game::FirebaseManager& online = game::CreateOnline(scene, settings);

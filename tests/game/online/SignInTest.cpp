@@ -4,8 +4,8 @@
 
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
-#include "game/ui/Loading.h"
 #include "game/online/OnlineWorld.h"
+#include "game/ui/Loading.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ TEST_F(SignIn, ANewPlayerNamesTheCharacterAndTheAccountIsMade) {
         EXPECT_EQ(phone.dialog().buttonTxt->text, "확인");
         phone.dialog().btn();
         EXPECT_FALSE(phone.started());
-        EXPECT_TRUE(cloud.Get("list/nickname/" + r.name).is_null()) << "a refused name is never looked up";
+        EXPECT_TRUE(cloud.Get("list/nickname/" + r.name).is_null())
+            << "a refused name is never looked up";
     }
 
     phone.scene().prefs().SetInt("skillResetNum", 3);
@@ -142,8 +143,14 @@ TEST_F(SignIn, MaintenanceAndOldBuildsAreRefusedAndMalformedStatusReadsAsOff) {
     };
     const std::vector<Case> cases = {
         {"off", {{"onoff", false}, {"version", 0}}, "점검 중입니다", "종료"},
-        {"old build", {{"onoff", true}, {"version", 44}}, "새로운 업데이트가 나왔습니다", "업데이트"},
-        {"off and old build", {{"onoff", false}, {"version", 44}}, "새로운 업데이트가 나왔습니다", "업데이트"},
+        {"old build",
+         {{"onoff", true}, {"version", 44}},
+         "새로운 업데이트가 나왔습니다",
+         "업데이트"},
+        {"off and old build",
+         {{"onoff", false}, {"version", 44}},
+         "새로운 업데이트가 나왔습니다",
+         "업데이트"},
         {"this build", {{"onoff", true}, {"version", 43}}, "", ""},
         {"not a record", "garbage", "점검 중입니다", "종료"},
         {"wrong types", {{"onoff", "yes"}, {"version", "44"}}, "점검 중입니다", "종료"},
@@ -189,8 +196,10 @@ TEST_F(SignIn, EachFailedStepShowsItsDialogAndWritesNothing) {
         {"cloud sign-in", Setup::ACCOUNT, FailAny("signInWithIdp"), "failed : login 2", "종료"},
         {"server status", Setup::ACCOUNT, FailGet("/server.json"), "failed : load 1", "종료"},
         {"account record", Setup::ACCOUNT, FailGet("/userInfo.json"), "failed : load 2", "종료"},
-        {"record, transfer", Setup::MOVE_PENDING, FailGet("/playerDT.json"), "failed : load 3", "종료"},
-        {"record, same phone", Setup::REINSTALLED, FailGet("/playerDT.json"), "failed : load 4", "종료"},
+        {"record, transfer", Setup::MOVE_PENDING, FailGet("/playerDT.json"), "failed : load 3",
+         "종료"},
+        {"record, same phone", Setup::REINSTALLED, FailGet("/playerDT.json"), "failed : load 4",
+         "종료"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

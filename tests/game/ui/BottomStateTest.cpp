@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 class BottomStateTest : public ShellTest {
-protected:
+  protected:
     BottomState& bar() { return *BottomState::instance; }
     Player& player() { return *gm_->player; }
     std::vector<bool> Hearts() {

@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 class CanvasManagerTest : public ShellTest {
-protected:
+  protected:
     CanvasManager& canvas() { return *CanvasManager::instance; }
     Message& message() { return *Message::instance; }
 
@@ -105,7 +105,8 @@ TEST_F(CanvasManagerTest, TheGatesRefuseBeforeAnyScreenOpens) {
         bool serverOn;
         const char* text;
     };
-    for (const Case& c : {Case{false, true, "failed : internet"}, Case{true, false, "점검 중입니다\n게임을 종료합니다"},
+    for (const Case& c : {Case{false, true, "failed : internet"},
+                          Case{true, false, "점검 중입니다\n게임을 종료합니다"},
                           Case{false, false, "failed : internet"}}) {
         SCOPED_TRACE(c.text);
         engine::Node& screen = AddScreen(EnumWidget::TREASURE, std::string("Treasure") + c.text);
@@ -129,11 +130,13 @@ TEST_F(CanvasManagerTest, TheTutorialKeepsTheSkillBookAndTheDressRoomShut) {
         int32_t step;
         bool opens;
     };
-    for (const Case& c : {Case{EnumWidget::SKILL, 0, false}, Case{EnumWidget::SKILL, 9, false},
-                          Case{EnumWidget::SKILL, 10, true}, Case{EnumWidget::SKILL, 11, true},
-                          Case{EnumWidget::DRESSROOM, 0, false}, Case{EnumWidget::DRESSROOM, -3, false},
-                          Case{EnumWidget::DRESSROOM, 1, true}}) {
-        SCOPED_TRACE(std::string(CanvasManager::WidgetName(c.widget)) + " at step " + std::to_string(c.step));
+    for (const Case& c :
+         {Case{EnumWidget::SKILL, 0, false}, Case{EnumWidget::SKILL, 9, false},
+          Case{EnumWidget::SKILL, 10, true}, Case{EnumWidget::SKILL, 11, true},
+          Case{EnumWidget::DRESSROOM, 0, false}, Case{EnumWidget::DRESSROOM, -3, false},
+          Case{EnumWidget::DRESSROOM, 1, true}}) {
+        SCOPED_TRACE(std::string(CanvasManager::WidgetName(c.widget)) + " at step " +
+                     std::to_string(c.step));
         engine::Node& screen = AddScreen(c.widget, "Screen" + std::to_string(c.step));
         gm_->SaveTutorial(c.step);
         MarkSounds();
@@ -166,7 +169,8 @@ TEST_F(CanvasManagerTest, AnEntryThatOpensNoScreenPlaysTheClick) {
 
 TEST_F(CanvasManagerTest, AValueWithoutAnEntryDoesNothing) {
     canvas().SetWidgetAction(EnumWidget::RANK, nullptr);  // as when that screen is not in the build
-    for (auto widget : {EnumWidget::RANK, static_cast<EnumWidget>(20), static_cast<EnumWidget>(-1)}) {
+    for (auto widget :
+         {EnumWidget::RANK, static_cast<EnumWidget>(20), static_cast<EnumWidget>(-1)}) {
         canvas().EnableWidget(widget);
         EXPECT_FALSE(canvas().HasWidgetAction(widget));
     }

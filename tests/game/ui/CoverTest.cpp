@@ -23,7 +23,7 @@ constexpr engine::Pixel kCoverColor{41, 31, 23, 255};
 constexpr engine::Pixel kWindowColor{31, 33, 43, 255};
 
 class CoverTest : public ShellTest {
-protected:
+  protected:
     Cover& cover() { return *Cover::instance; }
 
     // The picture as the player sees it, drawn headless.

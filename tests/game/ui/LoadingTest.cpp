@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 class LoadingTest : public ShellTest {
-protected:
+  protected:
     Loading& loading() { return *Loading::instance; }
 };
 

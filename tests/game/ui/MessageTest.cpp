@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 class MessageTest : public ShellTest {
-protected:
+  protected:
     Message& message() { return *Message::instance; }
     void Confirm(const std::string& text, const std::string& button, bool cancel) {
         message().Setting(text, button, cancel);

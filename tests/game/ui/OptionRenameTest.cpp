@@ -15,7 +15,7 @@ namespace test {
 namespace {
 
 class OptionRenameTest : public OnlineTest {
-protected:
+  protected:
     void SetUp() override { CreateAccount(phone, "창고지기"); }
 
     game::Option& option() { return *game::Option::instance; }
@@ -87,7 +87,8 @@ TEST_F(OptionRenameTest, TheDeviceMoveAsksFirstThenEndsWithTheQuitDialog) {
     phone.Settle();
     EXPECT_GE(phone.scene().time() - asked, 5.0);
     EXPECT_FALSE(game::Loading::instance->isLoadingShown());
-    EXPECT_EQ(phone.dialog().messageTxt->text, "게임을 종료하겠습니다\n이동할 기기로 접속해 주세요");
+    EXPECT_EQ(phone.dialog().messageTxt->text,
+              "게임을 종료하겠습니다\n이동할 기기로 접속해 주세요");
     phone.Shut();
     EXPECT_EQ(cloud.Get("user").begin()->at("userInfo").at("isChangingDevice"), true);
 }

@@ -28,7 +28,7 @@ namespace game {
 namespace {
 
 class OptionTest : public ShellTest {
-protected:
+  protected:
     Option& option() { return *Option::instance; }
     Message& message() { return *Message::instance; }
     engine::Prefs& prefs() { return scene_.prefs(); }
@@ -94,8 +94,9 @@ TEST_F(OptionTest, TheFirstChangeOfTheEffectTogglesStoresNothing) {
 
 TEST(OptionStoreTest, TheSettingsComeBackOnTheNextRun) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path path = std::filesystem::path(::testing::TempDir()) /
-                                 ("option_" + std::to_string(::getpid()) + "_" + test->name() + ".db");
+    std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) /
+        ("option_" + std::to_string(::getpid()) + "_" + test->name() + ".db");
     std::filesystem::remove(path);
     {
         engine::Scene scene(engine::SceneOptions{1, path.string()});
@@ -127,10 +128,11 @@ TEST_F(OptionTest, AMottoOf1To15CharactersIsAccepted) {
         std::string motto;
         const char* refusal;  // nullptr: accepted
     };
-    for (const Case& c : {Case{"", "좌우명이 너무 짧습니다"}, Case{"가", nullptr},
-                          Case{"열다섯글자까지는괜찮습니다요", nullptr}, Case{"123456789012345", nullptr},
-                          Case{"1234567890123456", "좌우명이 너무 깁니다"},
-                          Case{"열여섯글자가되면너무길어서안됩니다", "좌우명이 너무 깁니다"}}) {
+    for (const Case& c :
+         {Case{"", "좌우명이 너무 짧습니다"}, Case{"가", nullptr},
+          Case{"열다섯글자까지는괜찮습니다요", nullptr}, Case{"123456789012345", nullptr},
+          Case{"1234567890123456", "좌우명이 너무 깁니다"},
+          Case{"열여섯글자가되면너무길어서안됩니다", "좌우명이 너무 깁니다"}}) {
         SCOPED_TRACE(c.motto);
         gm_->SaveMotto("이전");
         MarkSounds();

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 class ScreenProtectionTest : public ShellTest {
-protected:
+  protected:
     ScreenProtection& saver() { return *ScreenProtection::instance; }
     engine::Audio& sound() { return engine::Audio::Of(scene_); }
 

@@ -18,7 +18,7 @@
 namespace game {
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     ShellTest() {
         auto device = std::make_unique<engine::Device>("device-1");
         device->SetReachabilityProbe([this] { return online_; });
@@ -38,7 +38,8 @@ protected:
         std::vector<int32_t> out;
         const auto& recent = audio().recent();
         for (size_t i = heardBefore_; i < recent.size(); ++i)
-            if (recent[i].kind == engine::NullAudioBackend::Kind::Effect) out.push_back(recent[i].index);
+            if (recent[i].kind == engine::NullAudioBackend::Kind::Effect)
+                out.push_back(recent[i].index);
         return out;
     }
 

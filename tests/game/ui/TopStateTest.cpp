@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 class TopStateTest : public ShellTest {
-protected:
+  protected:
     TopState& bar() { return *TopState::instance; }
 };
 

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 class TutorialTest : public ShellTest {
-protected:
+  protected:
     Tutorial& tutorial() { return *Tutorial::instance; }
     bool shown() { return tutorial().node().activeSelf(); }
 };

@@ -23,7 +23,7 @@ namespace ui = engine::ui;
 
 // A dialog with a confirm button and a nickname field, and a hidden screen beside it.
 class UiConsoleTest : public ::testing::Test {
-protected:
+  protected:
     UiConsoleTest() {
         RegisterUiConsole(console_);
         engine::Node& canvas = scene_.CreateNode("Cover");
@@ -75,7 +75,8 @@ TEST_F(UiConsoleTest, TypeFillsTheNamedOrFocusedFieldUntilAPressEndsTheEdit) {
     auto answer = console_.Execute("type @Cover/nick 창고 지기");
     EXPECT_EQ(answer["text"], "창고 지기");
     EXPECT_EQ(console_.Execute("state")["widgets"]["focused"], "Cover/box/nick");
-    EXPECT_EQ(console_.Execute("type 아주아주긴닉네임입니다")["text"], "아주아주긴닉네임");  // the limit holds
+    EXPECT_EQ(console_.Execute("type 아주아주긴닉네임입니다")["text"],
+              "아주아주긴닉네임");  // the limit holds
     EXPECT_TRUE(ended.empty());
     console_.Execute("press Cover/btn");
     EXPECT_EQ(ended, (std::vector<std::string>{"아주아주긴닉네임"}));
@@ -84,9 +85,11 @@ TEST_F(UiConsoleTest, TypeFillsTheNamedOrFocusedFieldUntilAPressEndsTheEdit) {
 }
 
 TEST_F(UiConsoleTest, WidgetsStateListsTheShownScreens) {
-    EXPECT_EQ(console_.Execute("state")["widgets"]["screens"], nlohmann::json::array({"Cover/box"}));
+    EXPECT_EQ(console_.Execute("state")["widgets"]["screens"],
+              nlohmann::json::array({"Cover/box"}));
     hidden_->SetActive(true);
-    EXPECT_EQ(console_.Execute("state")["widgets"]["screens"], nlohmann::json::array({"Cover/box", "Cover/Option"}));
+    EXPECT_EQ(console_.Execute("state")["widgets"]["screens"],
+              nlohmann::json::array({"Cover/box", "Cover/Option"}));
 }
 
 TEST_F(UiConsoleTest, PointerPressesGoToWidgetsBeforeTheJoystick) {
@@ -107,7 +110,8 @@ TEST_F(UiConsoleTest, PointerPressesGoToWidgetsBeforeTheJoystick) {
 TEST_F(UiConsoleTest, LocateGivesAWidgetsRectangleInPicturePixels) {
     auto answer = console_.Execute("locate Cover/btn");
     EXPECT_EQ(answer["path"], "Cover/box/btn");
-    EXPECT_EQ(answer["rect"], nlohmann::json::array({200, 520, 140, 56}));  // inside the box at (70, 300)
+    EXPECT_EQ(answer["rect"],
+              nlohmann::json::array({200, 520, 140, 56}));  // inside the box at (70, 300)
     EXPECT_EQ(answer["shown"], true);
     EXPECT_EQ(console_.Execute("locate Option/close")["shown"], false);
     EXPECT_EQ(console_.Execute("locate Cover/none")["error"], "no widget at Cover/none");
@@ -116,7 +120,8 @@ TEST_F(UiConsoleTest, LocateGivesAWidgetsRectangleInPicturePixels) {
 }
 
 TEST_F(UiConsoleTest, ScreenshotWritesThePictureOfTheScreen) {
-    std::string path = (std::filesystem::path(::testing::TempDir()) / "ui-console-shot.png").string();
+    std::string path =
+        (std::filesystem::path(::testing::TempDir()) / "ui-console-shot.png").string();
     std::filesystem::remove(path);
     EXPECT_EQ(console_.Execute("screenshot " + path)["screenshot"], path);
     auto picture = engine::Picture::LoadPng(path);
