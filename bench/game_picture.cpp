@@ -1,4 +1,4 @@
-// The game's own picture drawn into the software surface at 540 x 960: a frame of the hideout
+// The game's own picture drawn into the software surface at 540 x 960: a frame of the lobby
 // (its floor tiles, labelled beacons, the character and the HUD), a frame of a full stage room
 // under the darkness, and the first frame of a run, which paints the game's art once.
 #include <benchmark/benchmark.h>
@@ -7,8 +7,9 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
-#include "game/core/Game.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
+#include "game/templates/Game.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "game/combat/Player.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/Target.h"
-#include "game/core/Game.h"
 #include "game/core/GameManager.h"
+#include "game/templates/Game.h"
 #include "game/ui/Loading.h"
 
 namespace {

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
-#include "game/core/Game.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
+#include "game/templates/Game.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "engine/scene/Scene.h"
 #include "game/console/Console.h"
 #include "game/console/LiveConsole.h"
-#include "game/core/Game.h"
 #include "game/core/Profile.h"
 #include "game/online/OnlineBoot.h"
+#include "game/templates/Game.h"
 
 namespace {
 

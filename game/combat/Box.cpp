@@ -10,9 +10,10 @@
 #include "game/combat/SoundManager.h"
 #include "game/core/EnumItem.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/data/DataTableManager.h"
-#include "game/menus/TopMenu.h"
-#include "game/side/Stage.h"
+#include "game/ui/Stage.h"
+#include "game/ui/TopMenu.h"
 
 namespace game {
 

@@ -1,11 +1,13 @@
 #include "game/combat/LootingEquip.h"
+#include "game/core/records/Necklace.h"
+#include "game/core/records/Weapon.h"
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "game/combat/SoundManager.h"
 #include "game/core/EnumItem.h"
 #include "game/core/GameManager.h"
-#include "game/menus/TopMenu.h"
+#include "game/ui/TopMenu.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "game/combat/PoolManager.h"
 #include "game/combat/SoundManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 
 namespace game {
 

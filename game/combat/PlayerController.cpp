@@ -17,6 +17,7 @@
 #include "game/combat/Player.h"
 #include "game/combat/Vec.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 
 namespace game {
 

@@ -11,8 +11,9 @@
 #include "game/combat/PoolManager.h"
 #include "game/combat/SoundManager.h"
 #include "game/core/GameManager.h"
-#include "game/menus/TopMenu.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/TopMenu.h"
 
 namespace game {
 

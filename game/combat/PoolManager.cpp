@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/combat/Block.h"
 #include "game/combat/Boom.h"
+#include "game/combat/Boss_dungeonB.h"
 #include "game/combat/Box.h"
 #include "game/combat/BoxMoney.h"
 #include "game/combat/BoxWaffle.h"
@@ -24,7 +25,6 @@
 #include "game/combat/Tunnel.h"
 #include "game/combat/Turret.h"
 #include "game/core/GameManager.h"
-#include "game/side/Boss_dungeonB.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/scene/Node.h"
 #include "game/combat/CameraResolution.h"
+#include "game/combat/CombatUi.h"
 #include "game/combat/Player.h"
 #include "game/combat/SoundManager.h"
 #include "game/combat/Tunnel.h"
-#include "game/combat/WorldUi.h"
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -13,7 +13,7 @@ namespace game {
 void Teleport::OnTriggerEnter(engine::Node& other) {
     if (other.tag != "Player" || !arriveTr) return;
     if (isSound) SoundManager::instance->PlayEffect(effectSoundIndex);
-    WorldUi::TravelTimerSetting(0.6f);
+    CombatUi::TravelTimerSetting(0.6f);
     GameManager::instance->player->MoveTo(arriveTr->WorldPosition());
     CameraResolution::instance->JumpToTarget();
     if (isTunnel) LeaveTunnel();

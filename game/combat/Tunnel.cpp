@@ -2,10 +2,10 @@
 
 #include "engine/scene/Node.h"
 #include "game/combat/CameraResolution.h"
+#include "game/combat/CombatUi.h"
 #include "game/combat/Player.h"
 #include "game/combat/SoundManager.h"
 #include "game/combat/Teleport.h"
-#include "game/combat/WorldUi.h"
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -22,7 +22,7 @@ void Tunnel::OnTriggerEnter(engine::Node& other) {
     if (other.tag != "Player") return;
     GameManager& gm = *GameManager::instance;
     SoundManager::instance->PlayEffect(32);
-    WorldUi::TravelTimerSetting(0.6f);
+    CombatUi::TravelTimerSetting(0.6f);
     gm.curTunnel = this;
     if (gm.tunnelLeaveTeleport) gm.tunnelLeaveTeleport->arriveTr = &node();
     gm.SpawnTunnelBox();

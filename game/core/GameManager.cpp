@@ -1,5 +1,6 @@
 // GameManager's start-up, the one-second loop, the training-room save and the two gate checks.
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 
 #include "engine/platform/Device.h"
 #include "engine/scene/Node.h"
@@ -8,11 +9,11 @@
 #include "game/core/SceneLayout.h"
 #include "game/core/Wall.h"
 #include "game/online/FirebaseManager.h"
-#include "game/side/Stage.h"
 #include "game/ui/BottomState.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Cover.h"
 #include "game/ui/Message.h"
+#include "game/ui/Stage.h"
 #include "game/ui/TopState.h"
 #include "game/ui/Tutorial.h"
 
@@ -60,6 +61,15 @@ void GameManager::DefaultSetting() {
 
 PlayerDT& GameManager::record() {
     return player->playerDT;
+}
+
+RecordSizes GameManager::GetRecordSizes() const {
+    constexpr int32_t kBoxLevels = 4;
+    RecordSizes sizes;
+    sizes.skillStore = maxSkillStore;
+    sizes.bookEntries = maxStage * kBoxLevels;
+    sizes.jewelLevels = maxJewelLevel;
+    return sizes;
 }
 
 void GameManager::CollectSubtree(engine::Node& root, std::vector<engine::Node*>& out) {

@@ -11,11 +11,7 @@
 #include "engine/scene/Singleton.h"
 #include "engine/time/Routine.h"
 #include "game/core/EnumArea.h"
-#include "game/core/records/Etc.h"
-#include "game/core/records/Necklace.h"
-#include "game/core/records/PlayerDT.h"
 #include "game/core/records/Server.h"
-#include "game/core/records/Weapon.h"
 
 namespace engine {
 class Node;
@@ -23,7 +19,12 @@ class Node;
 
 namespace game {
 
+struct Etc;
+struct Necklace;
 class Player;
+class PlayerDT;
+struct RecordSizes;
+struct Weapon;
 class Wall;
 class Tunnel;
 class Target;
@@ -55,6 +56,8 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
 
     // The record the store reads and writes: the character carries it.
     PlayerDT& record();
+    // The lengths of the record's lists in this game: the tables' rows and the limits below.
+    RecordSizes GetRecordSizes() const;
 
     // --- Local store of the record (GameManagerStore.cpp). Each saver writes the current value of
     // its field at once; table-sized lists write one key per table row.
@@ -312,7 +315,7 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     // First frame: the online services fetch the time and sign in, ending in StartGame.
     void Start() override;
 
-    // === World: area moves, floor generation and the boss routines (GameManagerAreas.cpp,
+    // === Combat: area moves, floor generation and the boss routines (GameManagerAreas.cpp,
     // GameManagerBossRoutines.cpp). Every move clears the field, fills the new area from the
     // pool, places the character and rebuilds its stats.
     void MoveLobby();
@@ -339,7 +342,7 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     // The eating sound, 0.8 s after a dish is bought.
     void EatSoundDelay();
     void EatSoundDelay_();
-    // === End of the world block.
+    // === End of the combat block.
 
     // --- Fields, in the game's order. `instance` comes from engine::Singleton.
     std::string deviceID;
@@ -390,7 +393,7 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     // The first start of a new day: the day's counters and one-day dishes are reset.
     void DailyReset();
 
-    // World: the steps the moves share, and the boss arena's routines by grade.
+    // Combat: the steps the moves share, and the boss arena's routines by grade.
     void EnterArea(EnumArea area, int32_t areaTimer = 0);
     void PlacePlayer(int32_t point);
     // The init setting, the worn skills when asked, and the bottom bar.

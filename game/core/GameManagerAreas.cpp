@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/combat/Block.h"
 #include "game/combat/Boom.h"
+#include "game/combat/Boss_dungeonB.h"
 #include "game/combat/Box.h"
 #include "game/combat/BoxMoney.h"
 #include "game/combat/BoxWaffle.h"
@@ -16,6 +17,7 @@
 #include "game/combat/CameraResolution.h"
 #include "game/combat/Cannon.h"
 #include "game/combat/CharacterRig.h"
+#include "game/combat/CombatUi.h"
 #include "game/combat/LootingCoin.h"
 #include "game/combat/LootingEquip.h"
 #include "game/combat/LootingExp.h"
@@ -29,13 +31,12 @@
 #include "game/combat/Trap.h"
 #include "game/combat/Tunnel.h"
 #include "game/combat/Turret.h"
-#include "game/combat/WorldUi.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLayout.h"
-#include "game/menus/TopMenu.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/online/FirebaseManager.h"
-#include "game/side/Boss_dungeonB.h"
-#include "game/side/Stage.h"
+#include "game/ui/Stage.h"
+#include "game/ui/TopMenu.h"
 
 namespace game {
 
@@ -106,8 +107,8 @@ void GameManager::EnterArea(EnumArea area, int32_t areaTimer) {
         sound.PlayBGM(look.music);
     }
     sound.PlayEffect(look.sound);
-    WorldUi::TravelTimerSetting(kTravelTime);
-    WorldUi::ShowFieldOfView(look.fieldOfView);
+    CombatUi::TravelTimerSetting(kTravelTime);
+    CombatUi::ShowFieldOfView(look.fieldOfView);
     ShowTopMenu(look, areaTimer);
     player->treasureList.clear();
     DisableAllObject();
@@ -122,7 +123,7 @@ void GameManager::PlacePlayer(int32_t point) {
 void GameManager::SetUpPlayer(bool withSkills) {
     player->Setting(true);
     if (withSkills) player->SpawnSkillObject();
-    WorldUi::BottomStateInit();
+    CombatUi::BottomStateInit();
 }
 
 void GameManager::MoveLobby() {
@@ -146,7 +147,7 @@ void GameManager::MoveLobby() {
     if (PlayerJoystick::instance) PlayerJoystick::instance->isEnable = true;
     if (record().cookingList[17]) {
         SaveCookingList(17, false);
-        WorldUi::UpdateBuffBox();
+        CombatUi::UpdateBuffBox();
     }
     if (player->characterRig) player->characterRig->editChk = true;
     iEnumAutoSave.Stop();
@@ -198,7 +199,7 @@ void GameManager::MoveDungeonB(int32_t grade) {
     EnterArea(EnumArea::DUNGEON_B, longer ? kDungeonBLongTime : kDungeonBTime);
     if (longer) {
         SaveCookingList(23, false);
-        WorldUi::UpdateBuffBox();
+        CombatUi::UpdateBuffBox();
     }
     SpawnDungeonBBox(grade);
     if (dungeonB_re) dungeonB_re->SetActive(false);

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "game/combat/Boss_dungeonB.h"
 #include "game/combat/Player.h"
 #include "game/combat/PoolManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLayout.h"
-#include "game/side/Boss_dungeonB.h"
 
 namespace game {
 

@@ -14,7 +14,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/SafeIndex.h"
 #include "game/core/Saturating.h"
-#include "game/side/Stage.h"
+#include "game/core/records/PlayerDT.h"
+#include "game/ui/Stage.h"
 
 namespace game {
 

@@ -15,6 +15,9 @@
 #include "game/core/NumberText.h"
 #include "game/core/SafeIndex.h"
 #include "game/core/Saturating.h"
+#include "game/core/records/Necklace.h"
+#include "game/core/records/PlayerDT.h"
+#include "game/core/records/Weapon.h"
 #include "game/data/DataTableManager.h"
 #include "game/ui/TopState.h"
 

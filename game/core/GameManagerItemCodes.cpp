@@ -12,8 +12,12 @@
 #include "game/core/EnumItem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
+#include "game/core/records/Etc.h"
+#include "game/core/records/Necklace.h"
+#include "game/core/records/PlayerDT.h"
+#include "game/core/records/Weapon.h"
 #include "game/data/DataTableManager.h"
-#include "game/menus/TopMenu.h"
+#include "game/ui/TopMenu.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 // GameManager's hand-over to the online services and the reset of a new day.
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/online/FirebaseManager.h"
 
 namespace game {

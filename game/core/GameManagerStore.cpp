@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/Prefs.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/core/records/RecordSizes.h"
 
 namespace game {
@@ -184,7 +185,7 @@ bool GameManager::LoadPrefs() {
     LoadRows(prefs, kWeaponBookLevel, loaded.weaponBookLevel);
     LoadRows(prefs, kArmedCustom, loaded.armedCustom);
     LoadRows(prefs, kJewelCount, loaded.jewelCount);
-    loaded.RepairIndices();
+    loaded.RepairIndices(GetRecordSizes());
 
     record() = std::move(loaded);
     return true;
@@ -195,7 +196,7 @@ void GameManager::SavePrefs() {
     SaveNickname();
     SaveGold();
     SaveCoin();
-    for (int32_t i = 0; i < RecordSizes::Current().stats; ++i) SaveStat(i);
+    for (int32_t i = 0; i < GetRecordSizes().stats; ++i) SaveStat(i);
     SaveWeaponList();
     SaveNecklaceList();
     SaveRingList();
@@ -303,7 +304,7 @@ void GameManager::SaveWearTreasure5() {
 void GameManager::SaveSkillStoreList() {
     Prefs& prefs = scene().prefs();
     const std::vector<int32_t>& offers = record().skillStoreList;
-    const size_t slots = static_cast<size_t>(RecordSizes::Current().skillStore);
+    const size_t slots = static_cast<size_t>(GetRecordSizes().skillStore);
     for (size_t i = 0; i < slots; ++i) {
         prefs.SetInt(Key(kSkillStoreList, i), i < offers.size() ? offers[i] : RandomSkillIndex());
     }
@@ -430,7 +431,7 @@ void GameManager::SaveTutorial(int32_t step) {
 // the default instead of an index past the end.
 int32_t GameManager::LoadJobIndex() {
     const int32_t jobIndex = scene().prefs().GetInt(kJobIndex, 0);
-    return jobIndex >= 0 && jobIndex <= RecordSizes::Current().jobs ? jobIndex : 0;
+    return jobIndex >= 0 && jobIndex <= GetRecordSizes().jobs ? jobIndex : 0;
 }
 
 void GameManager::SaveJobIndex(int32_t jobIndex) {
@@ -439,7 +440,7 @@ void GameManager::SaveJobIndex(int32_t jobIndex) {
 
 int32_t GameManager::LoadArmedCustomIndex() {
     const int32_t customIndex = scene().prefs().GetInt(kArmedCustomIndex, 0);
-    return customIndex >= 0 && customIndex < RecordSizes::Current().armedPresets ? customIndex : 0;
+    return customIndex >= 0 && customIndex < GetRecordSizes().armedPresets ? customIndex : 0;
 }
 
 void GameManager::SaveArmedCustomIndex(int32_t customIndex) {
@@ -535,7 +536,7 @@ void GameManager::SaveHighSandbagRankValue(const std::string& value) {
 }
 
 int32_t GameManager::RandomSkillIndex() {
-    return scene().random().Range(0, RecordSizes::Current().skills);
+    return scene().random().Range(0, GetRecordSizes().skills);
 }
 
 }  // namespace game

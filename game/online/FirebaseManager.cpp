@@ -7,6 +7,7 @@
 #include "engine/http/Http.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/core/records/PlayerDT_.h"
 #include "game/core/records/UserInfo_.h"
 
@@ -20,8 +21,14 @@ constexpr int32_t kRankLength = 100;
 
 void FirebaseManager::Awake() {
     if (!RegisterSingleton()) return;
+    userInfo = NewUserInfo();
     stringB1.clear();
     stringB2.clear();
+}
+
+UserInfo FirebaseManager::NewUserInfo() const {
+    const GameManager* gm = GameManager::instance;
+    return gm ? UserInfo(gm->deviceID, gm->GetRecordSizes()) : UserInfo();
 }
 
 void FirebaseManager::OnDestroy() {
@@ -134,7 +141,7 @@ void FirebaseManager::LoadServerDT() {
 void FirebaseManager::LoadUserInfo() {
     Read(UserInfoPath(), [this](const Json& value) {
         isNull = value.is_null();
-        if (!isNull) userInfo = UserInfo_::FromJson(value).ToRecord();
+        if (!isNull) userInfo = UserInfo_::FromJson(value, UserInfo_(NewUserInfo())).ToRecord();
         return true;
     });
 }

@@ -112,6 +112,8 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
     // --- Writes of the account record. Only SetSandbagCount, SetRandomBuff and
     // SetSandbagMaxDamage also change `userInfo`.
     void SaveCreateUserInfo();
+    // A fresh account record owned by this device.
+    UserInfo NewUserInfo() const;
     void SetDeviceID();
     void SetPreDeviceID();
     void ResetPreDevice();

@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/online/FirebaseManager.h"
 #include "game/online/NicknameRule.h"
 #include "game/ui/Cover.h"
@@ -274,7 +275,7 @@ engine::Routine FirebaseManager::CreateNicknameCor(std::string nickname) {
     } else if (isSame) {
         if (Cover::instance) Cover::instance->SetPrompt(kNameTaken);
     } else {
-        gm->record() = PlayerDT(nickname);
+        gm->record() = PlayerDT(nickname, gm->GetRecordSizes());
         gm->SavePrefs();
         SetNickname(nickname);
         SavePlayerDT();

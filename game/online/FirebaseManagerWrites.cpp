@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/core/records/PlayerDT_.h"
 #include "game/core/records/UserInfo_.h"
 #include "game/online/FirebaseManager.h"
@@ -92,8 +93,7 @@ void FirebaseManager::SetJewelCount(int32_t jewelIndex) {
 
 void FirebaseManager::SaveCreateUserInfo() {
     const std::string now = ConvertTime(time);
-    UserInfo_ created;
-    created.deviceID = GameManager::instance ? GameManager::instance->deviceID : "";
+    UserInfo_ created(NewUserInfo());
     created.dailyTime = now;
     created.saveTime = now;
     isDaily = true;

@@ -11,6 +11,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/combat/Player.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/data/DataTableManager.h"
 #include "game/ui/CanvasManager.h"
 

@@ -169,6 +169,11 @@ bool CanvasManager::HasWidgetAction(EnumWidget enumWidget) const {
     return IsKnown(enumWidget) && static_cast<bool>(widgetActions_[Slot(enumWidget)]);
 }
 
+void CanvasManager::CloseWidget(EnumWidget enumWidget) {
+    if (!IsKnown(enumWidget)) return;
+    if (engine::Node* screen = widgetScreens_[Slot(enumWidget)]) screen->SetActive(false);
+}
+
 std::vector<EnumWidget> CanvasManager::OpenWidgets() const {
     std::vector<EnumWidget> open;
     for (int32_t i = 0; i < kEnumWidgetCount; ++i) {

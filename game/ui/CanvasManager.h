@@ -74,7 +74,7 @@ class CanvasManager : public engine::Component, public engine::Singleton<CanvasM
     void EnableWidget(EnumWidget enumWidget);
     // Sizes the darkness mask while it is shown.
     void SetFieldOfViewScale(float vision);
-    // The motto on the hideout's board (GameManager::mottoTxt).
+    // The motto on the lobby's board (GameManager::mottoTxt).
     void ShowMotto(const std::string& motto);
 
     void SetWidgetAction(EnumWidget enumWidget, WidgetAction action);
@@ -82,6 +82,8 @@ class CanvasManager : public engine::Component, public engine::Singleton<CanvasM
     void SetWidgetToggle(EnumWidget enumWidget, engine::Node& screen,
                          std::function<void()> fill = {});
     bool HasWidgetAction(EnumWidget enumWidget) const;
+    // Hides a toggled screen without running its entry (no gates, no sound).
+    void CloseWidget(EnumWidget enumWidget);
     // The values whose screen is open, for the console.
     std::vector<EnumWidget> OpenWidgets() const;
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "game/combat/SoundManager.h"
+#include "game/core/DungeonCost.h"
 #include "game/core/GameManager.h"
-#include "game/side/DungeonCost.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Message.h"
 

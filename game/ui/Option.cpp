@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/online/FirebaseManager.h"
 #include "game/online/NicknameRule.h"
 #include "game/ui/CanvasManager.h"

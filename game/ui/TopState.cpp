@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/ui/CanvasManager.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces every screen of the shell is built from, so that the windows look alike.
+// Pieces every screen of the interface is built from, so that the windows look alike.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The shell's calls into the managers of the field: sounds by index, the object pool's display
+// The interface's calls into the managers of the field: sounds by index, the object pool's display
 // switches and firework, and the joystick. Each goes to the manager of the calling screen's scene
 // and is skipped while that manager is missing, so a screen can be made and tested on its own.
 

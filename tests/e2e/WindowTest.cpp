@@ -94,7 +94,7 @@ TEST_F(WindowTest, ANewPlayerMeetsTheDialogNamesTheCharacterAndWalksWithTheArrow
     ASSERT_TRUE(ClickOn("Cover/btn")) << game_->Diagnosis();
     state = StateWhen([](const json& s) {
         return s["cover"].is_null() &&
-               s["loading"] == json{{"loading", false}, {"travel", false}};  // in the hideout
+               s["loading"] == json{{"loading", false}, {"travel", false}};  // in the lobby
     });
     ASSERT_TRUE(state["cover"].is_null()) << game_->Diagnosis();
     EXPECT_EQ(state["record"]["nickname"], "KIM42");
@@ -115,7 +115,7 @@ TEST_F(WindowTest, ANewPlayerMeetsTheDialogNamesTheCharacterAndWalksWithTheArrow
     // The rows under the character, which the camera keeps near the middle, and above the hearts.
     const PictureProbe::Shift shift =
         PictureProbe::HorizontalShift(standing, walked, 560, 860, 200);
-    EXPECT_GT(shift.pixels, 10) << "the hideout should scroll left as the character walks right";
+    EXPECT_GT(shift.pixels, 10) << "the lobby should scroll left as the character walks right";
     EXPECT_LT(shift.error, 0.5 * shift.unshiftedError);
 
     EXPECT_EQ(game_->Quit(), 0) << game_->Diagnosis();

@@ -38,8 +38,7 @@ class JsonRecord {
 
     // The record's defaults with every readable stored value on top.
     template <class Record, class Fields>
-    static Record Read(const Json& json, Fields fields) {
-        Record record;
+    static Record Read(const Json& json, Fields fields, Record record = {}) {
         if (!json.is_object()) return record;
         fields([&](const char* key, auto member, auto kind, auto...) {
             const auto found = json.find(key);

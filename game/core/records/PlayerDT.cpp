@@ -22,15 +22,13 @@ void RepairSlot(int32_t& value, int32_t tableSize) {
 
 }  // namespace
 
-std::string PlayerDT::EmptyJewelCount() {
-    const int32_t levels = RecordSizes::Current().jewelLevels;
+std::string PlayerDT::EmptyJewelCount(int32_t levels) {
     std::string code;
     for (int32_t level = 0; level < levels; ++level) code += level == 0 ? "0" : "_0";
     return code;
 }
 
-PlayerDT::PlayerDT(std::string nickname) : nickname(std::move(nickname)) {
-    const RecordSizes sizes = RecordSizes::Current();
+PlayerDT::PlayerDT(std::string nickname, const RecordSizes& sizes) : nickname(std::move(nickname)) {
     stat.assign(sizes.stats, 0);
     weaponList.assign(1, kStartWeapon);
     skillList.assign(sizes.skills, 0);
@@ -46,11 +44,10 @@ PlayerDT::PlayerDT(std::string nickname) : nickname(std::move(nickname)) {
     boxKillLevel.assign(sizes.bookEntries, 0);
     weaponBookLevel.assign(sizes.weapons, 0);
     armedCustom.assign(sizes.armedPresets, kEmptyArmedCustom);
-    jewelCount.assign(sizes.jewels, EmptyJewelCount());
+    jewelCount.assign(sizes.jewels, EmptyJewelCount(sizes.jewelLevels));
 }
 
-void PlayerDT::RepairIndices() {
-    const RecordSizes sizes = RecordSizes::Current();
+void PlayerDT::RepairIndices(const RecordSizes& sizes) {
     for (int32_t* slot : {&wearSkill1, &wearSkill2, &wearSkill3}) RepairSlot(*slot, sizes.skills);
     for (int32_t* slot :
          {&wearTreasure1, &wearTreasure2, &wearTreasure3, &wearTreasure4, &wearTreasure5}) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/records/RecordSizes.h"
+
 namespace game {
 
 // The player's whole persistent record. Lists indexed by a table row are as long as that table
@@ -15,14 +17,14 @@ class PlayerDT {
     static constexpr int32_t kEmptySlot = -1;  // worn slot empty, skill-store offer bought
 
     // Twenty zero counts joined by "_", one per jewel level.
-    static std::string EmptyJewelCount();
+    static std::string EmptyJewelCount(int32_t levels = RecordSizes{}.jewelLevels);
 
     // A new character: 10000 gold and the starting weapon, lists at their table sizes.
-    explicit PlayerDT(std::string nickname);
+    explicit PlayerDT(std::string nickname, const RecordSizes& sizes = {});
 
     // Stored or downloaded indices outside their tables would be read as table rows; they become
     // the empty slot (worn skills, treasures, skill-store offers) or the starting costume.
-    void RepairIndices();
+    void RepairIndices(const RecordSizes& sizes = {});
 
     bool operator==(const PlayerDT&) const = default;
 

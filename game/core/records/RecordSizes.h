@@ -4,10 +4,9 @@
 
 namespace game {
 
-// Lengths of the record's lists. Table-sized lists follow the data tables loaded when the record is
-// made, so a record saved before a table gained rows loads with the new rows at their defaults.
-// The member initialisers are the tables' row counts and the game's limits, used when no tables
-// are loaded (tests, tools).
+// Lengths of the record's lists: the tables' row counts and the game's limits. The records take
+// them as arguments (GameManager::RecordSizes() gives the running game's), so a record saved before
+// a table gained rows loads with the new rows at their defaults.
 struct RecordSizes {
     int32_t weapons = 34;
     int32_t skills = 14;
@@ -23,9 +22,6 @@ struct RecordSizes {
     int32_t armedPresets = 3;
     int32_t wornDresses = 2;
     int32_t products = 3;
-
-    // The sizes of the running game; the one place that knows where they come from.
-    static RecordSizes Current();
 };
 
 }  // namespace game

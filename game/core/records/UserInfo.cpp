@@ -1,13 +1,10 @@
 #include "game/core/records/UserInfo.h"
 
-#include "game/core/GameManager.h"
-#include "game/core/records/RecordSizes.h"
+#include <utility>
 
 namespace game {
 
-// A new account belongs to this device; with no GameManager (tools, tests) to nobody.
-UserInfo::UserInfo()
-    : deviceID(GameManager::instance ? GameManager::instance->deviceID : ""),
-      product(RecordSizes::Current().products, false) {}
+UserInfo::UserInfo(std::string deviceID, const RecordSizes& sizes)
+    : deviceID(std::move(deviceID)), product(sizes.products, false) {}
 
 }  // namespace game

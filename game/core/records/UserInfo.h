@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "game/core/records/RecordSizes.h"
+
 namespace game {
 
 // The account's bookkeeping kept by the cloud: which device owns it, daily times and counters.
 // Time fields are time strings; "" means never.
 class UserInfo {
   public:
-    UserInfo();
+    // A new account, owned by `deviceID` ("" for nobody).
+    explicit UserInfo(std::string deviceID = {}, const RecordSizes& sizes = {});
 
     bool operator==(const UserInfo&) const = default;
 

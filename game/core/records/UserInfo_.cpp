@@ -1,5 +1,7 @@
 #include "game/core/records/UserInfo_.h"
 
+#include <utility>
+
 namespace game {
 
 namespace {
@@ -52,8 +54,8 @@ JsonRecord::Json UserInfo_::ToJson() const {
     return JsonRecord::Write(*this, Fields{});
 }
 
-UserInfo_ UserInfo_::FromJson(const JsonRecord::Json& json) {
-    return JsonRecord::Read<UserInfo_>(json, Fields{});
+UserInfo_ UserInfo_::FromJson(const JsonRecord::Json& json, UserInfo_ base) {
+    return JsonRecord::Read(json, Fields{}, std::move(base));
 }
 
 }  // namespace game

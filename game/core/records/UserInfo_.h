@@ -19,7 +19,8 @@ class UserInfo_ {
     UserInfo ToRecord() const;
 
     JsonRecord::Json ToJson() const;
-    static UserInfo_ FromJson(const JsonRecord::Json& json);
+    // Fields absent from `json` keep their values in `base`.
+    static UserInfo_ FromJson(const JsonRecord::Json& json, UserInfo_ base = {});
 
     bool operator==(const UserInfo_&) const = default;
 

@@ -16,13 +16,13 @@
 #include "game/combat/LootingGold.h"
 #include "game/combat/RandomBox.h"
 #include "game/data/DataTableManager.h"
-#include "game/side/Stage.h"
-#include "tests/game/combat/WorldFixture.h"
+#include "game/ui/Stage.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace game {
 namespace {
 
-class BoxTest : public WorldFixture {
+class BoxTest : public CombatFixture {
   protected:
     void SetUp() override {
         EmptyStage();

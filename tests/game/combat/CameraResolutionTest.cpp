@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/combat/CameraResolution.h"
-#include "tests/game/combat/WorldFixture.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace game {
 namespace {
@@ -14,7 +14,7 @@ struct ScreenCase {
     CameraResolution::Rect viewport;
 };
 
-class LetterboxTest : public WorldFixture, public ::testing::WithParamInterface<ScreenCase> {};
+class LetterboxTest : public CombatFixture, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(LetterboxTest, TheViewportKeepsNineBySixteen) {
     const ScreenCase& c = GetParam();
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "WideBarsLeftAndRight", 1920, 1080, {0.341796875f, 0, 0.31640625f, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class CameraFollowTest : public WorldFixture {};
+class CameraFollowTest : public CombatFixture {};
 
 TEST_F(CameraFollowTest, EachStepClosesAFixedShareOfTheDistance) {
     player().Setting(true);

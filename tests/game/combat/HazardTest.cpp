@@ -11,12 +11,12 @@
 #include "game/combat/Effect.h"
 #include "game/combat/Trap.h"
 #include "game/combat/Turret.h"
-#include "tests/game/combat/WorldFixture.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace game {
 namespace {
 
-class HazardTest : public WorldFixture {
+class HazardTest : public CombatFixture {
   protected:
     void SetUp() override {
         EmptyStage(4);

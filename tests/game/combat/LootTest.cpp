@@ -9,12 +9,12 @@
 #include "game/combat/LootingEquip.h"
 #include "game/combat/LootingGold.h"
 #include "game/combat/LootingHealth.h"
-#include "tests/game/combat/WorldFixture.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace game {
 namespace {
 
-class LootTest : public WorldFixture {
+class LootTest : public CombatFixture {
   protected:
     void SetUp() override {
         EmptyStage();

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "game/combat/CharacterRig.h"
 #include "game/combat/PlayerJoystick.h"
+#include "game/core/records/Necklace.h"
+#include "game/core/records/Weapon.h"
 #include "game/online/FirebaseManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Tutorial.h"

@@ -13,12 +13,12 @@
 #include "game/combat/PlayerJoystick.h"
 #include "game/combat/Target.h"
 #include "game/ui/CanvasManager.h"
-#include "tests/game/combat/WorldFixture.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace game {
 namespace {
 
-class PlayerTest : public WorldFixture {
+class PlayerTest : public CombatFixture {
   protected:
     void SetUp() override {
         EmptyStage();

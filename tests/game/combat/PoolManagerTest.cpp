@@ -14,12 +14,12 @@
 #include "game/combat/LootingEquip.h"
 #include "game/combat/LootingGold.h"
 #include "game/combat/LootingHealth.h"
-#include "tests/game/combat/WorldFixture.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace game {
 namespace {
 
-class PoolManagerTest : public WorldFixture {
+class PoolManagerTest : public CombatFixture {
   protected:
     void SetUp() override { EmptyStage(); }
 };

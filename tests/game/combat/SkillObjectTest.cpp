@@ -8,12 +8,12 @@
 #include "game/combat/LootingHealth.h"
 #include "game/combat/SkillObject.h"
 #include "game/combat/Vec.h"
-#include "tests/game/combat/WorldFixture.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace game {
 namespace {
 
-class SkillObjectTest : public WorldFixture {
+class SkillObjectTest : public CombatFixture {
   protected:
     void SetUp() override {
         EmptyStage();

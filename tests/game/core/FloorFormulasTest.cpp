@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/store/Prefs.h"
-#include "game/side/Stage.h"
+#include "game/ui/Stage.h"
 #include "tests/game/core/GameFixture.h"
 
 namespace game {

@@ -15,13 +15,13 @@
 #include "game/combat/PlayerJoystick.h"
 #include "game/combat/Vec.h"
 #include "game/core/SceneLayout.h"
-#include "game/side/Stage.h"
-#include "tests/game/combat/WorldFixture.h"
+#include "game/ui/Stage.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace game {
 namespace {
 
-class FloorScenarioTest : public WorldFixture {
+class FloorScenarioTest : public CombatFixture {
   protected:
     // The stage screen's entry: the floor's first room, then the travel screen's time.
     void EnterFloor(int32_t stage, bool underground = false) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/store/Prefs.h"
+#include "game/core/records/Necklace.h"
+#include "game/core/records/Weapon.h"
 #include "tests/game/core/GameFixture.h"
 
 namespace game {

@@ -4,8 +4,9 @@
 
 #include "engine/scene/Scene.h"
 #include "game/combat/Player.h"
-#include "game/core/Game.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
+#include "game/templates/Game.h"
 
 namespace game {
 

@@ -25,20 +25,20 @@
 #include "game/combat/Tunnel.h"
 #include "game/combat/Turret.h"
 #include "game/core/SceneLayout.h"
-#include "game/side/Stage.h"
 #include "game/ui/BottomState.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/EnumWidget.h"
 #include "game/ui/Loading.h"
 #include "game/ui/Message.h"
-#include "tests/game/combat/WorldFixture.h"
+#include "game/ui/Stage.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace game {
 namespace {
 
-class GameManagerAreasTest : public WorldFixture {
+class GameManagerAreasTest : public CombatFixture {
   protected:
-    explicit GameManagerAreasTest(uint32_t seed = 7) : WorldFixture(seed) {}
+    explicit GameManagerAreasTest(uint32_t seed = 7) : CombatFixture(seed) {}
 
     void EnterFloor(int32_t stage, int32_t room = 1) {
         gm().curStage = stage;

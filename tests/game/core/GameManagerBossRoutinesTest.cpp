@@ -8,7 +8,7 @@
 #include "game/combat/Cannon.h"
 #include "game/combat/Trap.h"
 #include "game/combat/Turret.h"
-#include "tests/game/combat/WorldFixture.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace game {
 namespace {
@@ -34,7 +34,7 @@ struct BossCase {
     std::vector<Step> steps;
 };
 
-class BossRoutineTest : public WorldFixture, public ::testing::WithParamInterface<BossCase> {
+class BossRoutineTest : public CombatFixture, public ::testing::WithParamInterface<BossCase> {
   protected:
     void SetUp() override {
         EmptyStage(1);

@@ -9,11 +9,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/Wall.h"
-#include "game/side/Stage.h"
+#include "game/core/records/PlayerDT.h"
+#include "game/templates/Game.h"
 #include "game/ui/Message.h"
+#include "game/ui/Stage.h"
 
 namespace game {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Prefs.h"
-#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/core/records/PlayerDT_.h"
+#include "game/templates/Game.h"
 #include "tests/game/core/PlayedRecord.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/ui/Message.h"
 #include "tests/game/online/OnlineWorld.h"
 

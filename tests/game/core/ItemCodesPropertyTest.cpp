@@ -4,7 +4,9 @@
 #include <random>
 #include <string>
 
+#include "game/core/records/Necklace.h"
 #include "game/core/records/PlayerDT.h"
+#include "game/core/records/Weapon.h"
 #include "tests/game/core/GameFixture.h"
 
 namespace game {

@@ -9,10 +9,13 @@
 #include "engine/scene/Node.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/core/records/Etc.h"
+#include "game/core/records/Necklace.h"
 #include "game/core/records/RecordSizes.h"
+#include "game/core/records/Weapon.h"
 #include "game/data/DataTableManager.h"
-#include "game/menus/GettingSlot.h"
-#include "game/menus/TopMenu.h"
+#include "game/ui/GettingSlot.h"
+#include "game/ui/TopMenu.h"
 #include "tests/game/core/GameFixture.h"
 
 namespace game {

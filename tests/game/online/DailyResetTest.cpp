@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/Prefs.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/online/OnlineWorld.h"
 
 namespace {

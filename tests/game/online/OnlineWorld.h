@@ -24,10 +24,10 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
-#include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/online/FirebaseManager.h"
 #include "game/online/OnlineBoot.h"
+#include "game/templates/Game.h"
 #include "game/ui/Cover.h"
 #include "game/ui/Message.h"
 

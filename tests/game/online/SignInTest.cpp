@@ -4,6 +4,7 @@
 
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/online/OnlineWorld.h"
 #include "game/ui/Loading.h"
 

@@ -10,22 +10,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/combat/Boss_dungeonB.h"
 #include "game/combat/Cannon.h"
 #include "game/combat/LootingEquip.h"
 #include "game/combat/LootingGold.h"
 #include "game/combat/Trap.h"
 #include "game/combat/Turret.h"
-#include "game/side/Boss_dungeonB.h"
 #include "game/side/DungeonAAutoClear.h"
 #include "game/side/DungeonBStage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Message.h"
-#include "tests/game/combat/WorldFixture.h"
+#include "tests/game/combat/CombatFixture.h"
 
 namespace game {
 namespace {
 
-class DungeonsTest : public WorldFixture {
+class DungeonsTest : public CombatFixture {
   protected:
     int32_t Torches() { return gm().GetEtcCount("Etc0"); }
     int32_t RedStones() { return gm().GetEtcCount("Etc1"); }

@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "game/combat/Player.h"
 #include "game/data/DataTableManager.h"
-#include "tests/game/ui/ShellTest.h"
+#include "tests/game/ui/UiFixture.h"
 
 namespace game {
 namespace {
 
-class BottomStateTest : public ShellTest {
+class BottomStateTest : public UiFixture {
   protected:
     BottomState& bar() { return *BottomState::instance; }
     Player& player() { return *gm_->player; }

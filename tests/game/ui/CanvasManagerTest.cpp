@@ -1,3 +1,4 @@
+#include "game/core/records/PlayerDT.h"
 #include "game/ui/CanvasManager.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,15 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/side/Stage.h"
 #include "game/ui/Bank.h"
 #include "game/ui/Message.h"
-#include "tests/game/ui/ShellTest.h"
+#include "game/ui/Stage.h"
+#include "tests/game/ui/UiFixture.h"
 
 namespace game {
 namespace {
 
-class CanvasManagerTest : public ShellTest {
+class CanvasManagerTest : public UiFixture {
   protected:
     CanvasManager& canvas() { return *CanvasManager::instance; }
     Message& message() { return *Message::instance; }

@@ -1,3 +1,4 @@
+#include "game/core/records/PlayerDT.h"
 #include "game/ui/Cover.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "tests/game/ui/ShellTest.h"
+#include "tests/game/ui/UiFixture.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 constexpr engine::Pixel kCoverColor{41, 31, 23, 255};
 constexpr engine::Pixel kWindowColor{31, 33, 43, 255};
 
-class CoverTest : public ShellTest {
+class CoverTest : public UiFixture {
   protected:
     Cover& cover() { return *Cover::instance; }
 

@@ -5,12 +5,12 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "game/combat/PlayerJoystick.h"
-#include "tests/game/ui/ShellTest.h"
+#include "tests/game/ui/UiFixture.h"
 
 namespace game {
 namespace {
 
-class LoadingTest : public ShellTest {
+class LoadingTest : public UiFixture {
   protected:
     Loading& loading() { return *Loading::instance; }
 };

@@ -9,12 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "tests/game/ui/ShellTest.h"
+#include "tests/game/ui/UiFixture.h"
 
 namespace game {
 namespace {
 
-class MessageTest : public ShellTest {
+class MessageTest : public UiFixture {
   protected:
     Message& message() { return *Message::instance; }
     void Confirm(const std::string& text, const std::string& button, bool cancel) {

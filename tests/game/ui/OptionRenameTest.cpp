@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/ui/Loading.h"
 #include "game/ui/Option.h"
 #include "game/ui/TopState.h"

@@ -1,3 +1,4 @@
+#include "game/core/records/PlayerDT.h"
 #include "game/ui/Option.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +23,12 @@
 #include "game/ui/Message.h"
 #include "game/ui/TopState.h"
 #include "game/ui/Tutorial.h"
-#include "tests/game/ui/ShellTest.h"
+#include "tests/game/ui/UiFixture.h"
 
 namespace game {
 namespace {
 
-class OptionTest : public ShellTest {
+class OptionTest : public UiFixture {
   protected:
     Option& option() { return *Option::instance; }
     Message& message() { return *Message::instance; }

@@ -8,12 +8,12 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "game/combat/PoolManager.h"
-#include "tests/game/ui/ShellTest.h"
+#include "tests/game/ui/UiFixture.h"
 
 namespace game {
 namespace {
 
-class ScreenProtectionTest : public ShellTest {
+class ScreenProtectionTest : public UiFixture {
   protected:
     ScreenProtection& saver() { return *ScreenProtection::instance; }
     engine::Audio& sound() { return engine::Audio::Of(scene_); }

@@ -1,14 +1,15 @@
+#include "game/core/records/PlayerDT.h"
 #include "game/ui/TopState.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
-#include "tests/game/ui/ShellTest.h"
+#include "tests/game/ui/UiFixture.h"
 
 namespace game {
 namespace {
 
-class TopStateTest : public ShellTest {
+class TopStateTest : public UiFixture {
   protected:
     TopState& bar() { return *TopState::instance; }
 };

@@ -7,12 +7,12 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
-#include "tests/game/ui/ShellTest.h"
+#include "tests/game/ui/UiFixture.h"
 
 namespace game {
 namespace {
 
-class TutorialTest : public ShellTest {
+class TutorialTest : public UiFixture {
   protected:
     Tutorial& tutorial() { return *Tutorial::instance; }
     bool shown() { return tutorial().node().activeSelf(); }

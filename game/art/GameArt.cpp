@@ -1,0 +1,24 @@
+#include "game/art/GameArt.h"
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/render/ServiceOf.h"
+#include "game/art/ArtPath.h"
+#include "game/art/CharacterArt.h"
+#include "game/art/CombatArt.h"
+#include "game/art/LobbyArt.h"
+
+namespace game {
+
+void GameArt::Install(engine::Scene& scene) {
+    engine::ServiceOf<engine::AssetLibrary>(scene).SetPainter(&GameArt::Paint);
+}
+
+std::optional<engine::Picture> GameArt::Paint(std::string_view path) {
+    const std::optional<ArtPath> art = ArtPath::Of(path);
+    if (!art) return std::nullopt;
+    if (auto picture = LobbyArt::Paint(*art)) return picture;
+    if (auto picture = CombatArt::Paint(*art)) return picture;
+    return CharacterArt::Paint(*art);
+}
+
+}  // namespace game

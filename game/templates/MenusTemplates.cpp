@@ -1,0 +1,16 @@
+#include "game/templates/MenusTemplates.h"
+
+#include "engine/scene/Templates.h"
+#include "game/ui/CanvasOrder.h"
+#include "game/ui/GettingSlot.h"
+#include "game/ui/TopMenu.h"
+#include "game/ui/UiLayout.h"
+
+namespace game {
+
+void RegisterMenusTemplates(engine::Templates& templates) {
+    UiLayout::RegisterScreen<TopMenu>(templates, "Prefabs/UI/TopMenu", canvas_order::kHud);
+    templates.Register("Prefabs/GettingSlot", BuildGettingSlot);
+}
+
+}  // namespace game
