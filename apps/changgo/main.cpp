@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -25,7 +26,7 @@ namespace {
 struct Options {
     bool headless = false;
     std::optional<std::string> profile;
-    uint32_t seed = 0;
+    std::optional<uint32_t> seed;  // drawn from the system's entropy when absent
     std::optional<std::string> deviceId;
     std::optional<std::string> script;  // headless runs read standard input without one
     std::optional<std::string> cloud;
@@ -94,7 +95,11 @@ int Run(const Options& options) {
     if (!options.headless) window = std::make_unique<engine::Window>();
     std::unique_ptr<cloud::Service> embedded;  // outlives the scene, whose requests it answers
     game::OnlineSettings settings = CloudSettings(options, profile, embedded);
-    engine::Scene scene({options.seed, profile.prefsPath()});
+    // Every run draws its own game unless a seed is given; the seed is logged so that any run can
+    // be replayed with --seed.
+    const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+    std::fprintf(stderr, "changgo: seed %u\n", seed);
+    engine::Scene scene({seed, profile.prefsPath()});
     scene.setService(std::make_unique<engine::Device>(options.deviceId ? *options.deviceId
                                                                        : profile.DeviceId()));
     game::CreateGame(scene);
@@ -117,7 +122,10 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", options.headless,
                  "run without a window, on the virtual clock, driven by the console");
     app.add_option("--profile", options.profile, "profile folder (default $XDG_DATA_HOME/changgo)");
-    app.add_option("--seed", options.seed, "seed of the scene's random source");
+    app.add_option(
+        "--seed", options.seed,
+        "seed of the game's random source (default: a new one each run, shown by the console's "
+        "state and on standard error)");
     app.add_option("--device-id", options.deviceId,
                    "device identifier to use instead of the profile's");
     app.add_option(

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Prefs.h"
 #include "game/console/Console.h"
@@ -49,6 +50,7 @@ void AddStateSections(Console& console) {
         return GameManager::instance ? nlohmann::json(AreaName(GameManager::instance->curArea))
                                      : nullptr;
     });
+    console.AddStateSection("seed", [&console] { return console.scene().random().Seed(); });
     console.AddStateSection(
         "stage", [] { return GameManager::instance ? GameManager::instance->curStage : 0; });
     console.AddStateSection(

@@ -271,6 +271,8 @@ void SceneLayout::BuildSideRooms(engine::Scene& scene, GameManager& gm) {
     engine::Node& training = scene.CreateNode("TrainingRoom");
     RoomBounds(scene, &training, -108, 53, -92, 66);
     MakeBeacon(scene, &training, EnumWidget::AUTORAIL, -106, 64);
+    // The way home: the lobby-return dialog, which also stops the rail.
+    MakeBeacon(scene, &training, EnumWidget::MOVELOBBY, -94, 64);
 
     engine::Node& cave = scene.CreateNode("Cave");
     RoomBounds(scene, &cave, 97, 0.5f, 103, 4);

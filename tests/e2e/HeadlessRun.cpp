@@ -39,19 +39,20 @@ std::filesystem::path FreshProfile() {
 }
 
 HeadlessRun RunHeadless(const std::filesystem::path& profile, const std::string& script,
-                        uint32_t seed, const std::vector<std::string>& extraArgs) {
+                        std::optional<uint32_t> seed, const std::vector<std::string>& extraArgs) {
     const std::filesystem::path scriptFile = profile / "script.txt";
     std::ofstream(scriptFile) << script;
     return RunScriptFile(profile, scriptFile, seed, extraArgs);
 }
 
 HeadlessRun RunScriptFile(const std::filesystem::path& profile,
-                          const std::filesystem::path& scriptFile, uint32_t seed,
+                          const std::filesystem::path& scriptFile, std::optional<uint32_t> seed,
                           const std::vector<std::string>& extraArgs) {
     const std::filesystem::path errFile = profile / "stderr.txt";
     std::string command = Quote(CHANGGO_BINARY_DIR "/apps/changgo/changgo") +
-                          " --headless --profile " + Quote(profile.string()) + " --seed " +
-                          std::to_string(seed) + " --script " + Quote(scriptFile.string());
+                          " --headless --profile " + Quote(profile.string()) + " --script " +
+                          Quote(scriptFile.string());
+    if (seed) command += " --seed " + std::to_string(*seed);
     for (const std::string& arg : extraArgs) command += " " + Quote(arg);
     command += " 2>" + Quote(errFile.string());
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,14 @@ std::string ReadFile(const std::filesystem::path& path);
 // A fresh profile folder of its own under the test temporary folder, named after the running test.
 std::filesystem::path FreshProfile();
 
-// `changgo --headless --profile PROFILE --seed SEED --script FILE EXTRA…`.
+// `changgo --headless --profile PROFILE --seed SEED --script FILE EXTRA…` (no --seed when `seed`
+// is empty).
 HeadlessRun RunScriptFile(const std::filesystem::path& profile,
-                          const std::filesystem::path& scriptFile, uint32_t seed = 1,
+                          const std::filesystem::path& scriptFile, std::optional<uint32_t> seed = 1,
                           const std::vector<std::string>& extraArgs = {});
 // The same with `script` written to a file in the profile folder.
 HeadlessRun RunHeadless(const std::filesystem::path& profile, const std::string& script,
-                        uint32_t seed = 1, const std::vector<std::string>& extraArgs = {});
+                        std::optional<uint32_t> seed = 1,
+                        const std::vector<std::string>& extraArgs = {});
 
 }  // namespace e2e
