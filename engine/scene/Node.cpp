@@ -21,6 +21,13 @@ float SafeDivide(float a, float b) {
 
 Node::~Node() = default;
 
+void Node::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto at = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(at, at + 1, siblings.end());
+}
+
 void Node::SetParent(Node* parent, bool worldPositionStays) {
     if (parent == parent_ || dead_) return;
     if (parent == this || (parent && IsAncestorOf(parent)))

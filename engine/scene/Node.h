@@ -37,6 +37,8 @@ class Node {
     // Moves the node under `parent` (nullptr: a root). With worldPositionStays the node keeps its
     // place in the world, as when dragging it in an editor; otherwise it keeps its local transform.
     void SetParent(Node* parent, bool worldPositionStays = true);
+    // Moves the node to the end of its parent's children (drawn last, placed last by layouts).
+    void SetAsLastSibling();
 
     // Switching off hides the node and its children, stops their routines, takes their bodies out
     // of physics and calls OnDisable; switching on reverses it (OnEnable, bodies back).

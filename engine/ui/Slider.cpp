@@ -14,6 +14,11 @@ void Slider::SetValue(float v) {
     for (auto& fn : listeners) fn(v);
 }
 
+void Slider::Bind(std::string handlerName, std::function<void(float)> fn) {
+    handler = std::move(handlerName);
+    AddListener(std::move(fn));
+}
+
 void Slider::SetFromPointer(float x) {
     if (!interactable) return;
     RectF r = ScreenRect();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Widget.h"
@@ -17,9 +18,14 @@ class Slider : public Widget {
     bool interactable = true;
     Color fillColor{0.3f, 0.65f, 1, 1};
 
+    // The game operation the value change runs, named for scripts (as on buttons).
+    std::string handler;
+
     float value() const { return value_; }
     void SetValue(float v);  // clamped; listeners hear changes only
     void AddListener(std::function<void(float)> fn) { listeners_.push_back(std::move(fn)); }
+    // Names the handler and adds it as a listener.
+    void Bind(std::string handlerName, std::function<void(float)> fn);
 
     bool HandlesPress() const override { return true; }
     bool HandlesDrag() const override { return true; }

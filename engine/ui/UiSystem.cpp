@@ -39,12 +39,20 @@ void ForWidgets(Node* n, F&& f) {
         if (auto* w = dynamic_cast<Widget*>(c.get())) f(*w);
 }
 
-Node* FindBelow(const Node& root, std::string_view name) {
+Node* FindDeep(const Node& root, std::string_view name) {
     for (Node* child : root.children()) {
         if (child->name == name) return child;
-        if (Node* found = FindBelow(*child, name)) return found;
+        if (Node* found = FindDeep(*child, name)) return found;
     }
     return nullptr;
+}
+
+// A child of that name first, so that a full path ("Inventory/window/btn") finds its own node
+// even when a deeper node of an earlier sibling has the same name.
+Node* FindBelow(const Node& root, std::string_view name) {
+    for (Node* child : root.children())
+        if (child->name == name) return child;
+    return FindDeep(root, name);
 }
 
 bool IsWithin(const Node* n, const Node* ancestor) {

@@ -52,8 +52,8 @@ class UiSystem {
     void Submit();
 
     // "Message/btn", "Stage/stageSelectBoxList[0]/Enter": each part is a node name found
-    // anywhere below the previous one (depth first, hidden nodes included); the first part is
-    // looked for under every canvas.
+    // below the previous one (a child of that name first, else depth first, hidden nodes
+    // included); the first part is looked for under every canvas.
     Node* FindNode(std::string_view path) const;
     // The full path of a node under a canvas ("Message/box/btn"); "" for a node under none.
     static std::string PathOf(const Node& node);

@@ -8,8 +8,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/Prefs.h"
 #include "game/console/Console.h"
+#include "game/console/StoredValueWriter.h"
 #include "game/core/GameManager.h"
 #include "game/core/records/PlayerDT_.h"
+#include "game/core/records/RecordSizes.h"
 
 namespace game {
 
@@ -45,6 +47,25 @@ nlohmann::json PrefsValue(engine::Scene& scene, const std::string& key) {
     return out;
 }
 
+// The text after "set KEY", quotes kept, so that a string is told from a number.
+std::string RawValue(const ConsoleLine& line) {
+    const std::string& rest = line.rest;
+    size_t at = rest.find("set");
+    at = rest.find_first_not_of(" \t", at + 3);
+    at = at == std::string::npos ? at : rest.find_first_of(" \t", at);
+    at = at == std::string::npos ? at : rest.find_first_not_of(" \t", at);
+    return at == std::string::npos ? "" : rest.substr(at);
+}
+
+nlohmann::json SetPrefsValue(engine::Scene& scene, const ConsoleLine& line) {
+    if (line.args.size() < 3) throw CallError("usage: prefs set KEY VALUE");
+    const std::string& key = line.args[1];
+    nlohmann::json value =
+        StoredValueWriter::Write(scene.prefs(), key, RawValue(line), Manager().GetRecordSizes());
+    const bool reloaded = GameManager::instance && GameManager::instance->ReloadRecord();
+    return {{"key", key}, {"value", value}, {"reloaded", reloaded}};
+}
+
 void AddStateSections(Console& console) {
     console.AddStateSection("area", [] {
         return GameManager::instance ? nlohmann::json(AreaName(GameManager::instance->curArea))
@@ -64,11 +85,17 @@ void AddStateSections(Console& console) {
 
 void AddCommands(Console& console) {
     engine::Scene& scene = console.scene();
-    console.AddCommand("prefs", "prefs KEY: a stored value in its own type, null when absent",
-                       [&scene](const ConsoleLine& line) {
-                           if (line.args.size() != 1) throw std::runtime_error("usage: prefs KEY");
-                           return PrefsValue(scene, line.args[0]);
-                       });
+    console.AddCommand(
+        "prefs",
+        "prefs KEY: a stored value in its own type, null when absent; prefs set KEY VALUE: "
+        "writes VALUE (a JSON number, \"string\" or boolean, in the key's own type), then reloads "
+        "the record and rebuilds the character as a restart would",
+        [&scene](const ConsoleLine& line) {
+            if (!line.args.empty() && line.args[0] == "set") return SetPrefsValue(scene, line);
+            if (line.args.size() != 1)
+                throw std::runtime_error("usage: prefs KEY | prefs set KEY VALUE");
+            return PrefsValue(scene, line.args[0]);
+        });
 }
 
 void AddCalls(CallRegistry& calls) {

@@ -10,9 +10,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "game/console/CallRegistry.h"
 #include "game/console/Console.h"
+#include "game/console/WidgetJson.h"
 
 namespace game {
 
@@ -26,11 +28,28 @@ engine::Node& FindOrThrow(UiSystem& ui, const std::string& path) {
     return *node;
 }
 
+// A slider takes the value as a drag would leave it; its handler hears the change.
+nlohmann::json Slide(engine::ui::Slider& slider, const std::string& path,
+                     const std::string& value) {
+    if (!slider.node().activeInHierarchy()) throw CallError(path + " is not shown");
+    if (!slider.interactable) throw CallError(path + " is not interactable");
+    slider.SetValue(static_cast<float>(call_detail::ParseReal(value)));
+    return {{"pressed", UiSystem::PathOf(slider.node())},
+            {"handler", slider.handler},
+            {"value", slider.value()}};
+}
+
 nlohmann::json Press(engine::Scene& scene, const ConsoleLine& line) {
-    if (line.args.size() != 1) throw CallError("usage: press PATH");
+    if (line.args.empty() || line.args.size() > 2) throw CallError("usage: press PATH [VALUE]");
     UiSystem& ui = UiSystem::Of(scene);
     const std::string& path = line.args[0];
-    auto* button = FindOrThrow(ui, path).GetComponent<engine::ui::Selectable>();
+    engine::Node& node = FindOrThrow(ui, path);
+    if (auto* slider = node.GetComponent<engine::ui::Slider>()) {
+        if (line.args.size() != 2) throw CallError("usage: press " + path + " VALUE (a slider)");
+        return Slide(*slider, path, line.args[1]);
+    }
+    if (line.args.size() != 1) throw CallError(path + " is not a slider");
+    auto* button = node.GetComponent<engine::ui::Selectable>();
     if (!button) throw CallError(path + " is not a button");
     if (!button->node().activeInHierarchy()) throw CallError(path + " is not shown");
     if (!button->interactable) throw CallError(path + " is not interactable");
@@ -97,6 +116,11 @@ nlohmann::json Screenshot(engine::Scene& scene, const ConsoleLine& line) {
     return {{"screenshot", line.args[0]}, {"drawn", renderer.stats().drawn}};
 }
 
+nlohmann::json Read(engine::Scene& scene, const ConsoleLine& line) {
+    if (line.args.size() != 1) throw CallError("usage: read PATH");
+    return WidgetJson(FindOrThrow(UiSystem::Of(scene), line.args[0]));
+}
+
 nlohmann::json WidgetsState(engine::Scene& scene) {
     UiSystem& ui = UiSystem::Of(scene);
     engine::ui::InputField* field = ui.focused();
@@ -108,9 +132,11 @@ nlohmann::json WidgetsState(engine::Scene& scene) {
 
 void RegisterUiConsole(Console& console) {
     engine::Scene& scene = console.scene();
-    console.AddCommand(
-        "press", "press PATH: presses a shown button or toggle by node path (\"Message/btn\")",
-        [&scene](const ConsoleLine& l) { return Press(scene, l); });
+    console.AddCommand("press",
+                       "press PATH [VALUE]: presses a shown button or toggle by node path "
+                       "(\"Message/btn\", a list cell \"Inventory/itemSlotList[3]/Btn\"), or "
+                       "sets a slider to VALUE",
+                       [&scene](const ConsoleLine& l) { return Press(scene, l); });
     console.AddCommand("type",
                        "type [@PATH] TEXT: sets the text of the focused (or named) input field",
                        [&scene](const ConsoleLine& l) { return Type(scene, l); });
@@ -121,6 +147,12 @@ void RegisterUiConsole(Console& console) {
         "locate",
         "locate PATH: a widget's rectangle [x, y, w, h] in picture pixels and whether it is shown",
         [&scene](const ConsoleLine& l) { return Locate(scene, l); });
+    console.AddCommand(
+        "read",
+        "read PATH: the widget subtree at PATH as JSON: path, name, shown, interactable, text "
+        "and textColor, image and imageColor, a button's or toggle's handler and arg, a toggle's "
+        "isOn, a slider's handler, value, min and max, and children",
+        [&scene](const ConsoleLine& l) { return Read(scene, l); });
     console.AddCommand("screenshot", "screenshot FILE.png: draws the picture and writes it",
                        [&scene](const ConsoleLine& l) { return Screenshot(scene, l); });
     console.AddStateSection("widgets", [&scene] { return WidgetsState(scene); });

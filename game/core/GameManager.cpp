@@ -118,13 +118,34 @@ void GameManager::StartGame() {
     if (online && online->isDaily) DailyReset();
     if (BottomState::instance) BottomState::instance->UpdateBuffBox();
     loopOneSecond = StartRoutine(LoopOneSecondCor());
+    if (Cover::instance) Cover::instance->node().SetActive(false);
+    EnterWithRecord();
+}
+
+void GameManager::EnterWithRecord() {
     MoveLobby();
     UpdateLobbyTreasureImg();
-    if (Cover::instance) Cover::instance->node().SetActive(false);
     if (Tutorial::instance) Tutorial::instance->Setting(LoadTutorial());
     if (bottomRoadBlock) bottomRoadBlock->SetActive(!record().cookingList.at(22));
     UpdateMaxInven();
     CheckOverUnion();
+}
+
+bool GameManager::ReloadRecord() {
+    if (!LoadPrefs()) return false;
+    isSimpleString = LoadIsSimpleString();
+    if (!isStarted) {
+        player->Setting(true);
+        return true;
+    }
+    if (CanvasManager::instance) CanvasManager::instance->ShowMotto(LoadMotto());
+    if (TopState::instance) TopState::instance->Init();
+    if (BottomState::instance) {
+        BottomState::instance->UpdateSkillBox();
+        BottomState::instance->UpdateBuffBox();
+    }
+    EnterWithRecord();
+    return true;
 }
 
 engine::Routine GameManager::LoopOneSecondCor() {

@@ -42,6 +42,10 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     void DefaultSetting();
     // Called once, by the sign-in chain, when the record is in place.
     void StartGame();
+    // Reads the record and the settings from the store again and rebuilds what a restart builds
+    // from them: the character in the lobby, the status bars, the tutorial. False, changing
+    // nothing, when the store holds no record.
+    bool ReloadRecord();
     // True when the platform reports a network; otherwise the quit dialog, false.
     bool CheckInternet();
     // True when the server is switched on; otherwise the quit dialog, false.
@@ -390,6 +394,8 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     int32_t dungeonB_grade = 0;
 
   private:
+    // What StartGame and ReloadRecord build from the record: the lobby, the tutorial, limits.
+    void EnterWithRecord();
     // The first start of a new day: the day's counters and one-day dishes are reset.
     void DailyReset();
 

@@ -59,7 +59,7 @@ TEST_F(UiConsoleTest, PressRunsAShownButtonAndRefusesOthersWithAReason) {
     for (const Case& c : std::vector<Case>{{"press Cover/none", "no widget at Cover/none"},
                                            {"press Cover/box", "Cover/box is not a button"},
                                            {"press Option/close", "Option/close is not shown"},
-                                           {"press", "usage: press PATH"}}) {
+                                           {"press", "usage: press PATH [VALUE]"}}) {
         EXPECT_EQ(console_.Execute(c.line)["error"], c.error) << c.line;
     }
     button_->interactable = false;
