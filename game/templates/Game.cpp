@@ -12,6 +12,7 @@
 #include "game/console/NumbersConsole.h"
 #include "game/console/OnlineConsole.h"
 #include "game/console/ScreensConsole.h"
+#include "game/console/SkillConsole.h"
 #include "game/console/TopMenuConsole.h"
 #include "game/console/UiConsole.h"
 #include "game/core/GameManager.h"
@@ -53,6 +54,7 @@ void RegisterGameConsole(Console& console) {
     RegisterScreensConsole(console);
     RegisterCombatConsole(console);
     RegisterTopMenuConsole(console);
+    RegisterSkillConsole(console);
 }
 
 }  // namespace game
