@@ -1,6 +1,9 @@
 #include "game/templates/MenusTemplates.h"
 
 #include "engine/scene/Templates.h"
+#include "game/menus/Inventory.h"
+#include "game/menus/ItemSlot.h"
+#include "game/menus/Reinforce.h"
 #include "game/menus/Skill.h"
 #include "game/menus/SkillSlot.h"
 #include "game/menus/SkillStoreSlot.h"
@@ -17,6 +20,9 @@ void RegisterMenusTemplates(engine::Templates& templates) {
     UiLayout::RegisterScreen<Skill>(templates, "Prefabs/UI/Skill", canvas_order::kMenu);
     templates.Register("Prefabs/SkillSlot", BuildSkillSlot);
     templates.Register("Prefabs/SkillStoreSlot", BuildSkillStoreSlot);
+    templates.Register("Prefabs/ItemSlot", BuildItemSlot);
+    UiLayout::RegisterScreen<Inventory>(templates, "Prefabs/UI/Inventory", canvas_order::kMenu);
+    UiLayout::RegisterScreen<Reinforce>(templates, "Prefabs/UI/Reinforce", canvas_order::kMenu);
 }
 
 }  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// What the item screens show of a decoded item that the tables may not know: the grade colour
+// as a colour, and the table rows of an item read safely (a damaged code's row past the table
+// reads as a nameless row with its own sprite path, so it shows and never reads out of range).
+
+#include <cstdint>
+
+#include "engine/render/Color.h"
+
+namespace game {
+
+struct EtcDT;
+struct NecklaceDT;
+struct WeaponDT;
+
+class ItemColors {
+  public:
+    static engine::Color Grade(int32_t grade, float opacity = 1);
+    static const WeaponDT& WeaponRow(int32_t index);
+    static const NecklaceDT& NecklaceRow(int32_t index);
+    static const EtcDT& EtcRow(int32_t index);
+};
+
+}  // namespace game
