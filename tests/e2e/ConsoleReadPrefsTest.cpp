@@ -5,16 +5,10 @@
 #include <vector>
 
 #include "tests/e2e/HeadlessRun.h"
+#include "tests/e2e/ReadTree.h"
 
 namespace e2e {
 namespace {
-
-std::vector<nlohmann::json> With(const HeadlessRun& run, const char* key) {
-    std::vector<nlohmann::json> out;
-    for (const auto& a : run.answers)
-        if (a.contains(key)) out.push_back(a);
-    return out;
-}
 
 TEST(ConsoleReadPrefsTest, PrefsSetWritesInTheKeysTypeReloadsTheRecordAndRefusesTheRest) {
     const std::string script =
@@ -28,16 +22,16 @@ TEST(ConsoleReadPrefsTest, PrefsSetWritesInTheKeysTypeReloadsTheRecordAndRefuses
         "state\n";
     HeadlessRun run = RunHeadless(FreshProfile(), script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const auto sets = With(run, "reloaded");
+    const auto sets = AnswersWith(run, "reloaded");
     ASSERT_EQ(sets.size(), 3u);
     EXPECT_EQ(sets[0]["value"], 123456789);
     EXPECT_EQ(sets[0]["reloaded"], true);
-    const auto errors = With(run, "error");
+    const auto errors = AnswersWith(run, "error");
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0]["error"], "unknown stored key: golden");
     EXPECT_EQ(errors[1]["error"], "coin holds a 32-bit integer; \"5\" is not one");
     EXPECT_EQ(errors[2]["error"], "weaponList holds a string (in double quotes); 12 is not one");
-    const auto state = With(run, "record").back();
+    const auto state = AnswersWith(run, "record").back();
     EXPECT_EQ(state["record"]["gold"], 123456789);
     EXPECT_EQ(state["record"]["weaponList"],
               nlohmann::json::array({"000000000000550301", "000000000000400201"}));
@@ -50,7 +44,7 @@ TEST(ConsoleReadPrefsTest, ReadShowsAScreensTextsAndWhatItsButtonsRun) {
                                   "newgame 창고지기\nadvance 3\nwidget OPTION\nread Option/window\n"
                                   "read Option/nothing\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const auto reads = With(run, "children");
+    const auto reads = AnswersWith(run, "children");
     ASSERT_EQ(reads.size(), 1u);
     const nlohmann::json& window = reads[0];
     EXPECT_EQ(window["path"], "Option/window");
@@ -71,7 +65,7 @@ TEST(ConsoleReadPrefsTest, ReadShowsAScreensTextsAndWhatItsButtonsRun) {
     }
     EXPECT_TRUE(sawToggle);
     EXPECT_TRUE(sawTitle);
-    EXPECT_EQ(With(run, "error").back()["error"], "no widget at Option/nothing");
+    EXPECT_EQ(AnswersWith(run, "error").back()["error"], "no widget at Option/nothing");
 }
 
 }  // namespace
