@@ -1,0 +1,11 @@
+#pragma once
+// The console's view of the treasure, cooking, dress-room and market screens: the `treasure`,
+// `cooking`, `dressRoom` and `market` states.
+
+namespace game {
+
+class Console;
+
+void RegisterShopsConsole(Console& console);
+
+}  // namespace game
