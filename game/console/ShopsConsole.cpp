@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/combat/CharacterRig.h"
 #include "game/combat/Player.h"
+#include "game/combat/PlayerJoystick.h"
 #include "game/console/Console.h"
 #include "game/core/GameManager.h"
 #include "game/menus/Cooking.h"
@@ -22,6 +23,7 @@
 #include "game/menus/DressSlot.h"
 #include "game/menus/Treasure.h"
 #include "game/menus/TreasureSlot.h"
+#include "game/side/DungeonCost.h"
 #include "game/side/Market.h"
 #include "game/ui/BottomState.h"
 
@@ -166,6 +168,21 @@ Json MarketState() {
     return out;
 }
 
+// What the game reads from the dishes beside the character's stats.
+Json EffectsState() {
+    const GameManager* gm = GameManager::instance;
+    const Player* p = gm ? gm->player : nullptr;
+    if (!p) return nullptr;
+    return {{"portalDir", p->isPortalDir},
+            {"treasureDir", p->isTreasureDir},
+            {"slowResist", p->isSlowResist},
+            {"slowSpeed", PlayerJoystick::instance ? PlayerJoystick::instance->slowSpeed : 0.0f},
+            {"powerMagnet", p->isPowerMagnet},
+            {"shinyTunnel", p->isShinyTunnel},
+            {"maxInven", gm->maxInven},
+            {"caveTorches", CaveTorchCost()}};
+}
+
 }  // namespace
 
 void RegisterShopsConsole(Console& console) {
@@ -173,6 +190,7 @@ void RegisterShopsConsole(Console& console) {
     console.AddStateSection("cooking", CookingState);
     console.AddStateSection("dressRoom", DressRoomState);
     console.AddStateSection("market", MarketState);
+    console.AddStateSection("effects", EffectsState);
 }
 
 }  // namespace game

@@ -1,0 +1,144 @@
+// Every dish of the cooking table, owned or not, in two games that are otherwise the same: what
+// the console's `state` (and the console calls a probe makes) shows differently is exactly what
+// the dish's row promises.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Scene.h"
+#include "game/console/Console.h"
+#include "game/core/Game.h"
+#include "game/core/GameManager.h"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Row {
+    int dish;
+    std::vector<std::string> probe;
+    std::set<std::string> changed;  // JSON pointers under the probe lines
+    // The dish is bought in the lobby, rather than held when the game starts.
+    bool boughtInLobby = false;
+    // How much some of the changed numbers move.
+    std::map<std::string, double> delta = {};
+};
+
+// The console's answers to the row's probe in a new game that owns its dish or not.
+Json Play(const Row& row, bool owned) {
+    engine::Scene scene(engine::SceneOptions{7, ""});
+    GameManager& gm = CreateGame(scene);
+    gm.server.onoff = true;
+    gm.record() = PlayerDT("창고지기");
+    auto own = [&] {
+        if (owned) gm.SaveCookingList(row.dish, true);
+    };
+    if (!row.boughtInLobby) own();
+    gm.StartGame();
+    scene.RunFor(2);
+    if (row.boughtInLobby) own();
+    Console console(scene);
+    RegisterGameConsole(console);
+    Json answers = Json::object();
+    for (const std::string& line : row.probe) answers[line] = console.Execute(line);
+    return answers;
+}
+
+// The leaves that differ, as JSON pointers, a list that was empty as a whole; the dish's own flag
+// is left out.
+std::set<std::string> Changed(const Json& without, const Json& with) {
+    std::set<std::string> out;
+    const Json a = without.flatten(), b = with.flatten();
+    auto skip = [](const std::string& key) {
+        return key.find("/record/cookingList/") != std::string::npos;
+    };
+    for (const auto& [key, value] : a.items())
+        if (!skip(key) && (!b.contains(key) || b[key] != value)) out.insert(key);
+    for (const auto& [key, value] : b.items())
+        if (!skip(key) && !a.contains(key)) out.insert(key);
+    std::erase_if(out, [&](const std::string& key) {
+        const size_t cut = key.rfind('/');
+        return cut != std::string::npos && out.contains(key.substr(0, cut));
+    });
+    return out;
+}
+
+const std::vector<std::string> kState = {"state"};
+
+std::set<std::string> InState(std::initializer_list<const char*> paths) {
+    std::set<std::string> out;
+    for (const char* p : paths) out.insert("/state/" + std::string(p));
+    return out;
+}
+
+TEST(DishEffectsTest, OwningADishChangesExactlyWhatItsRowSays) {
+    const std::vector<Row> rows = {
+        {0, kState, InState({"stats/moveSpeed"}), false, {{"/state/stats/moveSpeed", 2.5}}},
+        {2, kState, InState({"stats/vision"}), false, {{"/state/stats/vision", 1.5}}},
+        {4, kState, InState({"stats/magnet"}), false, {{"/state/stats/magnet", 0.3}}},
+        {7, kState, InState({"effects/portalDir"})},
+        {8, kState, InState({"effects/treasureDir"})},
+        {9, kState, InState({"effects/caveTorches"}), false, {{"/state/effects/caveTorches", -1}}},
+        {12, kState, InState({"stats/skillCount"}), false, {{"/state/stats/skillCount", 1}}},
+        {13,
+         kState,
+         InState({"stats/moveSpeed", "cooking/buffs"}),
+         false,
+         {{"/state/stats/moveSpeed", 2}}},
+        {5,
+         {"call AddGold 100000", "floor 1", "call PlayerDie", "advance 5", "state"},
+         InState({"record/gold"})},
+        {11,
+         {"floor 1", "call MoveStage", "call MoveStage", "advance 1.6", "state"},
+         InState({"field/gold", "player/loot"}),
+         true},
+        {17,
+         {"floor 1", "state"},
+         InState({"stats/maxHealth", "stats/curHealth", "player/maxHealth", "player/curHealth",
+                  "player/hearts"}),
+         true},
+        {23,
+         {"call MoveDungeonB 1", "advance 2", "state"},
+         InState({"topMenu/timer", "topMenu/caption"}),
+         true},
+        {33, {"floor 4", "state"}, InState({"field/bombs"})},
+        {18,
+         {"call GetStat1Price 10 20"},
+         {"/call GetStat1Price 10 20/result"},
+         false,
+         {{"/call GetStat1Price 10 20/result", -10}}},
+        {19,
+         {"call GetStat1Price 10 20"},
+         {"/call GetStat1Price 10 20/result"},
+         false,
+         {{"/call GetStat1Price 10 20/result", -30}}},
+        {20, {"call GetBoxHealth 2 5"}, {"/call GetBoxHealth 2 5/result"}},
+        {21, {"call GetBoxHealth 2 5"}, {"/call GetBoxHealth 2 5/result"}},
+        {22, kState, InState({"cooking/roadBlock"})},
+        {26, kState, InState({"effects/slowResist", "effects/slowSpeed"})},
+        {27,
+         kState,
+         InState({"stats/magnet", "stats/bringP", "effects/powerMagnet"}),
+         false,
+         {{"/state/stats/magnet", 3}}},
+        {28, kState, InState({"stats/vision"}), false, {{"/state/stats/vision", 2}}},
+        {29, kState, InState({"effects/shinyTunnel"})},
+        {30, kState, InState({"stats/magnet"}), false, {{"/state/stats/magnet", 2}}},
+        {36, kState, InState({"effects/maxInven"}), false, {{"/state/effects/maxInven", 6}}},
+        {39, kState, InState({"effects/maxInven"}), false, {{"/state/effects/maxInven", 6}}},
+    };
+    for (const Row& row : rows) {
+        const std::set<std::string> changed = Changed(Play(row, false), Play(row, true));
+        EXPECT_EQ(changed, row.changed) << "dish " << row.dish;
+    }
+}
+
+}  // namespace
+}  // namespace game
