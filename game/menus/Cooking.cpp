@@ -70,14 +70,15 @@ void Cooking::Awake() {
 void Cooking::BuildLayout() {
     engine::Node& root = node();
     UiLayout::Backdrop(root);
-    engine::Node& window = UiLayout::Window(root, "window", {20, 150, 500, 790});
+    // Below the tutorial's task line, which stays on top of every menu.
+    engine::Node& window = UiLayout::Window(root, "window", {20, 264, 500, 680});
     ui::Make<ui::Text>(window, "titleTxt", {20, 14, 300, 44}, "<b>요리</b>", 30);
     UiLayout::CloseButton(window, "Btn_Cancel").Bind("Btn_Cancel", [this] { Btn_Cancel(); });
     cookingToggle = &ui::Make<ui::Toggle>(window, "cookingToggle", {270, 18, 150, 40});
     cookingToggle->label = "무한만";
     cookingToggle->Bind("Btn_Toggle", [this](bool) { Btn_Toggle(); });
 
-    auto& view = ui::Make<ui::ScrollView>(window, "scroll", {10, 70, kCellWidth, 710});
+    auto& view = ui::Make<ui::ScrollView>(window, "scroll", {10, 70, kCellWidth, 600});
     contents = &ui::MakeNode(view.node(), "contents", {0, 0, kCellWidth, 0});
     view.content = engine::NodeRef(contents);
     auto& list = contents->AddComponent<ui::LayoutGroup>();

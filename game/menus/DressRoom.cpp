@@ -28,6 +28,7 @@ namespace ui = engine::ui;
 
 namespace {
 constexpr float kCellWidth = 112, kCellHeight = 150;
+constexpr engine::Color kTabTextColor{0.1f, 0.1f, 0.12f, 1};  // on the light tab colours
 constexpr int32_t kSoundWear = 2;
 constexpr int32_t kSoundPurchase = 4;
 constexpr std::array<const char*, DressRoom::kCategories> kCategoryNames = {"모자", "옷"};
@@ -61,7 +62,8 @@ void DressRoom::Awake() {
 void DressRoom::BuildLayout() {
     engine::Node& root = node();
     UiLayout::Backdrop(root);
-    engine::Node& window = UiLayout::Window(root, "window", {20, 150, 500, 790});
+    // Below the tutorial's task line, which stays on top of every menu.
+    engine::Node& window = UiLayout::Window(root, "window", {20, 264, 500, 680});
     ui::Make<ui::Text>(window, "titleTxt", {20, 14, 300, 44}, "<b>드레스룸</b>", 30);
     UiLayout::CloseButton(window, "Btn_Cancel").Bind("Btn_Cancel", [this] { Btn_Cancel(); });
     for (int32_t i = 0; i < kCategories; ++i) {
@@ -70,11 +72,12 @@ void DressRoom::BuildLayout() {
                                    kCategoryNames[static_cast<size_t>(i)]);
         btn.Bind("Btn_Category", [this, i] { Btn_Category(i); }, {std::to_string(i)});
         categoryBtnImg[static_cast<size_t>(i)] = btn.node().GetComponent<ui::Image>();
+        btn.node().Find("Text")->GetComponent<ui::Text>()->color = kTabTextColor;
     }
     skinStatTxt1 = &ui::Make<ui::Text>(window, "skinStatTxt1", {330, 66, 160, 28}, "", 20);
     skinStatTxt2 = &ui::Make<ui::Text>(window, "skinStatTxt2", {330, 94, 160, 28}, "", 18);
 
-    auto& view = ui::Make<ui::ScrollView>(window, "scroll", {10, 130, 480, 570});
+    auto& view = ui::Make<ui::ScrollView>(window, "scroll", {10, 130, 480, 470});
     contents = &ui::MakeNode(view.node(), "contents", {0, 0, 480, 0});
     view.content = engine::NodeRef(contents);
     auto& grid = contents->AddComponent<ui::LayoutGroup>();
@@ -83,11 +86,11 @@ void DressRoom::BuildLayout() {
     grid.spacing = {8, 8};
     grid.padding = 0;
 
-    wearBtnBox = &ui::MakeNode(window, "wearBtnBox", {170, 712, 160, 64});
+    wearBtnBox = &ui::MakeNode(window, "wearBtnBox", {170, 608, 160, 64});
     ui::MakeButton(*wearBtnBox, "Btn_Wear", {0, 0, 160, 64}, "착용").Bind("Btn_Wear", [this] {
         Btn_Wear();
     });
-    purchaseBtnBox = &ui::MakeNode(window, "purchaseBtnBox", {170, 712, 160, 64});
+    purchaseBtnBox = &ui::MakeNode(window, "purchaseBtnBox", {170, 608, 160, 64});
     ui::MakeButton(*purchaseBtnBox, "Btn_Purchase", {0, 0, 160, 64}, "구매")
         .Bind("Btn_Purchase", [this] { Btn_Purchase(); });
 }

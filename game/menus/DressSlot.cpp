@@ -52,7 +52,8 @@ void BuildDressSlot(engine::Node& node) {
     slot.nameTxt = &ui::Make<ui::Text>(node, "nameTxt", {0, 88, kCellWidth, 28}, "", 18);
     slot.priceBox = &ui::MakeNode(node, "priceBox", {0, 116, kCellWidth, 30});
     slot.priceImg = &ui::Make<ui::Image>(*slot.priceBox, "priceImg", {6, 3, 24, 24});
-    slot.priceTxt = &ui::Make<ui::Text>(*slot.priceBox, "priceTxt", {30, 0, 80, 30}, "", 16);
+    slot.priceTxt = &ui::Make<ui::Text>(*slot.priceBox, "priceTxt", {28, 0, 84, 30}, "", 14);
+    slot.priceTxt->wrap = false;
     slot.lockBox = &ui::MakeNode(node, "lockBox", {0, 116, kCellWidth, 30});
     slot.lockBox->AddComponent<ui::Panel>(kOwnedColor);
     ui::Make<ui::Text>(*slot.lockBox, "Text", {0, 0, kCellWidth, 30}, "보유", 16);

@@ -58,7 +58,8 @@ void Treasure::Awake() {
 void Treasure::BuildLayout() {
     engine::Node& root = node();
     UiLayout::Backdrop(root);
-    engine::Node& window = UiLayout::Window(root, "window", {20, 150, 500, 790});
+    // Below the tutorial's task line, which stays on top of every menu.
+    engine::Node& window = UiLayout::Window(root, "window", {20, 264, 500, 680});
     ui::Make<ui::Text>(window, "titleTxt", {20, 14, 380, 44}, "<b>보물</b>", 30);
     UiLayout::CloseButton(window, "Btn_Cancel").Bind("Btn_Cancel", [this] { Btn_Enable(false); });
 
@@ -78,11 +79,12 @@ void Treasure::BuildLayout() {
 
     statBox = &ui::MakeNode(window, "statBox", {10, 206, 480, 0});
     auto& lines = statBox->AddComponent<ui::LayoutGroup>();
-    lines.cellSize = {480, 26};
+    lines.columns = 2;
+    lines.cellSize = {240, 24};
     lines.spacing = {0, 0};
     lines.padding = 0;
 
-    auto& view = ui::Make<ui::ScrollView>(window, "scroll", {10, 420, 480, 360});
+    auto& view = ui::Make<ui::ScrollView>(window, "scroll", {10, 356, 480, 314});
     contents = &ui::MakeNode(view.node(), "contents", {0, 0, 480, 0});
     view.content = engine::NodeRef(contents);
     auto& grid = contents->AddComponent<ui::LayoutGroup>();
@@ -91,7 +93,7 @@ void Treasure::BuildLayout() {
     grid.spacing = {0, 4};
     grid.padding = 0;
 
-    infoBox = &UiLayout::Window(window, "infoBox", {60, 260, 380, 280});
+    infoBox = &UiLayout::Window(window, "infoBox", {60, 200, 380, 280});
     infoBox->GetComponent<ui::Panel>()->color = kInfoColor;
     info_nameTxt = &ui::Make<ui::Text>(*infoBox, "info_nameTxt", {20, 16, 340, 40}, "", 28);
     info_levelTxt = &ui::Make<ui::Text>(*infoBox, "info_levelTxt", {20, 60, 340, 34}, "", 22);

@@ -19,8 +19,9 @@ namespace ui = engine::ui;
 namespace {
 constexpr engine::Color kSlotColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kLockColor{0.02f, 0.02f, 0.03f, 0.8f};
-constexpr float kProductWidth = 232, kProductHeight = 150;
-constexpr float kExchangeHeight = 82;
+constexpr float kProductWidth = 232, kProductHeight = 124;
+constexpr float kExchangeHeight = 70;
+constexpr engine::Color kTabTextColor{0.1f, 0.1f, 0.12f, 1};  // on the light tab colours
 constexpr const char* kCreditSprite = "Sprite/Market/Credit";
 
 std::string Sprite(const char* etc) {
@@ -40,20 +41,20 @@ ProductWidgets MakeProduct(Market& market, engine::Node& parent, size_t i,
     engine::Node& slot = ui::MakeNode(parent, std::string(product.handler).substr(4),
                                       {x, y, kProductWidth, kProductHeight});
     slot.AddComponent<ui::Panel>(kSlotColor);
-    auto& img = ui::Make<ui::Image>(slot, "img", {8, 8, 64, 64}, Sprite(product.etc));
+    auto& img = ui::Make<ui::Image>(slot, "img", {8, 6, 56, 56}, Sprite(product.etc));
     img.preserveAspect = true;
-    ui::Make<ui::Text>(slot, "nameTxt", {78, 6, 150, 34}, product.label, 20,
+    ui::Make<ui::Text>(slot, "nameTxt", {70, 4, 158, 30}, product.label, 20,
                        engine::TextAlign::Left);
     ProductWidgets widgets;
     widgets.countTxt =
-        &ui::Make<ui::Text>(slot, "countTxt", {78, 40, 150, 30}, "", 18, engine::TextAlign::Left);
-    auto& buy = ui::MakeButton(slot, product.handler, {8, 82, kProductWidth - 16, 60}, "");
+        &ui::Make<ui::Text>(slot, "countTxt", {70, 32, 158, 22}, "", 17, engine::TextAlign::Left);
+    auto& buy = ui::MakeButton(slot, product.handler, {8, 66, kProductWidth - 16, 50}, "");
     buy.Bind(product.handler, [&market, press = product.press] { (market.*press)(); });
-    ui::Make<ui::Image>(buy.node(), "priceImg", {40, 14, 32, 32}, "Sprite/GoldBar");
-    ui::Make<ui::Text>(buy.node(), "priceTxt", {76, 0, 100, 60}, std::to_string(product.price), 22);
-    widgets.lockBox = &ui::MakeNode(slot, "lockBox", {8, 82, kProductWidth - 16, 60});
+    ui::Make<ui::Image>(buy.node(), "priceImg", {40, 9, 32, 32}, "Sprite/GoldBar");
+    ui::Make<ui::Text>(buy.node(), "priceTxt", {76, 0, 100, 50}, std::to_string(product.price), 22);
+    widgets.lockBox = &ui::MakeNode(slot, "lockBox", {8, 66, kProductWidth - 16, 50});
     widgets.lockBox->AddComponent<ui::Panel>(kLockColor);
-    ui::Make<ui::Image>(*widgets.lockBox, "lockImg", {92, 8, 44, 44}, "Sprite/Icon/Lock");
+    ui::Make<ui::Image>(*widgets.lockBox, "lockImg", {96, 5, 40, 40}, "Sprite/Icon/Lock");
     return widgets;
 }
 }  // namespace
@@ -61,21 +62,24 @@ ProductWidgets MakeProduct(Market& market, engine::Node& parent, size_t i,
 void Market::BuildLayout() {
     engine::Node& root = node();
     UiLayout::Backdrop(root);
-    engine::Node& window = UiLayout::Window(root, "window", {20, 150, 500, 790});
+    // Below the tutorial's task line, which stays on top of every menu.
+    engine::Node& window = UiLayout::Window(root, "window", {20, 264, 500, 680});
     ui::Make<ui::Text>(window, "titleTxt", {20, 14, 300, 44}, "<b>상점</b>", 30);
     UiLayout::CloseButton(window, "Btn_Cancel").Bind("Btn_Cancel", [this] { Btn_Cancel(); });
     auto& store = ui::MakeButton(window, "Btn_StoreBox", {20, 70, 220, 50}, "상점");
     store.Bind("Btn_StoreBox", [this] { Btn_StoreBox(); });
     storeBtnImg = store.node().GetComponent<ui::Image>();
+    store.node().Find("Text")->GetComponent<ui::Text>()->color = kTabTextColor;
     auto& exchange = ui::MakeButton(window, "Btn_ExchangeBox", {260, 70, 220, 50}, "교환");
     exchange.Bind("Btn_ExchangeBox", [this] { Btn_ExchangeBox(); });
     exchangeBtnImg = exchange.node().GetComponent<ui::Image>();
+    exchange.node().Find("Text")->GetComponent<ui::Text>()->color = kTabTextColor;
     BuildStoreBox(window);
     BuildExchangeBox(window);
 }
 
 void Market::BuildStoreBox(engine::Node& window) {
-    storeBox = &ui::MakeNode(window, "storeBox", {14, 130, 472, 650});
+    storeBox = &ui::MakeNode(window, "storeBox", {14, 130, 472, 540});
     std::array<ProductWidgets, kProducts> w;
     for (size_t i = 0; i < kProducts; ++i) w[i] = MakeProduct(*this, *storeBox, i, *Products()[i]);
     // Products() order: ticket, dice 1, dice 2, credit, mirror, torches, stones.
@@ -94,12 +98,12 @@ void Market::BuildStoreBox(engine::Node& window) {
     etcCountTxt2 = w[6].countTxt;
     etcLockBox2 = w[6].lockBox;
     engine::Node& torches = *etcCountTxt1->node().parent();
-    curEtc0Count = &ui::Make<ui::Text>(torches, "curEtc0Count", {78, 60, 150, 22}, "", 15,
+    curEtc0Count = &ui::Make<ui::Text>(torches, "curEtc0Count", {150, 32, 80, 22}, "", 14,
                                        engine::TextAlign::Left);
 }
 
 void Market::BuildExchangeBox(engine::Node& window) {
-    exchangeBox = &ui::MakeNode(window, "exchangeBox", {14, 130, 472, 650});
+    exchangeBox = &ui::MakeNode(window, "exchangeBox", {14, 130, 472, 540});
     for (int32_t i = 0; i < kExchanges; ++i) {
         const Exchange& e = ExchangeAt(static_cast<size_t>(i));
         const std::string number = std::to_string(i + 1);
@@ -107,12 +111,12 @@ void Market::BuildExchangeBox(engine::Node& window) {
             ui::MakeNode(*exchangeBox, "Exchange" + number,
                          {0, static_cast<float>(i) * (kExchangeHeight + 8), 472, kExchangeHeight});
         slot.AddComponent<ui::Panel>(kSlotColor);
-        ui::Make<ui::Image>(slot, "payImg", {10, 9, 64, 64}, Sprite(e.pays));
+        ui::Make<ui::Image>(slot, "payImg", {10, 7, 56, 56}, Sprite(e.pays));
         exchangeCountTxt[static_cast<size_t>(i)] =
             &ui::Make<ui::Text>(slot, "exchangeCountTxt", {78, 0, 120, kExchangeHeight}, "", 20);
         ui::Make<ui::Text>(slot, "arrow", {198, 0, 40, kExchangeHeight}, "→", 28);
-        ui::Make<ui::Image>(slot, "giveImg", {240, 9, 64, 64}, Sprite(e.gives));
-        ui::MakeButton(slot, "Btn_Exchange" + number, {330, 12, 130, 58}, "교환")
+        ui::Make<ui::Image>(slot, "giveImg", {240, 7, 56, 56}, Sprite(e.gives));
+        ui::MakeButton(slot, "Btn_Exchange" + number, {330, 8, 130, 54}, "교환")
             .Bind("Btn_Exchange" + number, [this, i] { Btn_Exchange(i + 1); });
     }
 }
