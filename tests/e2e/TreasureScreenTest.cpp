@@ -33,17 +33,21 @@ TEST(TreasureScreenTest, TreasuresOfOneStatMakeOneSummedLineInOrderOfFirstAppear
                                                       "call GetStatName perSkillDamage\n"
                                                       "call GetStatValueStr addGold 0.01\n"
                                                       "call GetStatName addGold\n"
+                                                      "call AddTreasure 9 1\n"
                                                       "widget TREASURE\nstate\n" +
                                                       Show(1));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.answers.size(), 11u);
+    ASSERT_EQ(run.answers.size(), 12u);
     const auto text = [&](size_t i) { return run.answers[i]["result"].get<std::string>(); };
-    const nlohmann::json treasure = run.answers[9]["treasure"];
-    EXPECT_EQ(treasure["lines"], nlohmann::json::array({text(4) + text(5), text(6) + text(7)}));
+    const nlohmann::json treasure = run.answers[10]["treasure"];
+    ASSERT_EQ(treasure["lines"].size(), 3u) << "treasure 9 adds health";
+    EXPECT_EQ(treasure["lines"][0], text(4) + text(5));
+    EXPECT_EQ(treasure["lines"][1], text(6) + text(7));
+    EXPECT_EQ(treasure["slots"][9]["text"], "Lv. 1/1") << "at its most";
     EXPECT_EQ(treasure["slots"][0], (nlohmann::json{{"text", "Lv. 3/100"}, {"enabled", true}}));
     EXPECT_EQ(treasure["slots"][1], (nlohmann::json{{"text", ""}, {"enabled", false}}))
         << "a treasure never found is a black shape";
-    EXPECT_TRUE(run.answers[10].contains("error")) << "it cannot be tapped";
+    EXPECT_TRUE(run.answers[11].contains("error")) << "it cannot be tapped";
     EXPECT_EQ(treasure["pedestals"],
               nlohmann::json::array({nullptr, nullptr, nullptr, nullptr, nullptr}));
 }
