@@ -71,6 +71,9 @@ std::set<std::string> Changed(const Json& without, const Json& with) {
 }
 
 const std::vector<std::string> kState = {"state"};
+const std::vector<std::string> kStrengthUp = {"train 0 10000000", "call AddGold 1000000000",
+                                              "press TopMenu/Btn_StatUpBox",
+                                              "press TopMenu/statUpBox/rowA[0]/upBtn[0]", "state"};
 
 std::set<std::string> InState(std::initializer_list<const char*> paths) {
     std::set<std::string> out;
@@ -131,12 +134,25 @@ TEST(DishEffectsTest, OwningADishChangesExactlyWhatItsRowSays) {
         {28, kState, InState({"stats/vision"}), false, {{"/state/stats/vision", 2}}},
         {29, kState, InState({"effects/shinyTunnel"})},
         {30, kState, InState({"stats/magnet"}), false, {{"/state/stats/magnet", 2}}},
+        // Strength trained to the plain cap: the orange lets it go on; the lemon only with it.
+        {37,
+         kStrengthUp,
+         InState({"record/stat/0", "record/gold", "stats/strength", "stats/damage", "player/damage",
+                  "sound/effectTotal", "sound/effects/2"}),
+         false,
+         {{"/state/record/stat/0", 1}}},
+        {38, kStrengthUp, {}},
         {36, kState, InState({"effects/maxInven"}), false, {{"/state/effects/maxInven", 6}}},
         {39, kState, InState({"effects/maxInven"}), false, {{"/state/effects/maxInven", 6}}},
     };
     for (const Row& row : rows) {
-        const std::set<std::string> changed = Changed(Play(row, false), Play(row, true));
-        EXPECT_EQ(changed, row.changed) << "dish " << row.dish;
+        const Json without = Play(row, false), with = Play(row, true);
+        EXPECT_EQ(Changed(without, with), row.changed) << "dish " << row.dish;
+        for (const auto& [pointer, delta] : row.delta) {
+            const Json::json_pointer at(pointer);
+            EXPECT_NEAR(with[at].get<double>() - without[at].get<double>(), delta, 1e-4)
+                << "dish " << row.dish << " " << pointer;
+        }
     }
 }
 
