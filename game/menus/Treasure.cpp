@@ -126,6 +126,7 @@ void Treasure::Btn_Enable(bool isEnable) {
     if (!isEnable) {
         UiLinks::PlayEffect(scene(), 0);
         EnableSelectEffectBox(false);
+        infoBox->SetActive(false);
     }
     node().SetActive(isEnable);
 }
