@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/CookingSlot.h"
+#include "game/online/FirebaseManager.h"
 #include "game/ui/BottomState.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Message.h"
@@ -146,6 +147,8 @@ void Cooking::Purchase(int32_t cookingIndex) {
     UiLinks::PlayEffect(scene(), kSoundPurchase);
     gm.EatSoundDelay();
     gm.SaveCookingList(cookingIndex, true);
+    // Only the bars are written singly; the whole record keeps what they bought.
+    if (row.isCoin && FirebaseManager::instance) FirebaseManager::instance->SavePlayerDT();
     gm.player->Setting(false);
     UpdateCookingListBox();
     if (BottomState* bottom = BottomState::instance) {

@@ -16,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/DressSlot.h"
+#include "game/online/FirebaseManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Payment.h"
 #include "game/ui/Tutorial.h"
@@ -200,6 +201,8 @@ void DressRoom::Btn_Purchase() {
     if (!Payment::Pay(row.isCoin, row.price)) return;
     UiLinks::PlayEffect(scene(), kSoundPurchase);
     gm.SaveDressList(curDressIndex, true);
+    // Only the bars are written singly; the whole record keeps what they bought.
+    if (row.isCoin && FirebaseManager::instance) FirebaseManager::instance->SavePlayerDT();
     // The new costume's extra gold counts from now, not from the next area.
     gm.player->Setting(false);
     UpdateDressSlotList();
