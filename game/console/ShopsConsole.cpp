@@ -16,6 +16,7 @@
 #include "game/combat/Player.h"
 #include "game/combat/PlayerJoystick.h"
 #include "game/console/Console.h"
+#include "game/core/DungeonCost.h"
 #include "game/core/GameManager.h"
 #include "game/menus/Cooking.h"
 #include "game/menus/CookingSlot.h"
@@ -23,7 +24,6 @@
 #include "game/menus/DressSlot.h"
 #include "game/menus/Treasure.h"
 #include "game/menus/TreasureSlot.h"
-#include "game/side/DungeonCost.h"
 #include "game/side/Market.h"
 #include "game/ui/BottomState.h"
 

@@ -12,6 +12,7 @@
 #include "game/console/NumbersConsole.h"
 #include "game/console/OnlineConsole.h"
 #include "game/console/ScreensConsole.h"
+#include "game/console/ShopsConsole.h"
 #include "game/console/SkillConsole.h"
 #include "game/console/TopMenuConsole.h"
 #include "game/console/UiConsole.h"
@@ -55,6 +56,7 @@ void RegisterGameConsole(Console& console) {
     RegisterCombatConsole(console);
     RegisterTopMenuConsole(console);
     RegisterSkillConsole(console);
+    RegisterShopsConsole(console);
 }
 
 }  // namespace game

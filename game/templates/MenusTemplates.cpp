@@ -1,12 +1,18 @@
 #include "game/templates/MenusTemplates.h"
 
 #include "engine/scene/Templates.h"
+#include "game/menus/Cooking.h"
+#include "game/menus/CookingSlot.h"
+#include "game/menus/DressRoom.h"
+#include "game/menus/DressSlot.h"
 #include "game/menus/Inventory.h"
 #include "game/menus/ItemSlot.h"
 #include "game/menus/Reinforce.h"
 #include "game/menus/Skill.h"
 #include "game/menus/SkillSlot.h"
 #include "game/menus/SkillStoreSlot.h"
+#include "game/menus/Treasure.h"
+#include "game/menus/TreasureSlot.h"
 #include "game/ui/CanvasOrder.h"
 #include "game/ui/GettingSlot.h"
 #include "game/ui/TopMenu.h"
@@ -23,6 +29,13 @@ void RegisterMenusTemplates(engine::Templates& templates) {
     templates.Register("Prefabs/ItemSlot", BuildItemSlot);
     UiLayout::RegisterScreen<Inventory>(templates, "Prefabs/UI/Inventory", canvas_order::kMenu);
     UiLayout::RegisterScreen<Reinforce>(templates, "Prefabs/UI/Reinforce", canvas_order::kMenu);
+    UiLayout::RegisterScreen<Treasure>(templates, "Prefabs/UI/Treasure", canvas_order::kMenu);
+    templates.Register("Prefabs/TreasureSlot", BuildTreasureSlot);
+    templates.Register("Prefabs/TreasureStatSlot", BuildTreasureStatSlot);
+    UiLayout::RegisterScreen<Cooking>(templates, "Prefabs/UI/Cooking", canvas_order::kMenu);
+    templates.Register("Prefabs/CookingSlot", BuildCookingSlot);
+    UiLayout::RegisterScreen<DressRoom>(templates, "Prefabs/UI/DressRoom", canvas_order::kMenu);
+    templates.Register("Prefabs/DressSlot", BuildDressSlot);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/combat/Boss_dungeonB.h"
 #include "game/side/DungeonAAutoClear.h"
 #include "game/side/DungeonBStage.h"
+#include "game/side/Market.h"
 #include "game/ui/CanvasOrder.h"
 #include "game/ui/Stage.h"
 #include "game/ui/StageSelectBox.h"
@@ -17,6 +18,7 @@ void RegisterSideTemplates(engine::Templates& templates) {
                                             canvas_order::kMenu);
     UiLayout::RegisterScreen<DungeonAAutoClear>(templates, "Prefabs/UI/DungeonAAutoClear",
                                                 canvas_order::kMenu);
+    UiLayout::RegisterScreen<Market>(templates, "Prefabs/UI/Market", canvas_order::kMenu);
     templates.Register("Prefabs/StageSelectBox", BuildStageSelectBox);
     templates.Register("Prefabs/Boss_dungeonB", BuildBoss);
 }
