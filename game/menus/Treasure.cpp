@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/TreasureSlot.h"
 #include "game/ui/CanvasManager.h"

@@ -13,8 +13,9 @@
 
 #include "engine/scene/Scene.h"
 #include "game/console/Console.h"
-#include "game/core/Game.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/PlayerDT.h"
+#include "game/templates/Game.h"
 
 namespace game {
 namespace {
