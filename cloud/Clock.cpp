@@ -1,6 +1,6 @@
 #include "cloud/Clock.h"
 
-#include <ctime>
+#include "engine/http/HttpDate.h"
 
 namespace cloud {
 
@@ -15,18 +15,8 @@ int64_t Clock::NowSeconds() const {
     return ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
 }
 
-std::string Clock::HttpDate(int64_t unixSeconds) {
-    static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::time_t t = static_cast<std::time_t>(unixSeconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%s, %02d %s %04d %02d:%02d:%02d GMT", kDays[tm.tm_wday],
-                  tm.tm_mday, kMonths[tm.tm_mon], tm.tm_year + 1900, tm.tm_hour, tm.tm_min,
-                  tm.tm_sec);
-    return buffer;
+std::string Clock::HttpDateNow() const {
+    return engine::FormatHttpDate(NowSeconds());
 }
 
 }  // namespace cloud

@@ -17,9 +17,9 @@ class Clock {
 
     int64_t NowSeconds() const;
     int64_t NowMs() const;
-    // "Tue, 20 Feb 2018 20:02:32 GMT" (IMF-fixdate, independent of the locale).
-    static std::string HttpDate(int64_t unixSeconds);
-    std::string HttpDateNow() const { return HttpDate(NowSeconds()); }
+    // "Tue, 20 Feb 2018 20:02:32 GMT" (IMF-fixdate, independent of the locale), written by the
+    // same code the game reads it with.
+    std::string HttpDateNow() const;
 
   private:
     int64_t offset_;

@@ -213,7 +213,7 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
             c.log.Write({{"admin", method},
                          {"path", change->base.Slashed()},
                          {"bytes", size},
-                         {"time", Clock::HttpDate(c.clock.NowSeconds())}});
+                         {"time", c.clock.HttpDateNow()}});
         }
         StoreView now(connection.tree());
         c.hub.Publish(*change, c.rules, now, c.clock.NowMs());

@@ -58,7 +58,7 @@ void AdminApi::AddMail(const HttpRequest& request, const std::shared_ptr<HttpSes
             c.log.Write({{"admin", "mail"},
                          {"path", change->writes.back().first.Slashed()},
                          {"bytes", size},
-                         {"time", Clock::HttpDate(c.clock.NowSeconds())}});
+                         {"time", c.clock.HttpDateNow()}});
             StoreView now(connection.tree());
             c.hub.Publish(*change, c.rules, now, c.clock.NowMs());
             json answer = {{"path", change->writes.back().first.Slashed()}};

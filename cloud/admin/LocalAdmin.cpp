@@ -17,10 +17,8 @@ LocalAdmin::LocalAdmin(const std::string& dataDir, const std::string& rulesPath)
 }
 
 void LocalAdmin::LogWrite(const std::string& what, const std::string& path, size_t bytes) {
-    json line = {{"admin", what},
-                 {"path", path},
-                 {"bytes", bytes},
-                 {"time", Clock::HttpDate(Clock().NowSeconds())}};
+    json line = {
+        {"admin", what}, {"path", path}, {"bytes", bytes}, {"time", Clock().HttpDateNow()}};
     std::fprintf(stderr, "%s\n", line.dump().c_str());
 }
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "cloud/http/Url.h"
+#include "engine/http/UrlEncoding.h"
 
 namespace cloud {
 
@@ -31,7 +31,7 @@ nlohmann::json RemoteAdmin::Send(const std::string& method, const std::string& p
     size_t start = path.rfind('/', 0) == 0 ? 1 : 0;
     while (start < path.size()) {
         size_t slash = path.find('/', start);
-        target += "/" + Url::Encode(
+        target += "/" + engine::UrlEncode(
                             path.substr(start, slash == std::string::npos ? slash : slash - start));
         if (slash == std::string::npos) break;
         start = slash + 1;

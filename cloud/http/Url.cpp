@@ -1,53 +1,19 @@
 #include "cloud/http/Url.h"
 
 #include "cloud/HttpError.h"
+#include "engine/http/UrlEncoding.h"
 
 namespace cloud {
 
 namespace {
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+
+std::string Decode(std::string_view text, bool plusIsSpace) {
+    auto decoded = engine::UrlDecode(text, plusIsSpace);
+    if (!decoded) throw HttpError::BadRequest("Invalid escape in URL");
+    return std::move(*decoded);
 }
+
 }  // namespace
-
-std::string Url::Decode(std::string_view text, bool plusIsSpace) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '%') {
-            int hi = i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
-            int lo = hi >= 0 ? HexValue(text[i + 2]) : -1;
-            if (hi < 0 || lo < 0) throw HttpError::BadRequest("Invalid escape in URL");
-            out += static_cast<char>(hi * 16 + lo);
-            i += 2;
-        } else if (c == '+' && plusIsSpace) {
-            out += ' ';
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::string Url::Encode(std::string_view text) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-            c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kDigits[c >> 4];
-            out += kDigits[c & 0xF];
-        }
-    }
-    return out;
-}
 
 Url::Params Url::ParseForm(std::string_view text) {
     Params params;

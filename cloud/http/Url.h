@@ -1,5 +1,6 @@
 #pragma once
 // The parts of a request target: the percent-decoded path and the query's name/value pairs.
+// The escapes are read by engine/http/UrlEncoding, the same code that writes the game's requests.
 
 #include <optional>
 #include <string>
@@ -17,8 +18,6 @@ class Url {
     static Url Parse(std::string_view target);
     // "a=1&b=two+words" (forms and queries); throws HttpError 400 for a bad escape.
     static Params ParseForm(std::string_view text);
-    static std::string Decode(std::string_view text, bool plusIsSpace);
-    static std::string Encode(std::string_view text);
 
     const std::string& path() const { return path_; }
     const Params& params() const { return params_; }

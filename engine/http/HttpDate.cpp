@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<std::string_view, 7> kWeekdays = {"Thu", "Fri", "Sat", "Sun",
-                                                       "Mon", "Tue", "Wed"};  // 1970-01-01 first
+constexpr std::array<std::string_view, 7> kWeekdays = {"Sun", "Mon", "Tue", "Wed",
+                                                       "Thu", "Fri", "Sat"};
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> parts;
@@ -41,23 +41,13 @@ std::optional<int32_t> Month(std::string_view s) {
     return std::nullopt;
 }
 
-bool IsLeap(int64_t y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int32_t DaysInMonth(int64_t y, int32_t m) {
-    static constexpr std::array<int32_t, 12> kDays = {31, 28, 31, 30, 31, 30,
-                                                      31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : kDays[static_cast<size_t>(m - 1)];
-}
-
 std::optional<int64_t> Compose(std::optional<int64_t> year, std::optional<int32_t> month,
                                std::optional<int64_t> day, std::string_view clock) {
     const auto hms = Split(clock, ":");
     if (!year || !month || !day || hms.size() != 3) return std::nullopt;
     const auto h = Number(hms[0]), mi = Number(hms[1]), s = Number(hms[2]);
     if (!h || !mi || !s || *h > 23 || *mi > 59 || *s > 60) return std::nullopt;
-    if (*day < 1 || *day > DaysInMonth(*year, *month)) return std::nullopt;
+    if (*day > 31 || !IsCivilDate(*year, *month, static_cast<int32_t>(*day))) return std::nullopt;
     return DaysFromCivil(*year, *month, static_cast<int32_t>(*day)) * 86400 + *h * 3600 + *mi * 60 +
            *s;
 }
@@ -89,6 +79,30 @@ void CivilFromDays(int64_t z, int64_t& year, int32_t& month, int32_t& day) {
     year = yoe + era * 400 + (month <= 2);
 }
 
+bool IsCivilDate(int64_t year, int32_t month, int32_t day) {
+    static constexpr std::array<int32_t, 12> kDays = {31, 28, 31, 30, 31, 30,
+                                                      31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1) return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= (month == 2 && leap ? 29 : kDays[static_cast<size_t>(month - 1)]);
+}
+
+CivilTime CivilFromUnix(int64_t unixSeconds) {
+    int64_t days = unixSeconds / 86400;
+    int64_t rest = unixSeconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    CivilTime t;
+    CivilFromDays(days, t.year, t.month, t.day);
+    t.hour = static_cast<int32_t>(rest / 3600);
+    t.minute = static_cast<int32_t>(rest / 60 % 60);
+    t.second = static_cast<int32_t>(rest % 60);
+    t.weekday = static_cast<int32_t>(((days + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
+    return t;
+}
+
 std::optional<int64_t> ParseHttpDate(std::string_view text) {
     const auto t = Split(text, " ,\t");
     if (t.size() == 6 && IsGmt(t[5])) {  // IMF-fixdate
@@ -108,21 +122,12 @@ std::optional<int64_t> ParseHttpDate(std::string_view text) {
 }
 
 std::string FormatHttpDate(int64_t unixSeconds) {
-    int64_t days = unixSeconds / 86400;
-    int64_t rest = unixSeconds % 86400;
-    if (rest < 0) {
-        rest += 86400;
-        --days;
-    }
-    int64_t year = 0;
-    int32_t month = 0, day = 0;
-    CivilFromDays(days, year, month, day);
-    const auto weekday = static_cast<size_t>(((days % 7) + 7) % 7);
+    const CivilTime t = CivilFromUnix(unixSeconds);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%s, %02d %s %04lld %02lld:%02lld:%02lld GMT",
-                  kWeekdays[weekday].data(), day, kMonths[static_cast<size_t>(month - 1)].data(),
-                  static_cast<long long>(year), static_cast<long long>(rest / 3600),
-                  static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60));
+    std::snprintf(buf, sizeof buf, "%s, %02d %s %04lld %02d:%02d:%02d GMT",
+                  kWeekdays[static_cast<size_t>(t.weekday)].data(), t.day,
+                  kMonths[static_cast<size_t>(t.month - 1)].data(), static_cast<long long>(t.year),
+                  t.hour, t.minute, t.second);
     return buf;
 }
 

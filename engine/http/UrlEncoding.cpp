@@ -35,17 +35,19 @@ std::string UrlEncode(std::string_view text) {
     return out;
 }
 
-std::string UrlDecode(std::string_view text) {
+std::optional<std::string> UrlDecode(std::string_view text, bool plusIsSpace) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '+') {
-            out.push_back(' ');
-        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-                   HexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+        if (c == '%') {
+            const int hi = i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
+            const int lo = hi >= 0 ? HexValue(text[i + 2]) : -1;
+            if (lo < 0) return std::nullopt;
+            out.push_back(static_cast<char>(hi * 16 + lo));
             i += 2;
+        } else if (c == '+' && plusIsSpace) {
+            out.push_back(' ');
         } else {
             out.push_back(c);
         }

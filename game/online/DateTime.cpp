@@ -11,15 +11,6 @@ namespace {
 
 constexpr int64_t kKoreaOffsetSeconds = 9 * 3600;
 
-bool ValidDate(int64_t y, int64_t m, int64_t d) {
-    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
-    int64_t ny = 0;
-    int32_t nm = 0, nd = 0;
-    engine::CivilFromDays(
-        engine::DaysFromCivil(y, static_cast<int32_t>(m), static_cast<int32_t>(d)), ny, nm, nd);
-    return ny == y && nm == m && nd == d;
-}
-
 std::optional<int32_t> Whole(std::string_view s) {
     int32_t v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -30,22 +21,8 @@ std::optional<int32_t> Whole(std::string_view s) {
 }  // namespace
 
 DateTime DateTime::KoreaFromUnix(int64_t unixSeconds) {
-    const int64_t t = unixSeconds + kKoreaOffsetSeconds;
-    int64_t days = t / 86400;
-    int64_t rest = t % 86400;
-    if (rest < 0) {
-        rest += 86400;
-        --days;
-    }
-    int64_t year = 0;
-    int32_t month = 0, day = 0;
-    engine::CivilFromDays(days, year, month, day);
-    return DateTime{static_cast<int32_t>(year),
-                    month,
-                    day,
-                    static_cast<int32_t>(rest / 3600),
-                    static_cast<int32_t>(rest / 60 % 60),
-                    static_cast<int32_t>(rest % 60)};
+    const engine::CivilTime t = engine::CivilFromUnix(unixSeconds + kKoreaOffsetSeconds);
+    return DateTime{static_cast<int32_t>(t.year), t.month, t.day, t.hour, t.minute, t.second};
 }
 
 std::optional<DateTime> DateTime::KoreaFromHttpDate(std::string_view header) {
@@ -77,7 +54,9 @@ DateTime DateTime::FromTimeString(std::string_view text) {
     const DateTime t{*f[0], *f[1], *f[2], *f[3], *f[4], *f[5]};
     const bool clockOk = t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 &&
                          t.second >= 0 && t.second < 60;
-    return clockOk && ValidDate(t.year, t.month, t.day) ? t : Min();
+    const bool dateOk =
+        t.year >= 1 && t.year <= 9999 && engine::IsCivilDate(t.year, t.month, t.day);
+    return clockOk && dateOk ? t : Min();
 }
 
 int64_t DateTime::DayNumber() const {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "EventStream.h"
-#include "TestCloud.h"
 #include "cloud/admin/AdminConsole.h"
+#include "tests/support/TestCloud.h"
 
 namespace {
 

@@ -4,13 +4,12 @@
 
 #include <ctime>
 
-#include "TestCloud.h"
 #include "cloud/chat/ChatApi.h"
-#include "cloud/http/Url.h"
+#include "engine/http/UrlEncoding.h"
+#include "tests/support/TestCloud.h"
 
 namespace {
 
-using cloud::Url;
 using cloudtest::json;
 using cloudtest::Player;
 using cloudtest::TestCloud;
@@ -18,13 +17,14 @@ using cloudtest::TestCloud;
 class Chat : public ::testing::Test {
   protected:
     Chat() : player_(cloud_.SignUp()) {
-        cloud_.AdminPut("list/nickname/" + Url::Encode("창고왕"), player_.uid);
+        cloud_.AdminPut("list/nickname/" + engine::UrlEncode("창고왕"), player_.uid);
         cloud_.AdminPut("user/" + player_.uid + "/userInfo", json{{"loginLimitTime", ""}});
     }
     int Post(const std::string& tier, const std::string& nickname, const std::string& chat,
              const std::string& token) {
-        std::string form = "tier=" + Url::Encode(tier) + "&nickname=" + Url::Encode(nickname) +
-                           "&chat=" + Url::Encode(chat);
+        std::string form = "tier=" + engine::UrlEncode(tier) +
+                           "&nickname=" + engine::UrlEncode(nickname) +
+                           "&chat=" + engine::UrlEncode(chat);
         std::string target = "/chat/post" + (token.empty() ? "" : "?auth=" + token);
         return cloud_.Send("POST", target, form).status;
     }

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "EventStream.h"
-#include "TestCloud.h"
+#include "tests/support/TestCloud.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(Clock, FormatsTheFixedHttpDateInGmt) {
         {1735689599, "Tue, 31 Dec 2024 23:59:59 GMT"},
         {4102444800, "Fri, 01 Jan 2100 00:00:00 GMT"},
     };
-    for (const auto& c : cases) EXPECT_EQ(cloud::Clock::HttpDate(c.seconds), c.text);
+    for (const auto& c : cases) EXPECT_EQ(cloud::Clock(0, c.seconds).HttpDateNow(), c.text);
     EXPECT_EQ(cloud::Clock(86400).NowSeconds() - cloud::Clock().NowSeconds(), 86400);
 }
 

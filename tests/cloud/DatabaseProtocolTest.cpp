@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EventStream.h"
-#include "TestCloud.h"
+#include "tests/support/TestCloud.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TestCloud.h"
-#include "cloud/http/Url.h"
+#include "engine/http/UrlEncoding.h"
+#include "tests/support/TestCloud.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using cloudtest::TestCloud;
 class GameRules : public ::testing::Test {
   protected:
     GameRules() : alice_(cloud_.SignUp()), bob_(cloud_.SignUp()) {
-        cloud_.AdminPut("list/nickname/" + cloud::Url::Encode("앨리스"), alice_.uid);
+        cloud_.AdminPut("list/nickname/" + engine::UrlEncode("앨리스"), alice_.uid);
         cloud_.AdminPut("list/nickname/Bob", bob_.uid);
         cloud_.AdminPut("list/rank/gold/Bob", 50);
         cloud_.AdminPut("user/" + bob_.uid, json::parse(R"({"playerDT": {"gold": 1},
@@ -122,7 +122,7 @@ TEST_F(GameRules, NicknamesAreRegisteredOnlyWhenFreeAndOnlyForOneself) {
 }
 
 TEST_F(GameRules, LeaderboardEntriesAreNumbersUnderOnesOwnNickname) {
-    std::string top = "?orderBy=" + cloud::Url::Encode("\"$value\"") + "&limitToLast=100";
+    std::string top = "?orderBy=" + engine::UrlEncode("\"$value\"") + "&limitToLast=100";
     Run({
         {kAlice, "PUT", "list/rank/gold/앨리스", "9000000000000000000", 200},
         {kAlice, "PUT", "list/rank/sandbag/앨리스", "12345", 200},
@@ -142,7 +142,7 @@ TEST_F(GameRules, LeaderboardEntriesAreNumbersUnderOnesOwnNickname) {
         {kAlice, "PATCH", "", R"({"list/rank/gold/앨리스": 7, "user/{A}/playerDT/gold": 7})", 200},
     });
     EXPECT_EQ(cloud_.AdminGet("list/rank/gold/Bob"), 50);
-    EXPECT_EQ(cloud_.AdminGet("list/rank/gold/" + cloud::Url::Encode("앨리스")), 7);
+    EXPECT_EQ(cloud_.AdminGet("list/rank/gold/" + engine::UrlEncode("앨리스")), 7);
 }
 
 TEST_F(GameRules, ARenameRemovesTheOldNameThenItsEntries) {

@@ -7,7 +7,7 @@
 #include <random>
 #include <thread>
 
-#include "TestCloud.h"
+#include "tests/support/TestCloud.h"
 
 namespace {
 

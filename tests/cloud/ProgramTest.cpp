@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "CloudProcess.h"
-#include "TestCloud.h"
+#include "tests/support/TestCloud.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TestCloud.h"
-#include "cloud/http/Url.h"
+#include "engine/http/UrlEncoding.h"
+#include "tests/support/TestCloud.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class Query : public ::testing::Test {
     }
 
     static std::string Q(const std::string& name, const json& value) {
-        return name + "=" + cloud::Url::Encode(value.dump());
+        return name + "=" + engine::UrlEncode(value.dump());
     }
 
     TempDir rulesDir_;

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "EventStream.h"
-#include "TestCloud.h"
+#include "tests/support/TestCloud.h"
 
 namespace {
 

@@ -10,11 +10,14 @@ TEST(UrlEncoding, EncodesAllButTheUnreservedCharacters) {
     EXPECT_EQ(engine::UrlEncode("한"), "%ED%95%9C");
 }
 
-TEST(UrlEncoding, DecodesEscapesAndPlusAndKeepsBrokenEscapes) {
+// The cloud reads request targets with this: a broken escape is refused, not guessed at.
+TEST(UrlEncoding, DecodesEscapesAndPlusAndRefusesBrokenEscapes) {
     EXPECT_EQ(engine::UrlDecode("a%20b+c%ED%95%9C"), "a b c한");
-    EXPECT_EQ(engine::UrlDecode("100%"), "100%");
-    EXPECT_EQ(engine::UrlDecode("%zz%4"), "%zz%4");
+    EXPECT_EQ(engine::UrlDecode("a+b%2B", false), "a+b+");
     EXPECT_EQ(engine::UrlDecode(engine::UrlEncode("x=1&y=\"두 줄\"\n")), "x=1&y=\"두 줄\"\n");
+    for (const char* broken : {"100%", "%zz", "%4", "a%4g", "%%41"}) {
+        EXPECT_EQ(engine::UrlDecode(broken), std::nullopt) << broken;
+    }
 }
 
 TEST(UrlEncoding, JoinsFormFields) {

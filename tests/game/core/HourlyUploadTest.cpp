@@ -24,7 +24,7 @@ class HourlyUploadTest : public OnlineTest {
     nlohmann::json CloudGold() {
         const std::string path = phone.UserPath() + "/playerDT/gold";
         phone.Shut();
-        return cloud.Get(path);
+        return cloud.AdminGet(path);
     }
 
     Phone& phone = NewPhone("phone-a");

@@ -34,11 +34,11 @@ class DeviceTransfer : public OnlineTest {
     // Phone B takes the account over.
     void CompleteOnB() {
         b.TakeAccountOf(a);
-        ASSERT_TRUE(b.Boot(cloud.url()));
+        ASSERT_TRUE(b.Boot(cloud.base()));
         ASSERT_TRUE(b.started());
         b.Shut();
     }
-    nlohmann::json Info() { return cloud.Get(path + "/userInfo"); }
+    nlohmann::json Info() { return cloud.AdminGet(path + "/userInfo"); }
 
     Phone& a = NewPhone("phone-a");
     Phone& b = NewPhone("phone-b");
@@ -50,10 +50,10 @@ TEST_F(DeviceTransfer, TheMoveCompletesOnTheNewPhoneAndCanBeUndoneOnTheOldOne) {
     EXPECT_EQ(Info()["isChangingDevice"], true);
     EXPECT_EQ(Info()["deviceID"], "phone-a");
     EXPECT_EQ(Info()["preDeviceID"], "phone-a");
-    EXPECT_EQ(cloud.Get(path + "/playerDT/gold"), 4242);
+    EXPECT_EQ(cloud.AdminGet(path + "/playerDT/gold"), 4242);
 
     b.TakeAccountOf(a);
-    ASSERT_TRUE(b.Boot(cloud.url()));
+    ASSERT_TRUE(b.Boot(cloud.base()));
     EXPECT_TRUE(b.started());
     EXPECT_EQ(b.gm().record().nickname, "이사");
     EXPECT_EQ(b.gm().record().gold, 4242);
@@ -67,7 +67,7 @@ TEST_F(DeviceTransfer, TheMoveCompletesOnTheNewPhoneAndCanBeUndoneOnTheOldOne) {
     EXPECT_EQ(Info()["reloadCount"], 1);
 
     // The old phone is offered the restore; cancelling only closes the dialog.
-    ASSERT_TRUE(a.Boot(cloud.url()));
+    ASSERT_TRUE(a.Boot(cloud.base()));
     EXPECT_FALSE(a.started());
     EXPECT_EQ(a.dialog().buttonTxt->text, "복구");
     EXPECT_TRUE(a.dialog().isCancelShown());
@@ -78,7 +78,7 @@ TEST_F(DeviceTransfer, TheMoveCompletesOnTheNewPhoneAndCanBeUndoneOnTheOldOne) {
     a.Shut();
     EXPECT_EQ(Info()["deviceID"], "phone-b");
 
-    ASSERT_TRUE(a.Boot(cloud.url()));
+    ASSERT_TRUE(a.Boot(cloud.base()));
     a.dialog().btn();
     ASSERT_TRUE(a.Settle());
     EXPECT_TRUE(a.started());
@@ -94,11 +94,11 @@ TEST_F(DeviceTransfer, TheMoveCompletesOnTheNewPhoneAndCanBeUndoneOnTheOldOne) {
 TEST_F(DeviceTransfer, AThirdPhoneIsRefusedAndChangesNothing) {
     MoveFromA();
     CompleteOnB();
-    const auto before = cloud.Get(path);
+    const auto before = cloud.AdminGet(path);
 
     Phone& c = NewPhone("phone-c");
     c.TakeAccountOf(a);
-    ASSERT_TRUE(c.Boot(cloud.url()));
+    ASSERT_TRUE(c.Boot(cloud.base()));
     EXPECT_FALSE(c.started());
     EXPECT_EQ(c.dialog().messageTxt->text,
               "기기이동은 본계정의 인게임에서\n기기이동 체크가 필요합니다");
@@ -106,12 +106,12 @@ TEST_F(DeviceTransfer, AThirdPhoneIsRefusedAndChangesNothing) {
     c.dialog().btn();
     EXPECT_TRUE(c.scene().quitRequested());
     c.Shut();
-    EXPECT_EQ(cloud.Get(path), before);
+    EXPECT_EQ(cloud.AdminGet(path), before);
 }
 
 TEST_F(DeviceTransfer, APhoneThatAskedForAMoveAndComesBackCompletesItItself) {
     MoveFromA();
-    ASSERT_TRUE(a.Boot(cloud.url()));
+    ASSERT_TRUE(a.Boot(cloud.base()));
     EXPECT_TRUE(a.started());
     EXPECT_EQ(a.dialog().messageTxt->text, kMoveDone);
     a.Shut();
@@ -125,11 +125,11 @@ TEST_F(DeviceTransfer, TheFifthRestoreOfADayOnTheOldPhoneMarksReloadTime) {
     CompleteOnB();
     for (int32_t before : {3, 4}) {
         SCOPED_TRACE(before);
-        cloud.Put(path + "/userInfo/deviceID", "phone-b");
-        cloud.Put(path + "/userInfo/preDeviceID", "phone-a");
-        cloud.Put(path + "/userInfo/reloadCount", before);
-        cloud.Put(path + "/userInfo/reloadTime", "");
-        ASSERT_TRUE(a.Boot(cloud.url()));
+        cloud.AdminPut(path + "/userInfo/deviceID", "phone-b");
+        cloud.AdminPut(path + "/userInfo/preDeviceID", "phone-a");
+        cloud.AdminPut(path + "/userInfo/reloadCount", before);
+        cloud.AdminPut(path + "/userInfo/reloadTime", "");
+        ASSERT_TRUE(a.Boot(cloud.base()));
         const std::string now = game::FirebaseManager::ConvertTime(a.online().time);
         a.dialog().btn();
         a.Settle();
@@ -143,9 +143,9 @@ TEST_F(DeviceTransfer, TheFifthRestoreOfADayOnTheOldPhoneMarksReloadTime) {
 TEST_F(DeviceTransfer, AFailedRestoreReadQuitsAndLeavesTheAccountAsItWas) {
     MoveFromA();
     CompleteOnB();
-    const auto before = cloud.Get(path);
+    const auto before = cloud.AdminGet(path);
 
-    ASSERT_TRUE(a.Boot(cloud.url(), FailGet("/playerDT.json")));
+    ASSERT_TRUE(a.Boot(cloud.base(), FailGet("/playerDT.json")));
     a.dialog().btn();  // 복구
     a.Settle();
     EXPECT_FALSE(a.started());
@@ -154,7 +154,7 @@ TEST_F(DeviceTransfer, AFailedRestoreReadQuitsAndLeavesTheAccountAsItWas) {
     a.dialog().btn();
     EXPECT_TRUE(a.scene().quitRequested());
     a.Shut();
-    EXPECT_EQ(cloud.Get(path), before);
+    EXPECT_EQ(cloud.AdminGet(path), before);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class Online : public OnlineTest {
 
 TEST_F(Online, SwitchingTheServerOffEndsTheGameAtTheNextCheck) {
     ASSERT_TRUE(phone.gm().CheckServerOnoff());
-    cloud.Put("server/onoff", false);
+    cloud.AdminPut("server/onoff", false);
     ASSERT_TRUE(Until([&] { return !phone.gm().server.onoff; }));
     EXPECT_FALSE(phone.gm().CheckServerOnoff());
     EXPECT_EQ(phone.dialog().messageTxt->text, "점검 중입니다\n게임을 종료합니다");
@@ -46,10 +46,10 @@ TEST_F(Online, SwitchingTheServerOffEndsTheGameAtTheNextCheck) {
     phone.dialog().btn();
     EXPECT_TRUE(phone.scene().quitRequested());
 
-    cloud.Put("server/onoff", true);
+    cloud.AdminPut("server/onoff", true);
     ASSERT_TRUE(Until([&] { return phone.gm().server.onoff; }));
     // A value that is not a switch reads as off.
-    cloud.Put("server/onoff", "on");
+    cloud.AdminPut("server/onoff", "on");
     EXPECT_TRUE(Until([&] { return !phone.gm().server.onoff; }));
 }
 
@@ -83,16 +83,16 @@ TEST_F(Online, ARenameCostsTwoHundredGoldBarsAndMovesTheNameAndItsEntries) {
     const std::string uid = phone.online().uid();
     phone.Shut();
 
-    EXPECT_TRUE(cloud.Get("list/nickname/창고지기").is_null());
-    EXPECT_EQ(cloud.Get("list/nickname/새이름"), uid);
-    EXPECT_TRUE(cloud.Get("list/rank/gold/창고지기").is_null());
-    EXPECT_EQ(cloud.Get("list/rank/gold/새이름"), 10000);
-    EXPECT_TRUE(cloud.Get("list/rank/sandbag/창고지기").is_null());
-    EXPECT_EQ(cloud.Get("list/rank/sandbag/새이름"), 0)
+    EXPECT_TRUE(cloud.AdminGet("list/nickname/창고지기").is_null());
+    EXPECT_EQ(cloud.AdminGet("list/nickname/새이름"), uid);
+    EXPECT_TRUE(cloud.AdminGet("list/rank/gold/창고지기").is_null());
+    EXPECT_EQ(cloud.AdminGet("list/rank/gold/새이름"), 10000);
+    EXPECT_TRUE(cloud.AdminGet("list/rank/sandbag/창고지기").is_null());
+    EXPECT_EQ(cloud.AdminGet("list/rank/sandbag/새이름"), 0)
         << "the account's best since the last reward";
-    EXPECT_EQ(cloud.Get("list/rank/highSandbag/창고지기"), 70) << "left as it was";
-    EXPECT_EQ(cloud.Get(path + "/playerDT/nickname"), "새이름");
-    EXPECT_EQ(cloud.Get(path + "/playerDT/coin"), 100);
+    EXPECT_EQ(cloud.AdminGet("list/rank/highSandbag/창고지기"), 70) << "left as it was";
+    EXPECT_EQ(cloud.AdminGet(path + "/playerDT/nickname"), "새이름");
+    EXPECT_EQ(cloud.AdminGet(path + "/playerDT/coin"), 100);
 }
 
 TEST_F(Online, ARenameWithoutTheCloudEndsTheGame) {
@@ -111,7 +111,7 @@ TEST_F(Online, ARenameToATakenNameCostsNothing) {
     Phone& other = NewPhone("phone-b");
     CreateAccount(other, "남의이름");
     other.Shut();
-    ASSERT_TRUE(phone.Boot(cloud.url()));
+    ASSERT_TRUE(phone.Boot(cloud.base()));
     phone.gm().record().coin = 300;
     std::optional<game::FirebaseManager::EnumRename> outcome;
     ASSERT_TRUE(phone.online().TryRename("남의이름", [&](auto r) { outcome = r; }));
@@ -122,19 +122,19 @@ TEST_F(Online, ARenameToATakenNameCostsNothing) {
 }
 
 TEST_F(Online, ALimitedPlayerStaysOffTheGoldBoardButNotTheSandbagOnes) {
-    cloud.Put(path + "/userInfo/rankLimit", true);
-    cloud.Put("list/rank/gold/창고지기", nullptr);
+    cloud.AdminPut(path + "/userInfo/rankLimit", true);
+    cloud.AdminPut("list/rank/gold/창고지기", nullptr);
     phone.Shut();
-    ASSERT_TRUE(phone.Boot(cloud.url()));
+    ASSERT_TRUE(phone.Boot(cloud.base()));
     ASSERT_TRUE(phone.online().userInfo.rankLimit);
     phone.online().SetGoldRank();
     phone.online().SetSandbagRank();
     phone.online().SetSandbagRank(123);
     phone.online().SetHighSandbagRank(456);
     Flush();
-    EXPECT_TRUE(cloud.Get("list/rank/gold/창고지기").is_null());
-    EXPECT_EQ(cloud.Get("list/rank/sandbag/창고지기"), 123);
-    EXPECT_EQ(cloud.Get("list/rank/highSandbag/창고지기"), 456);
+    EXPECT_TRUE(cloud.AdminGet("list/rank/gold/창고지기").is_null());
+    EXPECT_EQ(cloud.AdminGet("list/rank/sandbag/창고지기"), 123);
+    EXPECT_EQ(cloud.AdminGet("list/rank/highSandbag/창고지기"), 456);
 }
 
 TEST_F(Online, SingleWritesTouchOnlyTheirPartOfTheRecord) {
@@ -146,7 +146,7 @@ TEST_F(Online, SingleWritesTouchOnlyTheirPartOfTheRecord) {
     record.weaponList.clear();
     phone.online().SetWeaponList();
     Flush();
-    const auto stored = cloud.Get(path + "/playerDT");
+    const auto stored = cloud.AdminGet(path + "/playerDT");
     EXPECT_EQ(stored["armedCustom"], (nlohmann::json{"0000000000", "0000000000", "1234567890"}));
     ASSERT_TRUE(stored["treasureList"].is_array())
         << "a list written as an index map reads back as a list";
@@ -166,14 +166,14 @@ TEST_F(Online, TheTrainingRoomSaveWritesTheGoldEveryFiveMinutes) {
     phone.gm().record().gold = 999;
     phone.scene().RunFor(299);
     Flush();
-    EXPECT_EQ(cloud.Get(path + "/playerDT/gold"), 10000);
+    EXPECT_EQ(cloud.AdminGet(path + "/playerDT/gold"), 10000);
     phone.scene().RunFor(2);
     Flush();
-    EXPECT_EQ(cloud.Get(path + "/playerDT/gold"), 999);
+    EXPECT_EQ(cloud.AdminGet(path + "/playerDT/gold"), 999);
 }
 
 TEST_F(Online, LeaderboardsReadAscendingByValue) {
-    cloud.Put("list/rank/gold", {{"다", 30}, {"가", 10}, {"나", 20}, {"창고지기", 10000}});
+    cloud.AdminPut("list/rank/gold", {{"다", 30}, {"가", 10}, {"나", 20}, {"창고지기", 10000}});
     phone.online().LoadGoldRank();
     ASSERT_TRUE(phone.Settle());
     ASSERT_TRUE(phone.online().isSuccess);

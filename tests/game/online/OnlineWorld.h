@@ -16,7 +16,6 @@
 #include <nlohmann/json.hpp>
 
 #include "cloud/Service.h"
-#include "cloud/http/HttpClient.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/http/Http.h"
@@ -30,6 +29,7 @@
 #include "game/templates/Game.h"
 #include "game/ui/Cover.h"
 #include "game/ui/Message.h"
+#include "tests/support/TestCloud.h"
 
 namespace test {
 
@@ -70,67 +70,6 @@ inline FaultyBackend::Match FailGet(std::string part) {
 inline FaultyBackend::Match FailAny(std::string part) {
     return [part](const engine::HttpRequest& r) { return r.url.find(part) != std::string::npos; };
 }
-
-// changgo-cloud in-process, with the operators' endpoints for looking at and changing its data.
-class TestCloud {
-  public:
-    // Its clock starts at noon, Korean time, so that no test crosses midnight by accident.
-    explicit TestCloud(std::filesystem::path dataDir)
-        : dataDir_(std::move(dataDir)), noon_(ToNoon()) {
-        Start(0);
-    }
-
-    // Stopped and started again on the same data, with its clock moved by `clockOffsetSeconds`.
-    void Restart(int64_t clockOffsetSeconds) {
-        service_.reset();
-        Start(clockOffsetSeconds);
-    }
-
-    void Stop() { service_.reset(); }
-    const std::string& url() const { return url_; }
-
-    nlohmann::json Get(const std::string& path) {
-        auto answer = Admin("GET", path, "");
-        return nlohmann::json::parse(answer.body, nullptr, false);
-    }
-    void Put(const std::string& path, const nlohmann::json& value) {
-        Admin("PUT", path, value.dump());
-    }
-
-  private:
-    static constexpr const char* kAdminKey = "online-test-admin-key";
-
-    static int64_t ToNoon() {
-        const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
-        const int64_t intoKoreanDay = (now + 9 * 3600) % (24 * 3600);
-        return 12 * 3600 - intoKoreanDay;
-    }
-
-    void Start(int64_t clockOffsetSeconds) {
-        cloud::ServiceOptions options;
-        options.dataDir = dataDir_.string();
-        options.adminKey = kAdminKey;
-        options.clockOffsetSeconds = noon_ + clockOffsetSeconds;
-        options.threads = 2;
-        service_ = std::make_unique<cloud::Service>(options);
-        service_->Start();
-        url_ = service_->BaseUrl();
-    }
-
-    cloud::HttpClient::Answer Admin(const std::string& method, const std::string& path,
-                                    const std::string& body) {
-        cloud::HttpClient client(url_, std::chrono::seconds(10));
-        return client.Send(method, "/admin/db/" + path + ".json", body,
-                           {{"X-Admin-Key", kAdminKey}});
-    }
-
-    std::filesystem::path dataDir_;
-    int64_t noon_;
-    std::unique_ptr<cloud::Service> service_;
-    std::string url_;
-};
 
 // One phone: its own profile folder (stored settings and platform account) and device id.
 class Phone {
@@ -206,12 +145,21 @@ class Phone {
 // A fresh folder with a cloud in it, and phones beside it.
 class OnlineTest : public testing::Test {
   protected:
-    OnlineTest() : root_(MakeRoot()), cloud(root_ / "cloud") {}
+    OnlineTest() : root_(MakeRoot()), noon_(ToNoon()), cloud(ClockAtNoon()) {}
     ~OnlineTest() override {
         phones_.clear();
         cloud.Stop();
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
+    }
+
+    // The cloud's clock starts at noon, Korean time, so that no test crosses midnight by accident;
+    // `laterSeconds` moves it on from there (for Restart).
+    cloud::ServiceOptions ClockAtNoon(int64_t laterSeconds = 0) const {
+        cloud::ServiceOptions options;
+        options.dataDir = (root_ / "cloud").string();
+        options.clockOffsetSeconds = noon_ + laterSeconds;
+        return options;
     }
 
     Phone& NewPhone(const std::string& deviceId) {
@@ -220,13 +168,20 @@ class OnlineTest : public testing::Test {
     }
     // Boots the phone, names a new character and leaves the game running.
     void CreateAccount(Phone& phone, const std::string& nickname) {
-        ASSERT_TRUE(phone.Boot(cloud.url()));
+        ASSERT_TRUE(phone.Boot(cloud.base()));
         ASSERT_TRUE(phone.cover().isCreateCharacterBoxShown());
         phone.SubmitName(nickname);
         ASSERT_TRUE(phone.started());
     }
 
   private:
+    static int64_t ToNoon() {
+        const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+        const int64_t intoKoreanDay = (now + 9 * 3600) % (24 * 3600);
+        return 12 * 3600 - intoKoreanDay;
+    }
     static std::filesystem::path MakeRoot() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "changgo-online-XXXXXX").string();
@@ -235,10 +190,11 @@ class OnlineTest : public testing::Test {
     }
 
     std::filesystem::path root_;
+    int64_t noon_;
     std::vector<std::unique_ptr<Phone>> phones_;
 
   protected:
-    TestCloud cloud;
+    cloudtest::TestCloud cloud;
 };
 
 }  // namespace test

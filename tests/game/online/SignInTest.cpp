@@ -19,7 +19,7 @@ using SignIn = OnlineTest;
 
 TEST_F(SignIn, ANewPlayerNamesTheCharacterAndTheAccountIsMade) {
     Phone& phone = NewPhone("phone-a");
-    ASSERT_TRUE(phone.Boot(cloud.url()));
+    ASSERT_TRUE(phone.Boot(cloud.base()));
     EXPECT_FALSE(phone.started());
     EXPECT_TRUE(phone.cover().isCreateCharacterBoxShown());
     EXPECT_EQ(phone.cover().prompt(), "당신의 이름은?");
@@ -36,7 +36,7 @@ TEST_F(SignIn, ANewPlayerNamesTheCharacterAndTheAccountIsMade) {
         EXPECT_EQ(phone.dialog().buttonTxt->text, "확인");
         phone.dialog().btn();
         EXPECT_FALSE(phone.started());
-        EXPECT_TRUE(cloud.Get("list/nickname/" + r.name).is_null())
+        EXPECT_TRUE(cloud.AdminGet("list/nickname/" + r.name).is_null())
             << "a refused name is never looked up";
     }
 
@@ -53,9 +53,9 @@ TEST_F(SignIn, ANewPlayerNamesTheCharacterAndTheAccountIsMade) {
     EXPECT_EQ(phone.scene().prefs().GetInt("skillResetNum", -1), 0);
     phone.Shut();
 
-    EXPECT_EQ(cloud.Get("list/nickname/창고지기"), uid);
-    EXPECT_EQ(cloud.Get("list/rank/gold/창고지기"), 10000);
-    const auto user = cloud.Get("user/" + uid);
+    EXPECT_EQ(cloud.AdminGet("list/nickname/창고지기"), uid);
+    EXPECT_EQ(cloud.AdminGet("list/rank/gold/창고지기"), 10000);
+    const auto user = cloud.AdminGet("user/" + uid);
     EXPECT_EQ(user["playerDT"]["nickname"], "창고지기");
     EXPECT_EQ(user["playerDT"]["gold"], 10000);
     EXPECT_EQ(user["userInfo"]["deviceID"], "phone-a");
@@ -72,7 +72,7 @@ TEST_F(SignIn, ATakenNameKeepsTheBoxOpenForAnotherTry) {
     first.Shut();
 
     Phone& second = NewPhone("phone-b");
-    ASSERT_TRUE(second.Boot(cloud.url()));
+    ASSERT_TRUE(second.Boot(cloud.base()));
     second.SubmitName("창고지기");
     EXPECT_FALSE(second.started());
     EXPECT_TRUE(second.cover().isCreateCharacterBoxShown());
@@ -82,8 +82,8 @@ TEST_F(SignIn, ATakenNameKeepsTheBoxOpenForAnotherTry) {
     EXPECT_TRUE(second.started());
     const std::string uid = second.online().uid();
     second.Shut();
-    EXPECT_EQ(cloud.Get("list/nickname/창고지기2"), uid);
-    EXPECT_NE(cloud.Get("list/nickname/창고지기"), uid);
+    EXPECT_EQ(cloud.AdminGet("list/nickname/창고지기2"), uid);
+    EXPECT_NE(cloud.AdminGet("list/nickname/창고지기"), uid);
 }
 
 TEST_F(SignIn, TheSamePhoneOnTheSameDayStartsFromItsOwnRecord) {
@@ -93,16 +93,16 @@ TEST_F(SignIn, TheSamePhoneOnTheSameDayStartsFromItsOwnRecord) {
     phone.gm().SaveGold();
     const std::string path = phone.UserPath();
     phone.Shut();
-    const auto before = cloud.Get(path);
+    const auto before = cloud.AdminGet(path);
 
-    ASSERT_TRUE(phone.Boot(cloud.url()));
+    ASSERT_TRUE(phone.Boot(cloud.base()));
     EXPECT_TRUE(phone.started());
     EXPECT_FALSE(phone.dialog().isShown());
     EXPECT_FALSE(phone.online().isDaily);
     EXPECT_EQ(phone.gm().record().gold, 777);
     phone.Shut();
     // Nothing was restored, counted or uploaded: the day's upload was done at creation.
-    EXPECT_EQ(cloud.Get(path), before);
+    EXPECT_EQ(cloud.AdminGet(path), before);
 }
 
 // A reinstall on the same phone takes the record from the server and counts the restore; the
@@ -121,16 +121,16 @@ TEST_F(SignIn, AReinstallRestoresTheRecordAndCountsTheRestore) {
         const std::string path = phone.UserPath();
         phone.Shut();
         phone.Reinstall();
-        cloud.Put(path + "/userInfo/reloadCount", c.countBefore);
+        cloud.AdminPut(path + "/userInfo/reloadCount", c.countBefore);
 
-        ASSERT_TRUE(phone.Boot(cloud.url()));
+        ASSERT_TRUE(phone.Boot(cloud.base()));
         const std::string now = game::FirebaseManager::ConvertTime(phone.online().time);
         EXPECT_TRUE(phone.started());
         EXPECT_EQ(phone.gm().record().gold, 555);
         EXPECT_EQ(phone.scene().prefs().GetLong("gold", 0), 555);
         EXPECT_EQ(phone.scene().prefs().GetInt("tutorial", 0), 11);
         phone.Shut();
-        const auto info = cloud.Get(path + "/userInfo");
+        const auto info = cloud.AdminGet(path + "/userInfo");
         EXPECT_EQ(info["reloadCount"], c.countBefore + 1);
         EXPECT_EQ(info["reloadTime"], c.marksReloadTime ? now : "");
     }
@@ -159,9 +159,9 @@ TEST_F(SignIn, MaintenanceAndOldBuildsAreRefusedAndMalformedStatusReadsAsOff) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        cloud.Put("server", c.server);
+        cloud.AdminPut("server", c.server);
         Phone& phone = NewPhone("phone-" + std::to_string(&c - cases.data()));
-        ASSERT_TRUE(phone.Boot(cloud.url()));
+        ASSERT_TRUE(phone.Boot(cloud.base()));
         if (c.text.empty()) {
             EXPECT_FALSE(phone.dialog().isShown());
             EXPECT_TRUE(phone.cover().isCreateCharacterBoxShown());
@@ -213,9 +213,9 @@ TEST_F(SignIn, EachFailedStepShowsItsDialogAndWritesNothing) {
         }
         phone.Shut();
         if (c.setup == Setup::REINSTALLED) phone.Reinstall();
-        const auto before = cloud.Get(path);
+        const auto before = cloud.AdminGet(path);
 
-        ASSERT_TRUE(phone.Boot(cloud.url(), c.fault));
+        ASSERT_TRUE(phone.Boot(cloud.base(), c.fault));
         EXPECT_FALSE(phone.started());
         EXPECT_EQ(phone.dialog().messageTxt->text, c.text);
         EXPECT_EQ(phone.dialog().buttonTxt->text, c.button);
@@ -224,13 +224,13 @@ TEST_F(SignIn, EachFailedStepShowsItsDialogAndWritesNothing) {
         phone.dialog().btn();
         EXPECT_TRUE(phone.scene().quitRequested());
         phone.Shut();
-        EXPECT_EQ(cloud.Get(path), before);
+        EXPECT_EQ(cloud.AdminGet(path), before);
     }
 }
 
 TEST_F(SignIn, AFailedNameCheckSaysSoAndLeavesTheBoxUp) {
     Phone& phone = NewPhone("phone-a");
-    ASSERT_TRUE(phone.Boot(cloud.url(), FailGet("/list/nickname/")));
+    ASSERT_TRUE(phone.Boot(cloud.base(), FailGet("/list/nickname/")));
     phone.SubmitName("창고지기");
     EXPECT_EQ(phone.dialog().messageTxt->text, "failed : server");
     EXPECT_EQ(phone.dialog().buttonTxt->text, "확인");
@@ -239,7 +239,7 @@ TEST_F(SignIn, AFailedNameCheckSaysSoAndLeavesTheBoxUp) {
     EXPECT_FALSE(phone.started());
     EXPECT_TRUE(phone.cover().isCreateCharacterBoxShown());
     phone.Shut();
-    EXPECT_TRUE(cloud.Get("list/nickname/창고지기").is_null());
+    EXPECT_TRUE(cloud.AdminGet("list/nickname/창고지기").is_null());
 }
 
 // The name box opens with its sound; the name is checked under the dimmed loading overlay, which
@@ -259,9 +259,9 @@ TEST_F(SignIn, TheNameIsCheckedUnderTheLoadingOverlayWhateverTheAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const std::string name = "이름" + std::to_string(&c - cases.data());
-        if (c.taken) cloud.Put("list/nickname/" + name, "someone-else");
+        if (c.taken) cloud.AdminPut("list/nickname/" + name, "someone-else");
         Phone& phone = NewPhone("phone-" + std::to_string(&c - cases.data()));
-        ASSERT_TRUE(phone.Boot(cloud.url(), c.fault));
+        ASSERT_TRUE(phone.Boot(cloud.base(), c.fault));
         ASSERT_TRUE(phone.cover().isCreateCharacterBoxShown());
         EXPECT_EQ(phone.EffectCount(1), 1) << "the name box opens with its sound";
         phone.cover().SetInput(name);

@@ -59,7 +59,7 @@ TEST_F(OptionRenameTest, ATakenNameKeepsTheBoxOpenAndSaysSo) {
     Phone& other = NewPhone("phone-b");
     CreateAccount(other, "남의이름");
     other.Shut();
-    ASSERT_TRUE(phone.Boot(cloud.url()));
+    ASSERT_TRUE(phone.Boot(cloud.base()));
     phone.gm().record().coin = 300;
     const int64_t purchases = phone.EffectCount(4);
     RenameUnderTheOverlay("남의이름");
@@ -91,7 +91,7 @@ TEST_F(OptionRenameTest, TheDeviceMoveAsksFirstThenEndsWithTheQuitDialog) {
     EXPECT_EQ(phone.dialog().messageTxt->text,
               "게임을 종료하겠습니다\n이동할 기기로 접속해 주세요");
     phone.Shut();
-    EXPECT_EQ(cloud.Get("user").begin()->at("userInfo").at("isChangingDevice"), true);
+    EXPECT_EQ(cloud.AdminGet("user").begin()->at("userInfo").at("isChangingDevice"), true);
 }
 
 TEST_F(OptionRenameTest, SaveAndQuitUploadsTheWholeRecordBeforeTheGameEnds) {
@@ -103,7 +103,7 @@ TEST_F(OptionRenameTest, SaveAndQuitUploadsTheWholeRecordBeforeTheGameEnds) {
     phone.scene().RunFor(5.1f);
     EXPECT_TRUE(phone.scene().quitRequested());
     phone.Shut();
-    const auto record = cloud.Get(path);
+    const auto record = cloud.AdminGet(path);
     EXPECT_EQ(record["gold"], 4321);
     EXPECT_EQ(record["coin"], 55);
 }
@@ -114,7 +114,7 @@ TEST_F(OptionRenameTest, CancellingTheQuitUploadsNothing) {
     option().Btn_Quit();
     phone.dialog().Btn_CancelBtn();
     phone.Shut();
-    EXPECT_EQ(cloud.Get(path), 10000);
+    EXPECT_EQ(cloud.AdminGet(path), 10000);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A changgo-cloud service on a loopback port in a fresh folder, with a client and the requests
-// tests repeat: signing a player up, and operator writes that skip the rules.
+// tests repeat: signing a player up, and operator writes that skip the rules. The cloud's tests
+// and the game's online tests both use it.
 
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ class TestCloud {
 
     // Stops the service and starts it again on the same folder with other options.
     void Restart(cloud::ServiceOptions options);
+    // Stops the service, as when the network is gone; Restart brings it back.
+    void Stop();
 
     cloud::HttpClient& client() { return *client_; }
     const std::string& base() const { return base_; }

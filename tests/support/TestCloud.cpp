@@ -1,4 +1,4 @@
-#include "TestCloud.h"
+#include "tests/support/TestCloud.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "cloud/http/Url.h"
+#include "engine/http/UrlEncoding.h"
 
 namespace cloudtest {
 
@@ -34,6 +34,10 @@ TestCloud::TestCloud(cloud::ServiceOptions options) : options_(std::move(options
 }
 
 TestCloud::~TestCloud() {
+    Stop();
+}
+
+void TestCloud::Stop() {
     client_.reset();
     service_.reset();
 }
@@ -47,8 +51,7 @@ void TestCloud::Start() {
 }
 
 void TestCloud::Restart(cloud::ServiceOptions options) {
-    client_.reset();
-    service_.reset();
+    Stop();
     options.dataDir = options_.dataDir;
     if (options.adminKey.empty()) options.adminKey = kAdminKey;
     if (options.threads == 0) options.threads = 2;
@@ -69,7 +72,7 @@ cloud::HttpClient::Answer TestCloud::Db(const std::string& method, const std::st
     while (start < path.size()) {
         size_t slash = path.find('/', start);
         if (start) target += "/";
-        target += cloud::Url::Encode(
+        target += engine::UrlEncode(
             path.substr(start, slash == std::string::npos ? slash : slash - start));
         if (slash == std::string::npos) break;
         start = slash + 1;
