@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,10 +30,19 @@ constexpr const char* kScript =
     "call MoveTrainingRoom\nadvance 30\ncall MoveLobby\nwait-online\nhash\n"
     "userinfo\nstate\n";
 
+// The run as it was last meant to be, checked in: a change of game behaviour shows up as a change
+// of this file, reviewed like code. CHANGGO_REWRITE_GOLDEN=1 writes it anew.
+const std::filesystem::path kGoldenFile =
+    std::filesystem::path(CHANGGO_SOURCE_DIR) / "tests/e2e/golden/first-minutes.json";
+
 struct Golden {
     std::vector<std::string> hashes;
     nlohmann::json account;
     nlohmann::json state;
+
+    nlohmann::json ToJson() const {
+        return {{"hashes", hashes}, {"account", account}, {"state", state}};
+    }
 };
 
 Golden Play(uint32_t seed) {
@@ -64,6 +76,25 @@ TEST(GoldenRunTest, TheSameSeedDeviceClockAndScriptGiveTheSameRunEveryTime) {
     const Golden other = Play(6);
     ASSERT_EQ(other.hashes.size(), first.hashes.size());
     EXPECT_NE(other.hashes.back(), first.hashes.back());
+}
+
+// The same run in every build (Debug and RelWithDebInfo alike) and on every commit, until a change
+// of behaviour is meant and the file is written anew.
+TEST(GoldenRunTest, TheRunIsTheOneCheckedIn) {
+    const nlohmann::json run = Play(5).ToJson();
+    ASSERT_EQ(run["hashes"].size(), 6u);
+    if (std::getenv("CHANGGO_REWRITE_GOLDEN")) {
+        std::ofstream(kGoldenFile) << run.dump(2) << "\n";
+        GTEST_SKIP() << "wrote " << kGoldenFile << "; review its diff like code";
+    }
+    const auto pinned = nlohmann::json::parse(ReadFile(kGoldenFile), nullptr, false);
+    ASSERT_FALSE(pinned.is_discarded()) << kGoldenFile << " is missing or not JSON";
+    const nlohmann::json changes = nlohmann::json::diff(pinned, run);
+    EXPECT_TRUE(changes.empty())
+        << "the run differs from " << kGoldenFile << " (a JSON patch from the file to this run):\n"
+        << changes.dump(1)
+        << "\nIf the change of behaviour is meant, write the file anew and review its diff:\n"
+           "    CHANGGO_REWRITE_GOLDEN=1 ctest --preset ci -R GoldenRun";
 }
 
 }  // namespace
