@@ -13,11 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsDir(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_directory(p, ec);
-}
-
 // Paths come from the game's code and tables, never from players; still, nothing may climb
 // out of the assets folder.
 bool SafeRelative(std::string_view path) {
@@ -29,19 +24,32 @@ bool SafeRelative(std::string_view path) {
 
 std::string AssetLibrary::DefaultRoot() {
     if (const char* setting = std::getenv("CHANGGO_ASSETS"); setting && *setting) return setting;
-    std::error_code ec;
-    std::vector<fs::path> starts{fs::current_path(ec)};
-    if (char* base = SDL_GetBasePath()) {
+    std::vector<std::string> starts;
+    if (char* base = SDL_GetBasePath()) {  // the program's own assets before the working folder's
         starts.emplace_back(base);
         SDL_free(base);
     }
-    for (fs::path dir : starts) {
-        for (int up = 0; up <= 4 && !dir.empty(); ++up, dir = dir.parent_path()) {
-            if (IsDir(dir / "assets")) return (dir / "assets").string();
+    std::error_code ec;
+    starts.push_back(fs::current_path(ec).string());
+    std::string found = FindRoot(starts);
+    return found.empty() ? "assets" : found;
+}
+
+std::string AssetLibrary::FindRoot(const std::vector<std::string>& starts) {
+    for (const std::string& start : starts) {
+        if (start.empty()) continue;
+        std::error_code ec;
+        // Without the trailing separator a folder's parent is the folder above it, not itself.
+        fs::path dir = fs::absolute(fs::path(start), ec).lexically_normal();
+        if (!dir.has_filename()) dir = dir.parent_path();
+        for (int up = 0; up <= kLevelsUp; ++up) {
+            for (const fs::path& candidate : {dir / "assets", dir / "share" / "changgo" / "assets"})
+                if (fs::is_regular_file(candidate / kMarker, ec)) return candidate.string();
             if (dir == dir.parent_path()) break;
+            dir = dir.parent_path();
         }
     }
-    return "assets";
+    return "";
 }
 
 AssetLibrary::AssetLibrary() : AssetLibrary(DefaultRoot()) {}
@@ -50,10 +58,12 @@ AssetLibrary::AssetLibrary(std::string root) : root_(std::move(root)) {}
 std::string AssetLibrary::FindFile(std::string_view path,
                                    std::initializer_list<std::string_view> extensions) const {
     if (!SafeRelative(path)) return "";
-    for (std::string_view ext : extensions) {
-        fs::path file = fs::path(root_) / (std::string(path) + std::string(ext));
-        std::error_code ec;
-        if (fs::is_regular_file(file, ec)) return file.string();
+    for (const fs::path& folder : {fs::path(root_), fs::path(root_) / kGenerated}) {
+        for (std::string_view ext : extensions) {
+            fs::path file = folder / (std::string(path) + std::string(ext));
+            std::error_code ec;
+            if (fs::is_regular_file(file, ec)) return file.string();
+        }
     }
     return "";
 }
@@ -75,7 +85,7 @@ std::shared_ptr<const Picture> AssetLibrary::Sprite(std::string_view path) {
             picture = std::make_shared<Picture>(std::move(*painted));
     if (!picture) {
         picture = std::make_shared<Picture>(PlaceholderArt::Make(path, text_));
-        ++placeholders_;
+        placeholders_.push_back(key);
     }
     sprites_.emplace(std::move(key), picture);
     return picture;
@@ -93,7 +103,7 @@ std::vector<std::shared_ptr<const Picture>> AssetLibrary::Sheet(std::string_view
     if (parts.empty()) {
         for (int i = 0; i < kSheetParts; ++i)
             parts.push_back(std::make_shared<Picture>(PlaceholderArt::MakePart(path, i, text_)));
-        placeholders_ += kSheetParts;
+        placeholders_.push_back(key);
     }
     sheets_.emplace(std::move(key), parts);
     return parts;

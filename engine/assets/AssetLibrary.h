@@ -17,13 +17,22 @@ namespace engine {
 class TextRenderer;
 
 // Pictures and sound files by path ("Sprite/Equip/Weapon3"). A file under the assets folder
-// (the path plus ".png") wins; otherwise the game's painter, else a placeholder generated for the
-// path; either is kept.
+// (the path plus ".png") wins, then one that set-up generated from the manifests under its
+// "generated" folder; otherwise the game's painter, else a placeholder generated for the path;
+// either is kept.
 class AssetLibrary {
   public:
-    // The CHANGGO_ASSETS setting, else the first "assets" folder found from the working folder
-    // or beside the program (up to four levels up).
+    // What marks an assets folder: the picture manifest that set-up reads.
+    static constexpr std::string_view kMarker = "pictures.tsv";
+    static constexpr std::string_view kGenerated = "generated";
+    static constexpr int kLevelsUp = 5;
+
+    // The CHANGGO_ASSETS setting, else FindRoot from the program's folder and then the working
+    // folder, else "assets".
     static std::string DefaultRoot();
+    // The first folder holding kMarker among "assets" and "share/changgo/assets" (an installed
+    // program's) in each start folder and up to kLevelsUp folders above it; "" when none does.
+    static std::string FindRoot(const std::vector<std::string>& starts);
 
     AssetLibrary();
     explicit AssetLibrary(std::string root);
@@ -51,7 +60,10 @@ class AssetLibrary {
     std::string FindFile(std::string_view path,
                          std::initializer_list<std::string_view> extensions) const;
 
-    size_t placeholderCount() const { return placeholders_; }
+    size_t placeholderCount() const { return placeholders_.size(); }
+    // Every path drawn as a placeholder so far, in the order first asked for: tests check that
+    // no screen shows one.
+    const std::vector<std::string>& placeholders() const { return placeholders_; }
 
   private:
     std::string root_;
@@ -62,7 +74,7 @@ class AssetLibrary {
 
     std::unordered_map<std::string, std::shared_ptr<const Picture>> sprites_;
     std::unordered_map<std::string, std::vector<std::shared_ptr<const Picture>>> sheets_;
-    size_t placeholders_ = 0;
+    std::vector<std::string> placeholders_;
 };
 
 }  // namespace engine

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/PlaceholderArt.h"
 
@@ -100,6 +102,53 @@ TEST_F(AssetLibraryTest, ThePainterFillsPathsWithoutFilesAndDeclinesTheRest) {
     ASSERT_TRUE(declined);
     EXPECT_EQ(declined->width(), PlaceholderArt::kSize);
     EXPECT_EQ(assets.placeholderCount(), 1u);
+    EXPECT_EQ(assets.placeholders(), std::vector<std::string>{"Sprite/Icon/Blue"});
+}
+
+TEST_F(AssetLibraryTest, GeneratedFilesFillInBehindHandMadeOnes) {
+    Write("Sprite/Icon/Both", 4, Color{1, 0, 0, 1});
+    Write("generated/Sprite/Icon/Both", 5, Color{0, 1, 0, 1});
+    Write("generated/Sprite/Icon/Made", 6, Color{0, 0, 1, 1});
+    AssetLibrary assets(root_.string());
+    EXPECT_EQ(assets.Sprite("Sprite/Icon/Both")->width(), 4);
+    EXPECT_EQ(assets.Sprite("Sprite/Icon/Made")->width(), 6);
+    EXPECT_TRUE(assets.Exists("Sprite/Icon/Made"));
+    EXPECT_EQ(assets.FindFile("Sprite/Icon/Made", {".wav", ".png"}),
+              (root_ / "generated/Sprite/Icon/Made.png").string());
+    EXPECT_TRUE(assets.placeholders().empty());
+}
+
+// Where a player or a script may start the program from, and where its folder may be.
+TEST_F(AssetLibraryTest, TheRootIsFoundFromTheProgramsFolderAndAboveIt) {
+    const fs::path source = root_ / "src";
+    fs::create_directories(source / "assets");
+    std::ofstream(source / "assets" / std::string(AssetLibrary::kMarker)) << "# pictures\n";
+    const fs::path prefix = root_ / "usr";
+    fs::create_directories(prefix / "share/changgo/assets");
+    fs::create_directories(prefix / "bin");
+    std::ofstream(prefix / "share/changgo/assets" / std::string(AssetLibrary::kMarker)) << "\n";
+    fs::create_directories(source / "build/ci/apps/changgo");
+    fs::create_directories(root_ / "elsewhere/assets");  // a folder named so, but not ours
+
+    struct Case {
+        std::vector<std::string> starts;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {{(source / "build/ci/apps/changgo/").string()}, source / "assets"},  // trailing slash
+        {{(source / "build/ci/apps/changgo").string()}, source / "assets"},
+        {{(source / "build/ci").string()}, source / "assets"},
+        {{source.string()}, source / "assets"},
+        {{(prefix / "bin/").string()}, prefix / "share/changgo/assets"},
+        {{(root_ / "elsewhere").string(), (prefix / "bin").string()},
+         prefix / "share/changgo/assets"},
+        {{"", (source / "build").string()}, source / "assets"},
+        {{(root_ / "elsewhere").string()}, fs::path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.starts.back());
+        EXPECT_EQ(AssetLibrary::FindRoot(c.starts), c.expected.string());
+    }
 }
 
 }  // namespace
