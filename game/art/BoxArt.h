@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/render/Picture.h"
+
+namespace game {
+
+// The ordinary boxes as crates of their warehouse: box n (1 … 48) is level (n - 1) % 4 of the
+// family (n - 1) / 4, one family a floor, each with its own colour, outline and markings; and
+// the cracks laid over a box as its health falls.
+class BoxArt {
+  public:
+    static constexpr int32_t kFamilies = 12;
+    static constexpr int32_t kLevels = 4;
+    static constexpr int32_t kCrackStages = 3;
+
+    static engine::Picture Crate(int32_t family, int32_t level);
+    // Stage 1 … kCrackStages: more cracks for less health; 0 is an empty picture.
+    static engine::Picture Cracks(int32_t stage);
+    // The crack stage for the share of health left (1 is unhurt).
+    static int32_t CrackStage(double healthShare);
+    // "BOX17" and "Box17" (the ordinary boxes and the box book's pictures), "Crack1" … "Crack3";
+    // nullopt for other names of the box folder.
+    static std::optional<engine::Picture> Paint(std::string_view name);
+};
+
+}  // namespace game
