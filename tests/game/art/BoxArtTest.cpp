@@ -55,19 +55,34 @@ TEST(BoxArt, EveryWarehouseHasItsOwnColourAndNeighbouringFloorsTheirOwnShape) {
         for (size_t b = a + 1; b < looks.size(); ++b) {
             SCOPED_TRACE("floors " + std::to_string(a + 1) + " and " + std::to_string(b + 1));
             EXPECT_GT(ColourDistance(looks[a], looks[b]), 0.06);
-            if (b == a + 1) EXPECT_GT(ShapeDifference(looks[a], looks[b]), 0.03);
+            if (b == a + 1) {
+                EXPECT_GT(ShapeDifference(looks[a], looks[b]), 0.03);
+            }
         }
     }
 }
 
-TEST(BoxArt, LevelsOfAFamilyDifferButKeepItsLook) {
+TEST(BoxArt, EveryLevelLooksMostLikeItsOwnWarehouse) {
+    std::vector<Look> firsts;
+    for (int32_t family = 0; family < BoxArt::kFamilies; ++family)
+        firsts.push_back(LookOf(BoxArt::Crate(family, 0)));
     for (int32_t family = 0; family < BoxArt::kFamilies; ++family) {
-        const Look first = LookOf(BoxArt::Crate(family, 0));
         for (int32_t level = 1; level < BoxArt::kLevels; ++level) {
             SCOPED_TRACE(std::to_string(family) + "/" + std::to_string(level));
             const Picture p = BoxArt::Crate(family, level);
-            EXPECT_NE(p.At(12, 12), BoxArt::Crate(family, 0).At(12, 12));  // corner caps
-            EXPECT_LT(ColourDistance(first, LookOf(p)), 0.12);
+            const Picture before = BoxArt::Crate(family, level - 1);
+            int changed = 0;
+            for (int y = 0; y < p.height(); ++y)
+                for (int x = 0; x < p.width(); ++x) changed += !(p.At(x, y) == before.At(x, y));
+            EXPECT_GT(changed, 40);  // each level adds trim
+            const Look look = LookOf(p);
+            const double own = ColourDistance(firsts[static_cast<size_t>(family)], look) +
+                               ShapeDifference(firsts[static_cast<size_t>(family)], look);
+            for (int32_t other = 0; other < BoxArt::kFamilies; ++other) {
+                if (other == family) continue;
+                const Look& o = firsts[static_cast<size_t>(other)];
+                EXPECT_LT(own, ColourDistance(o, look) + ShapeDifference(o, look)) << other;
+            }
         }
     }
 }
@@ -101,10 +116,11 @@ TEST(BoxArt, CracksSpreadAsHealthFalls) {
         int inked = 0;
         for (int y = 0; y < p.height(); ++y)
             for (int x = 0; x < p.width(); ++x) inked += p.At(x, y).a > 100;
-        if (stage == 0)
+        if (stage == 0) {
             EXPECT_EQ(inked, 0);
-        else
+        } else {
             EXPECT_GT(inked, previous + 20) << stage;
+        }
         previous = inked;
     }
 }
