@@ -26,21 +26,21 @@ struct Material {
     Outline outline;
 };
 
-// The twelve warehouses in floor order: paper, wood, bamboo, iron, copper, stone, ice, jade,
-// gold, crystal, lava and starlight.
+// The twelve warehouses in floor order: paper, wood, special wood (a cask), stone, marble,
+// toughened glass, iron plate, iron bars, chains, lava, iceberg and mantle.
 constexpr std::array<Material, BoxArt::kFamilies> kMaterials{{
     {{0.78f, 0.62f, 0.42f, 1}, {0.93f, 0.85f, 0.62f, 1}, Material::Outline::Rounded},
     {{0.62f, 0.4f, 0.2f, 1}, {0.42f, 0.26f, 0.12f, 1}, Material::Outline::Square},
-    {{0.55f, 0.7f, 0.3f, 1}, {0.36f, 0.5f, 0.18f, 1}, Material::Outline::Barrel},
-    {{0.5f, 0.54f, 0.6f, 1}, {0.3f, 0.32f, 0.36f, 1}, Material::Outline::Octagon},
-    {{0.78f, 0.45f, 0.25f, 1}, {0.95f, 0.7f, 0.4f, 1}, Material::Outline::Square},
-    {{0.66f, 0.6f, 0.5f, 1}, {0.8f, 0.76f, 0.66f, 1}, Material::Outline::Hexagon},
-    {{0.62f, 0.88f, 0.98f, 0.92f}, {0.9f, 0.98f, 1, 1}, Material::Outline::Rounded},
-    {{0.22f, 0.62f, 0.45f, 1}, {0.6f, 0.9f, 0.7f, 1}, Material::Outline::Octagon},
-    {{0.95f, 0.75f, 0.2f, 1}, {1, 0.93f, 0.55f, 1}, Material::Outline::Square},
-    {{0.62f, 0.38f, 0.9f, 1}, {0.88f, 0.75f, 1, 1}, Material::Outline::Diamond},
-    {{0.2f, 0.14f, 0.14f, 1}, {1, 0.45f, 0.1f, 1}, Material::Outline::Hexagon},
-    {{0.12f, 0.16f, 0.38f, 1}, {0.75f, 0.85f, 1, 1}, Material::Outline::Barrel},
+    {{0.5f, 0.24f, 0.16f, 1}, {0.78f, 0.62f, 0.3f, 1}, Material::Outline::Barrel},
+    {{0.55f, 0.55f, 0.55f, 1}, {0.72f, 0.72f, 0.72f, 1}, Material::Outline::Hexagon},
+    {{0.9f, 0.9f, 0.88f, 1}, {0.6f, 0.62f, 0.66f, 1}, Material::Outline::Square},
+    {{0.6f, 0.85f, 0.95f, 0.88f}, {0.92f, 0.98f, 1, 1}, Material::Outline::Rounded},
+    {{0.45f, 0.5f, 0.58f, 1}, {0.28f, 0.3f, 0.35f, 1}, Material::Outline::Octagon},
+    {{0.3f, 0.3f, 0.33f, 1}, {0.7f, 0.72f, 0.76f, 1}, Material::Outline::Square},
+    {{0.72f, 0.58f, 0.28f, 1}, {0.45f, 0.36f, 0.16f, 1}, Material::Outline::Hexagon},
+    {{0.22f, 0.12f, 0.1f, 1}, {1, 0.45f, 0.1f, 1}, Material::Outline::Rounded},
+    {{0.75f, 0.92f, 1, 1}, {1, 1, 1, 1}, Material::Outline::Diamond},
+    {{0.55f, 0.12f, 0.08f, 1}, {1, 0.8f, 0.2f, 1}, Material::Outline::Octagon},
 }};
 
 std::vector<Vec2> Regular(int sides, float radius, float turn) {
@@ -89,57 +89,62 @@ void Markings(Brush& b, int family, const Material& m) {
             for (int y : {20, 32, 44}) b.Rect(8, y, 48, 2, dark);
             b.Line({12, 12}, {52, 52}, 5, m.trim);
             break;
-        case 2:  // bamboo: upright canes
-            for (int x : {18, 26, 34, 42}) b.Rect(x, 12, 2, 40, dark);
+        case 2:  // a cask: staves and two hoops
+            for (int x : {20, 28, 36, 44}) b.Rect(x, 8, 2, 48, dark);
+            for (int y : {16, 44}) b.Rect(10, y, 44, 4, m.trim);
             break;
-        case 3:  // iron: a plate and rivets
-            b.RoundRect(16, 16, 32, 32, 4, Shade(m.body, 1.15f));
-            for (Vec2 p : Regular(8, 22, kPi / 8)) b.Ellipse(p.x, p.y, 2.2f, 2.2f, m.trim);
-            break;
-        case 4:  // copper: hoops
-            for (int y : {18, 42}) b.Rect(6, y, 52, 5, m.trim);
-            break;
-        case 5:  // stone: chiselled blocks
+        case 3:  // stone: chiselled blocks
             b.Rect(10, 30, 44, 2, dark);
             b.Rect(31, 12, 2, 18, dark);
             b.Rect(22, 32, 2, 20, dark);
             b.Rect(40, 32, 2, 20, dark);
             break;
-        case 6:  // ice: glints
+        case 4:  // marble: veins
+            b.Line({10, 20}, {30, 30}, 2, m.trim);
+            b.Line({30, 30}, {54, 24}, 1.5f, m.trim);
+            b.Line({24, 54}, {36, 38}, 1.5f, m.trim);
+            break;
+        case 5:  // toughened glass: glints and a frame
+            b.Ring(32, 32, 20, 20, 2, m.trim);
             b.Line({16, 22}, {28, 14}, 3, m.trim);
-            b.Line({18, 30}, {24, 26}, 2, m.trim);
             break;
-        case 7:  // jade: a carved ring
-            b.Ring(32, 32, 13, 13, 3, m.trim);
+        case 6:  // iron plate: a plate and rivets
+            b.RoundRect(16, 16, 32, 32, 4, Shade(m.body, 1.15f));
+            for (Vec2 p : Regular(8, 22, kPi / 8)) b.Ellipse(p.x, p.y, 2.2f, 2.2f, m.trim);
             break;
-        case 8:  // gold: an inset gem
-            b.Polygon(Regular(4, 9, 0), Color{0.85f, 0.15f, 0.2f, 1});
+        case 7:  // iron bars
+            for (int x : {16, 26, 36, 46}) b.Rect(x, 6, 4, 52, m.trim);
+            b.Rect(6, 30, 52, 4, m.trim);
             break;
-        case 9:  // crystal: facets
-            b.Line({32, 8}, {32, 56}, 2, m.trim);
-            b.Line({8, 32}, {56, 32}, 2, m.trim);
+        case 8:  // chains: two links across
+            for (float x : {22.f, 42.f}) b.Ring(x, 32, 9, 6, 3, m.trim);
             break;
-        case 10:  // lava: glowing veins
+        case 9:  // lava: glowing veins
             b.Line({14, 20}, {30, 34}, 3, m.trim);
             b.Line({30, 34}, {48, 28}, 3, m.trim);
             b.Line({30, 34}, {34, 50}, 2.5f, m.trim);
             break;
-        default:  // starlight: stars
-            for (Vec2 p : {Vec2{22, 24}, Vec2{40, 20}, Vec2{34, 40}})
-                b.Polygon({{p.x, p.y - 4}, {p.x + 2, p.y}, {p.x, p.y + 4}, {p.x - 2, p.y}}, m.trim);
+        case 10:  // iceberg: facets
+            b.Line({32, 8}, {32, 56}, 2, m.trim);
+            b.Line({8, 32}, {56, 32}, 2, m.trim);
+            break;
+        default:  // mantle: a molten core
+            b.Glow(32, 32, 18, m.trim);
+            b.Ellipse(32, 32, 6, 6, Color{1, 0.95f, 0.6f, 1});
             break;
     }
 }
 
-// Higher levels of a family wear more: corner caps, then a ring, then gold caps and a crest.
+// Higher levels of a family wear more: corner caps, then a ring, then bright caps and a crest.
 void LevelTrim(Brush& b, int level, const Material& m) {
-    const Color cap = level >= 3 ? Color{0.98f, 0.84f, 0.3f, 1} : Shade(m.trim, 0.9f);
+    const Color cap = level >= 3 ? Shade(m.trim, 1.3f) : Shade(m.trim, 0.9f);
+    const Color gold{0.98f, 0.84f, 0.3f, 1};
     if (level >= 1)
         for (Vec2 p : {Vec2{12, 12}, Vec2{52, 12}, Vec2{12, 52}, Vec2{52, 52}})
             b.Ellipse(p.x, p.y, 4, 4, cap);
     if (level >= 2) b.Ring(32, 32, 24, 24, 1.5f, cap);
     if (level >= 3) {
-        b.Polygon({{32, 3}, {37, 10}, {32, 14}, {27, 10}}, cap);
+        b.Polygon({{32, 3}, {37, 10}, {32, 14}, {27, 10}}, gold);
         b.Ellipse(32, 9, 2, 2, Color{1, 1, 1, 0.9f});
     }
 }

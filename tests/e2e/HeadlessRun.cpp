@@ -48,10 +48,21 @@ HeadlessRun RunHeadless(const std::filesystem::path& profile, const std::string&
 HeadlessRun RunScriptFile(const std::filesystem::path& profile,
                           const std::filesystem::path& scriptFile, std::optional<uint32_t> seed,
                           const std::vector<std::string>& extraArgs) {
+    return RunLaunched(Launch{}, profile, scriptFile, seed, extraArgs);
+}
+
+HeadlessRun RunLaunched(const Launch& launch, const std::filesystem::path& profile,
+                        const std::filesystem::path& scriptFile, std::optional<uint32_t> seed,
+                        const std::vector<std::string>& extraArgs) {
     const std::filesystem::path errFile = profile / "stderr.txt";
-    std::string command = Quote(CHANGGO_BINARY_DIR "/apps/changgo/changgo") +
-                          " --headless --profile " + Quote(profile.string()) + " --script " +
-                          Quote(scriptFile.string());
+    std::string command;
+    if (!launch.workingFolder.empty())
+        command = "cd " + Quote(launch.workingFolder.string()) + " && ";
+    command += launch.assetsSetting.empty()
+                   ? std::string("env -u CHANGGO_ASSETS ")
+                   : "env CHANGGO_ASSETS=" + Quote(launch.assetsSetting) + " ";
+    command += Quote(launch.program.string()) + " --headless --profile " + Quote(profile.string()) +
+               " --script " + Quote(scriptFile.string());
     if (seed) command += " --seed " + std::to_string(*seed);
     for (const std::string& arg : extraArgs) command += " " + Quote(arg);
     command += " 2>" + Quote(errFile.string());

@@ -25,8 +25,19 @@ std::string ReadFile(const std::filesystem::path& path);
 // A fresh profile folder of its own under the test temporary folder, named after the running test.
 std::filesystem::path FreshProfile();
 
+// How the program is started: which copy, from which folder, with which asset setting.
+struct Launch {
+    std::filesystem::path program = CHANGGO_BINARY_DIR "/apps/changgo/changgo";
+    std::filesystem::path workingFolder;  // empty: the test's own
+    std::string assetsSetting;            // CHANGGO_ASSETS; empty: unset
+};
+
 // `changgo --headless --profile PROFILE --seed SEED --script FILE EXTRA…` (no --seed when `seed`
 // is empty).
+HeadlessRun RunLaunched(const Launch& launch, const std::filesystem::path& profile,
+                        const std::filesystem::path& scriptFile, std::optional<uint32_t> seed = 1,
+                        const std::vector<std::string>& extraArgs = {});
+// The same, as the build made it, from the test's folder.
 HeadlessRun RunScriptFile(const std::filesystem::path& profile,
                           const std::filesystem::path& scriptFile, std::optional<uint32_t> seed = 1,
                           const std::vector<std::string>& extraArgs = {});
