@@ -75,18 +75,23 @@ std::shared_ptr<const Picture> AssetLibrary::Load(std::string_view path) const {
     return loaded ? std::make_shared<Picture>(std::move(*loaded)) : nullptr;
 }
 
-std::shared_ptr<const Picture> AssetLibrary::Sprite(std::string_view path) {
-    if (path.empty()) return nullptr;
+std::shared_ptr<const Picture> AssetLibrary::FileOrPainting(std::string_view path) {
     std::string key(path);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     std::shared_ptr<const Picture> picture = Load(path);
     if (!picture && painter_)
         if (std::optional<Picture> painted = painter_(path))
             picture = std::make_shared<Picture>(std::move(*painted));
-    if (!picture) {
-        picture = std::make_shared<Picture>(PlaceholderArt::Make(path, text_));
-        placeholders_.push_back(key);
-    }
+    if (picture) sprites_.emplace(std::move(key), picture);
+    return picture;
+}
+
+std::shared_ptr<const Picture> AssetLibrary::Sprite(std::string_view path) {
+    if (path.empty()) return nullptr;
+    if (auto picture = FileOrPainting(path)) return picture;
+    std::string key(path);
+    auto picture = std::make_shared<const Picture>(PlaceholderArt::Make(path, text_));
+    placeholders_.push_back(key);
     sprites_.emplace(std::move(key), picture);
     return picture;
 }
@@ -96,10 +101,10 @@ std::vector<std::shared_ptr<const Picture>> AssetLibrary::Sheet(std::string_view
     std::string key(path);
     if (auto it = sheets_.find(key); it != sheets_.end()) return it->second;
     std::vector<std::shared_ptr<const Picture>> parts;
-    while (auto part = Load(key + "_" + std::to_string(parts.size())))
+    while (auto part = FileOrPainting(key + "_" + std::to_string(parts.size())))
         parts.push_back(std::move(part));
     if (parts.empty())
-        if (auto whole = Load(path)) parts.push_back(std::move(whole));
+        if (auto whole = FileOrPainting(path)) parts.push_back(std::move(whole));
     if (parts.empty()) {
         for (int i = 0; i < kSheetParts; ++i)
             parts.push_back(std::make_shared<Picture>(PlaceholderArt::MakePart(path, i, text_)));

@@ -47,8 +47,8 @@ class AssetLibrary {
 
     // nullptr for an empty path.
     std::shared_ptr<const Picture> Sprite(std::string_view path);
-    // The pictures of a sheet (a costume's cloth parts): the files path + "_0", "_1", … in turn
-    // while they exist, else the file of the path alone; without files, kSheetParts
+    // The pictures of a sheet (a costume's cloth parts): path + "_0", "_1", … in turn while a
+    // file or the painter gives them, else the path alone; without either, kSheetParts
     // placeholders labelled by part. Empty for an empty path.
     static constexpr int kSheetParts = 3;
     std::vector<std::shared_ptr<const Picture>> Sheet(std::string_view path);
@@ -71,6 +71,8 @@ class AssetLibrary {
     Painter painter_;
     std::set<std::string, std::less<>> declared_;
     std::shared_ptr<const Picture> Load(std::string_view path) const;
+    // The file's picture, else the painter's (kept); nullptr when neither has one.
+    std::shared_ptr<const Picture> FileOrPainting(std::string_view path);
 
     std::unordered_map<std::string, std::shared_ptr<const Picture>> sprites_;
     std::unordered_map<std::string, std::vector<std::shared_ptr<const Picture>>> sheets_;

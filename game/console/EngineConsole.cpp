@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/input/Input.h"
+#include "engine/render/ServiceOf.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/StateHash.h"
 #include "game/console/CallRegistry.h"
@@ -70,6 +72,11 @@ void RegisterEngineConsole(Console& console) {
     console.AddStateSection("joystick",
                             [&scene] { return JoystickJson(engine::Input::Of(scene)); });
     console.AddStateSection("sound", [&scene] { return SoundState(scene); });
+    // Where the pictures come from, and every path drawn as a placeholder so far.
+    console.AddStateSection("assets", [&scene] {
+        const engine::AssetLibrary& assets = engine::ServiceOf<engine::AssetLibrary>(scene);
+        return nlohmann::json{{"root", assets.root()}, {"placeholders", assets.placeholders()}};
+    });
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/online/FirebaseManager.h"
 #include "game/online/NicknameRule.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/Credits.h"
 #include "game/ui/Loading.h"
 #include "game/ui/Message.h"
 #include "game/ui/TopState.h"
@@ -81,6 +82,11 @@ void Option::MakeLayout() {
     MakeToggles(window);
     MakeButtons(window);
     MakeInputBox();
+    credits = &engine::ui::MakeFill(node(), "creditsBox").AddComponent<Credits>();
+}
+
+void Option::Btn_Credits() {
+    if (credits) credits->Open();
 }
 
 void Option::MakeToggles(engine::Node& window) {
@@ -111,6 +117,7 @@ void Option::MakeButtons(engine::Node& window) {
         {"Btn_OpenURL", "커뮤니티", &Option::Btn_OpenURL},
         {"Btn_TutoSkip", "튜토리얼 건너뛰기", &Option::Btn_TutoSkip},
         {"Btn_Quit", "저장 후 종료", &Option::Btn_Quit},
+        {"Btn_Credits", "크레딧", &Option::Btn_Credits},
     };
     float y = 80 + 5 * kRowHeight + 20;
     for (size_t i = 0; i < std::size(entries); ++i) {

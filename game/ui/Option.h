@@ -21,6 +21,8 @@ class Toggle;
 
 namespace game {
 
+class Credits;
+
 class Option : public engine::Component, public engine::Singleton<Option> {
   public:
     // What the input box is for.
@@ -57,6 +59,8 @@ class Option : public engine::Component, public engine::Singleton<Option> {
     void StartQuit_();
     void Btn_OpenURL();
     void Btn_TutoSkip();
+    // Opens the credits window over the options.
+    void Btn_Credits();
 
     bool isInputBoxShown() const;
 
@@ -70,6 +74,7 @@ class Option : public engine::Component, public engine::Singleton<Option> {
     bool isFloatingToggle = true;
     bool isEffectToggle = true;
     engine::Node* inputBox = nullptr;
+    Credits* credits = nullptr;
     engine::ui::Text* inputTitleTxt = nullptr;
     engine::ui::InputField* inputField = nullptr;
     engine::Node* renameNoticeBox = nullptr;

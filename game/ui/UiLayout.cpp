@@ -5,14 +5,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace game {
 
 namespace {
-constexpr engine::Color kWindowColor{0.12f, 0.13f, 0.17f, 0.96f};
+// Opaque: nothing behind a window may show through its text.
+constexpr engine::Color kWindowColor{0.12f, 0.13f, 0.17f, 1};
 constexpr engine::Color kWindowBorder{0.85f, 0.72f, 0.38f, 1};
+constexpr engine::Color kTitleBarColor{0.24f, 0.2f, 0.32f, 1};
 constexpr float kCloseSide = 56;
+constexpr float kTitleBarHeight = 72;
 }  // namespace
 
 void UiLayout::MakeCanvas(engine::Node& node, int32_t sortingOrder) {
@@ -30,6 +34,17 @@ engine::Node& UiLayout::Window(engine::Node& parent, std::string name, engine::R
     auto& panel = node.AddComponent<engine::ui::Panel>(kWindowColor);
     panel.borderColor = kWindowBorder;
     panel.borderWidth = 3;
+    // The first child, so the window's title and close button draw over it.
+    engine::Node& bar = engine::ui::MakeNode(node, "titleBar", {3, 3, rect.w - 6, kTitleBarHeight});
+    bar.AddComponent<engine::ui::Panel>(kTitleBarColor).raycastTarget = false;
+    return node;
+}
+
+engine::Node& UiLayout::Window(engine::Node& parent, std::string name, engine::RectF rect,
+                               const std::string& title) {
+    engine::Node& node = Window(parent, std::move(name), rect);
+    engine::ui::Make<engine::ui::Text>(node, "titleTxt", {20, 16, rect.w - 100, 48},
+                                       "<b>" + title + "</b>", 30);
     return node;
 }
 

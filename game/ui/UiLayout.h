@@ -33,8 +33,11 @@ class UiLayout {
     static void MakeCanvas(engine::Node& node, int32_t sortingOrder);
     // A full-screen dimmed layer that keeps presses from reaching what lies under a window.
     static engine::Node& Backdrop(engine::Node& parent, float opacity = 0.55f);
-    // A framed window panel.
+    // A framed, opaque window panel with a title bar along its top.
     static engine::Node& Window(engine::Node& parent, std::string name, engine::RectF rect);
+    // The same with its title in the bar.
+    static engine::Node& Window(engine::Node& parent, std::string name, engine::RectF rect,
+                                const std::string& title);
     // A window's close button in its top-right corner.
     static engine::ui::Button& CloseButton(engine::Node& window, std::string name);
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/e2e/HeadlessRun.h"
@@ -46,14 +47,21 @@ TEST(AssetRoot, FoundFromTheSourceRootTheBuildFolderAnInstallAndTheSetting) {
         Launch launch;
         fs::path root;
     };
+    const Launch fromBuild;  // the program as the build made it
+    auto from = [](fs::path program, fs::path folder, std::string setting = "") {
+        Launch launch;
+        launch.program = std::move(program);
+        launch.workingFolder = std::move(folder);
+        launch.assetsSetting = std::move(setting);
+        return launch;
+    };
     const Case cases[] = {
-        {"source root", {.workingFolder = kSource}, kSource / "assets"},
-        {"build folder", {.workingFolder = kBuild}, kSource / "assets"},
-        {"program folder", {.workingFolder = kBuild / "apps/changgo"}, kSource / "assets"},
-        {"installed",
-         {.program = program, .workingFolder = fs::temp_directory_path()},
+        {"source root", from(fromBuild.program, kSource), kSource / "assets"},
+        {"build folder", from(fromBuild.program, kBuild), kSource / "assets"},
+        {"program folder", from(fromBuild.program, kBuild / "apps/changgo"), kSource / "assets"},
+        {"installed", from(program, fs::temp_directory_path()),
          profiles / "usr/share/changgo/assets"},
-        {"setting", {.workingFolder = kSource, .assetsSetting = other.string()}, other},
+        {"setting", from(fromBuild.program, kSource, other.string()), other},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);

@@ -73,7 +73,19 @@ TEST_F(AssetLibraryTest, SheetsComeFromNumberedFilesOrAsGeneratedParts) {
     auto made = assets.Sheet("Sprite/Dress/Cloth9");
     EXPECT_EQ(made.size(), static_cast<size_t>(AssetLibrary::kSheetParts));
     EXPECT_EQ(assets.Sheet("Sprite/Dress/Cloth9")[0], made[0]);  // kept
+    EXPECT_EQ(assets.placeholders(), std::vector<std::string>{"Sprite/Dress/Cloth9"});
     EXPECT_TRUE(assets.Sheet("").empty());
+
+    // Without files the painter's parts make the sheet, and the sprites are those same pictures.
+    assets.SetPainter([](std::string_view path) -> std::optional<Picture> {
+        if (path == "Sprite/Dress/Cloth5_0" || path == "Sprite/Dress/Cloth5_1")
+            return Picture(7, 7, Color{1, 1, 0, 1});
+        return std::nullopt;
+    });
+    auto painted = assets.Sheet("Sprite/Dress/Cloth5");
+    ASSERT_EQ(painted.size(), 2u);
+    EXPECT_EQ(painted[1], assets.Sprite("Sprite/Dress/Cloth5_1"));
+    EXPECT_EQ(assets.placeholderCount(), 1u);
 }
 
 TEST_F(AssetLibraryTest, ThePainterFillsPathsWithoutFilesAndDeclinesTheRest) {

@@ -1,0 +1,30 @@
+#pragma once
+// The credits window, opened from the options: who made the pictures, sounds and fonts and under
+// which licences, as the CREDITS file beside the assets folder says.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace engine::ui {
+class ScrollView;
+}
+
+namespace game {
+
+class Credits : public engine::Component {
+  public:
+    // Builds the window from the file and hides it.
+    void Awake() override;
+    void Open();
+    void Btn_Cancel();
+
+    // The lines of the CREDITS file in the folder above `assetsRoot` (an install puts both in
+    // share/changgo); one line saying so when it cannot be read.
+    static std::vector<std::string> Lines(const std::string& assetsRoot);
+
+    engine::ui::ScrollView* scroll = nullptr;
+};
+
+}  // namespace game
