@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "game/core/Brush.h"
+#include "game/art/Brush.h"
 
 namespace game {
 
@@ -183,13 +183,6 @@ Picture BoxArt::Cracks(int32_t stage) {
         }
     }
     return p;
-}
-
-int32_t BoxArt::CrackStage(double healthShare) {
-    if (!(healthShare < 0.75)) return 0;  // also NaN: an unhurt look
-    if (healthShare >= 0.5) return 1;
-    if (healthShare >= 0.25) return 2;
-    return 3;
 }
 
 std::optional<Picture> BoxArt::Paint(std::string_view name) {

@@ -20,8 +20,6 @@ class BoxArt {
     static engine::Picture Crate(int32_t family, int32_t level);
     // Stage 1 … kCrackStages: more cracks for less health; 0 is an empty picture.
     static engine::Picture Cracks(int32_t stage);
-    // The crack stage for the share of health left (1 is unhurt).
-    static int32_t CrackStage(double healthShare);
     // "BOX17" and "Box17" (the ordinary boxes and the box book's pictures), "Crack1" … "Crack3";
     // nullopt for other names of the box folder.
     static std::optional<engine::Picture> Paint(std::string_view name);

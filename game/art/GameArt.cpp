@@ -3,8 +3,10 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/render/ServiceOf.h"
 #include "game/art/ArtPath.h"
+#include "game/art/BoxArt.h"
 #include "game/art/CharacterArt.h"
 #include "game/art/CombatArt.h"
+#include "game/art/FloorArt.h"
 #include "game/art/LobbyArt.h"
 
 namespace game {
@@ -16,6 +18,9 @@ void GameArt::Install(engine::Scene& scene) {
 std::optional<engine::Picture> GameArt::Paint(std::string_view path) {
     const std::optional<ArtPath> art = ArtPath::Of(path);
     if (!art) return std::nullopt;
+    if (art->folder == "Box")
+        if (auto picture = BoxArt::Paint(art->name)) return picture;
+    if (auto picture = FloorArt::Paint(art->folder, art->name)) return picture;
     if (auto picture = LobbyArt::Paint(*art)) return picture;
     if (auto picture = CombatArt::Paint(*art)) return picture;
     return CharacterArt::Paint(*art);

@@ -11,10 +11,9 @@ class Scene;
 
 namespace game {
 
-// The game's own pictures for its scenery, its field objects and the character's body, costumes
-// and weapons, painted wherever the assets folder holds no file for the path. Necklaces,
-// materials, menu icons and the ordinary boxes (labelled by floor and level) keep the asset
-// library's placeholders.
+// The game's own pictures for its scenery, floors, crates, field objects and the character's
+// body, costumes and weapons, painted wherever the assets folder holds no file for the path.
+// Items, icons and menu pictures come from the icon packages (assets/pictures.tsv).
 class GameArt {
   public:
     // Pictures are painted at this many pixels per world unit (about one screen pixel each).

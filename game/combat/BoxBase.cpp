@@ -31,6 +31,27 @@ void DeclareBoxSprites(engine::AssetLibrary& assets) {
 
 void BoxBase::Awake() {
     boxSpr = node().GetComponent<engine::SpriteRenderer>();
+    if (engine::Node* crack = node().Find("Crack"))
+        crackSpr = crack->GetComponent<engine::SpriteRenderer>();
+}
+
+int32_t BoxBase::CrackStage(double healthShare) {
+    if (!(healthShare < 0.75)) return 0;
+    if (healthShare >= 0.5) return 1;
+    if (healthShare >= 0.25) return 2;
+    return kCrackStages;
+}
+
+void BoxBase::ShowCracks() {
+    if (!crackSpr) return;
+    const double share = healthStack > 0 || maxHealth <= 0
+                             ? 1.0
+                             : static_cast<double>(curHealth) / static_cast<double>(maxHealth);
+    const int32_t stage = CrackStage(share);
+    crackSpr->enabled = stage > 0;
+    if (stage == 0) return;
+    crackSpr->SetSprite("Sprite/Box/Crack" + std::to_string(stage));
+    if (boxSpr) crackSpr->sortingOrder = boxSpr->sortingOrder + 1;
 }
 
 void BoxBase::PrepareSprite() {
@@ -38,6 +59,7 @@ void BoxBase::PrepareSprite() {
     boxSpr->sortingOrder = -static_cast<int32_t>(node().transform.position.y);
     boxSpr->DisableKeyword("HITEFFECT_ON");
     boxSpr->DisableKeyword("INNEROUTLINE_ON");
+    if (crackSpr) crackSpr->enabled = false;
 }
 
 bool BoxBase::ShowSprite(const std::string& path) {
@@ -52,6 +74,7 @@ bool BoxBase::ShowSprite(const std::string& path) {
 void BoxBase::AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, bool isCriticalUp) {
     if (!node().activeInHierarchy()) return;
     SubHealth(isStackDamage, damage);
+    ShowCracks();
     engine::Vec3 pos = node().transform.position;
     PoolManager& pool = *PoolManager::instance;
     if (isCriticalUp) {

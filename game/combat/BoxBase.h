@@ -19,7 +19,14 @@ class BoxBase : public Target {
   public:
     // The template's renderer; its keywords are the box's material.
     engine::SpriteRenderer* boxSpr = nullptr;
+    // The cracks laid over the box as it loses health (the template's "Crack" child, if any).
+    engine::SpriteRenderer* crackSpr = nullptr;
     int32_t level = 0;
+
+    static constexpr int32_t kCrackStages = 3;
+    // 0 for a box above three quarters of its health (or one whose share is unknown), then one
+    // more stage below three quarters, a half and a quarter.
+    static int32_t CrackStage(double healthShare);
 
     void Awake() override;
     void AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, bool isCriticalUp) override;
@@ -31,6 +38,8 @@ class BoxBase : public Target {
     // Shows the sprite of that path; false, showing nothing new, when there is no such sprite.
     bool ShowSprite(const std::string& path);
     void StopHitEffect();
+    // The crack picture for the health left; none while the box holds extra stacks.
+    void ShowCracks();
     // Flash off, out of the character's target list, destroy-box effect.
     void BeginBreak();
     virtual bool IsBroken() const { return healthStack <= 0 && curHealth <= 0; }

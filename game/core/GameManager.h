@@ -402,6 +402,7 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     // Combat: the steps the moves share, and the boss arena's routines by grade.
     void EnterArea(EnumArea area, int32_t areaTimer = 0);
     void PlacePlayer(int32_t point);
+    void ShowStageFloor();
     // The init setting, the worn skills when asked, and the bottom bar.
     void SetUpPlayer(bool withSkills);
     void ShowOneLimitBox();

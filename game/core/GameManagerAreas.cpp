@@ -154,6 +154,13 @@ void GameManager::MoveLobby() {
     iEnumAutoSave = {};
 }
 
+// Each warehouse has a floor of its own material.
+void GameManager::ShowStageFloor() {
+    if (!stageFloorSpr) return;
+    if (auto* floor = stageFloorSpr->GetComponent<engine::SpriteRenderer>())
+        floor->SetSprite("Sprite/Stage/Floor" + std::to_string(curStage));
+}
+
 void GameManager::MoveStage() {
     ApplyBoxKillCount();
     undergroundTimer = 0;
@@ -164,6 +171,7 @@ void GameManager::MoveStage() {
     }
     curRoom += 1;
     EnterArea(EnumArea::STAGE);
+    ShowStageFloor();
     if (underground) {
         SpawnUndergroundStageBox();
     } else {

@@ -108,11 +108,13 @@ void RegisterPlayer(Templates& t) {
     });
 }
 
+// A cracked box wears its cracks on a child, drawn over it and shown once it is hurt.
 template <class T>
-void RegisterBox(Templates& t, const char* path, const char* sprite) {
-    t.Register(path, [sprite](Node& n) {
+void RegisterBox(Templates& t, const char* path, const char* sprite, bool cracks = false) {
+    t.Register(path, [sprite, cracks](Node& n) {
         Picture(n, sprite);
         Solid(n, 0.9f);
+        if (cracks) ChildPicture(n, "Crack", "Sprite/Box/Crack1").enabled = false;
         n.AddComponent<T>();
     });
 }
@@ -241,7 +243,7 @@ void RegisterSkills(Templates& t) {
 void RegisterCombatTemplates(Templates& templates) {
     RegisterManagers(templates);
     RegisterPlayer(templates);
-    RegisterBox<Box>(templates, "Prefabs/Box", "Sprite/Box/BOX1");
+    RegisterBox<Box>(templates, "Prefabs/Box", "Sprite/Box/BOX1", true);
     RegisterBox<BoxMoney>(templates, "Prefabs/BoxMoney", "Sprite/Box/BoxMoney");
     RegisterBox<BoxWaffle>(templates, "Prefabs/BoxWaffle", "Sprite/Box/BoxWaffle");
     RegisterBox<RandomBox>(templates, "Prefabs/RandomBox", "Sprite/Box/RandomBox");

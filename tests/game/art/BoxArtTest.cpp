@@ -102,14 +102,7 @@ TEST(BoxArt, BoxPathsOfTheFieldAndTheBookNameTheSameCrate) {
     EXPECT_TRUE(BoxArt::Paint("BOX48").has_value());
 }
 
-TEST(BoxArt, CracksSpreadAsHealthFalls) {
-    struct Case {
-        double share;
-        int32_t stage;
-    };
-    for (Case c : {Case{1, 0}, Case{0.8, 0}, Case{0.74, 1}, Case{0.5, 1}, Case{0.3, 2},
-                   Case{0.1, 3}, Case{0, 3}, Case{-1, 3}, Case{NAN, 0}})
-        EXPECT_EQ(BoxArt::CrackStage(c.share), c.stage) << c.share;
+TEST(BoxArt, EachCrackStageAddsCracks) {
     int previous = 0;
     for (int32_t stage = 0; stage <= BoxArt::kCrackStages; ++stage) {
         const Picture p = BoxArt::Cracks(stage);

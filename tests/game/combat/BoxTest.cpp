@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/render/SpriteRenderer.h"
@@ -55,6 +56,38 @@ TEST_F(BoxTest, SettingUpTakesHealthAndDrawingOrderFromTheFloorAndPlace) {
     EXPECT_EQ(box->healthStack, 0);
     EXPECT_EQ(box->boxSpr->sortingOrder, 4);
     EXPECT_EQ(box->boxSpr->sprite(), "Sprite/Box/BOX5");
+}
+
+TEST_F(BoxTest, CracksSpreadOverABoxAsItsHealthFalls) {
+    gm().curStage = 1;
+    Box* box = pool().SpawnBox(BoxName::BOX, {3, -4.5f, 0}, 2);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->crackSpr, nullptr);
+    EXPECT_FALSE(box->crackSpr->enabled);
+    struct Step {
+        double healthLeft;   // share of the box's health after the hit
+        const char* sprite;  // nullptr: no cracks shown
+    };
+    int64_t taken = 0;
+    for (Step step : {Step{0.9, nullptr}, Step{0.7, "Sprite/Box/Crack1"},
+                      Step{0.45, "Sprite/Box/Crack2"}, Step{0.1, "Sprite/Box/Crack3"}}) {
+        const auto target = static_cast<int64_t>(box->maxHealth * (1 - step.healthLeft));
+        box->AnyDamage(target - taken, false, false, false);
+        taken = target;
+        SCOPED_TRACE(step.healthLeft);
+        EXPECT_EQ(box->crackSpr->enabled, step.sprite != nullptr);
+        if (step.sprite) {
+            EXPECT_EQ(box->crackSpr->sprite(), step.sprite);
+            EXPECT_GT(box->crackSpr->sortingOrder, box->boxSpr->sortingOrder);
+        }
+    }
+    // The same box from the pool again starts whole.
+    Break(*box);
+    Box* again = pool().SpawnBox(BoxName::BOX, {3, -4.5f, 0}, 2);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->crackSpr->enabled);
+    for (double share : {1.0, 0.75, std::nan("")}) EXPECT_EQ(BoxBase::CrackStage(share), 0);
+    EXPECT_EQ(BoxBase::CrackStage(-1), BoxBase::kCrackStages);
 }
 
 TEST_F(BoxTest, FromLevel29OnABoxCarriesStacks) {
