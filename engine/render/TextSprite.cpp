@@ -1,5 +1,6 @@
 #include "engine/render/TextSprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -27,6 +28,12 @@ bool TextSprite::Draw(WorldDrawContext& ctx) {
     if (!picture) return false;
     RectF dst{c.x - picture->width() / 2.f, c.y - picture->height() / 2.f,
               static_cast<float>(picture->width()), static_cast<float>(picture->height())};
+    if (keepInView) {
+        const float left = ctx.screen.x + kViewMargin;
+        const float right = ctx.screen.x + ctx.screen.w - kViewMargin - dst.w;
+        dst.x = right < left ? (ctx.screen.x + ctx.screen.w - dst.w) / 2
+                             : std::clamp(dst.x, left, right);
+    }
     ctx.graphics.Draw(*picture, dst, Color{1, 1, 1, color.a});
     return true;
 }

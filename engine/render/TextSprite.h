@@ -17,6 +17,9 @@ class TextSprite : public Drawable {
     float height = 0.4f;
     bool bold = true;
     float maxWidth = 0;  // world units; 0 never wraps
+    // A label that slides sideways to stay whole on screen when its node is near an edge.
+    bool keepInView = false;
+    static constexpr float kViewMargin = 6;  // pixels it keeps from the edge
 
     bool Draw(WorldDrawContext& ctx) override;
 };

@@ -55,7 +55,7 @@ engine::SpriteRenderer& Picture(Node& parent, const std::string& name, float x, 
 
 // A world text with a dark copy just below it, so that it reads on any floor.
 void Label(Node& parent, float x, float y, const std::string& text, engine::Color color,
-           float height) {
+           float height, bool keepInView = false) {
     for (int shadow = 1; shadow >= 0; --shadow) {
         Node& n =
             Place(parent, shadow ? "LabelShadow" : "Label", x + 0.03f * shadow, y - 0.03f * shadow);
@@ -64,6 +64,7 @@ void Label(Node& parent, float x, float y, const std::string& text, engine::Colo
         t.height = height;
         t.color = shadow ? engine::Color{0, 0, 0, 0.8f} : color;
         t.sortingOrder = kLabelOrder - shadow;
+        t.keepInView = keepInView;
     }
 }
 
@@ -134,7 +135,7 @@ void LabelBeacons(engine::Scene& scene) {
         const engine::Color tint =
             engine::Color::Lerp(LobbyArt::BeaconColor(widget), engine::colors::kWhite, 0.55f);
         Label(beacon->node(), p.x, p.y - 0.95f,
-              std::string(LobbyLook::BeaconName(beacon->enumWidget)), tint, 0.36f);
+              std::string(LobbyLook::BeaconName(beacon->enumWidget)), tint, 0.36f, true);
     }
 }
 

@@ -185,5 +185,31 @@ TEST_F(RendererTest, WorldTextDrawsCentredOnItsNode) {
     EXPECT_GT(green, 100);
 }
 
+// A label at the screen's left edge: cut off as it stands, whole when it keeps in view.
+TEST_F(RendererTest, ALabelThatKeepsInViewSlidesInsideTheScreen) {
+    Node& n = scene_.CreateNode("label");
+    n.transform.position = {-camera_->VisibleWorld().w / 2, 0, 0};  // centred on the left edge
+    auto& text = n.AddComponent<TextSprite>();
+    text.text = "<color=#00FF00>MMMMMM</color>";
+    text.height = 1;
+    auto inkColumns = [](const Picture& p) {
+        int first = -1, last = -1;
+        for (int x = 0; x < p.width(); ++x)
+            for (int y = 440; y < 520; ++y)
+                if (p.At(x, y).g > 200 && p.At(x, y).r < 60) {
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
+        return std::pair{first, last};
+    };
+    const auto [cutFirst, cutLast] = inkColumns(Draw());
+    ASSERT_GE(cutFirst, 0);
+    text.keepInView = true;
+    const auto [first, last] = inkColumns(Draw());
+    EXPECT_GE(first, static_cast<int>(TextSprite::kViewMargin));
+    EXPECT_GT(last - first, 1.6 * (cutLast - cutFirst));  // the whole word, not half of it
+}
+
 }  // namespace
 }  // namespace engine
