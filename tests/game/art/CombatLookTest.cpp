@@ -18,6 +18,18 @@
 namespace game {
 namespace {
 
+// The side of the square that a box covers on screen, in picture pixels.
+constexpr int kCrateSide = 48;
+
+// The share of pixels in which two pictures of one size differ visibly.
+float DifferingShare(const engine::Picture& a, const engine::Picture& b) {
+    int32_t differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += ColorDistance(ColorAt(a, x, y), ColorAt(b, x, y)) > 0.1f;
+    return static_cast<float>(differing) / static_cast<float>(a.width() * a.height());
+}
+
 // The field as a player sees it.
 class CombatLookTest : public PlayingFixture {
   protected:
@@ -45,7 +57,7 @@ TEST_F(CombatLookTest, BoxesLookDifferentByFloorAndByLevel) {
     EmptyStage(3);
     struct Spawned {
         int32_t level;
-        engine::Color color;
+        engine::Picture crate;  // the square the box covers on screen
     };
     std::vector<Spawned> boxes;
     // Level 4 x (floor - 1) + step: floor 1 steps 1 and 2, floor 2 step 1, floor 12 step 4.
@@ -54,14 +66,18 @@ TEST_F(CombatLookTest, BoxesLookDifferentByFloorAndByLevel) {
         ASSERT_NE(box, nullptr);
         const engine::Picture picture = PictureAt(scene_, {3, -15, 0});
         const engine::Vec2 at = ScreenOf(scene_, {3, -15, 0});
-        // A corner of the crate, clear of its label and planks.
-        boxes.push_back({level, MeanColor(picture, static_cast<int>(at.x) - 16,
-                                          static_cast<int>(at.y) - 16, 3)});
+        engine::Picture crate(kCrateSide, kCrateSide);
+        for (int y = 0; y < kCrateSide; ++y)
+            for (int x = 0; x < kCrateSide; ++x)
+                crate.Set(x, y,
+                          picture.At(static_cast<int>(at.x) - kCrateSide / 2 + x,
+                                     static_cast<int>(at.y) - kCrateSide / 2 + y));
+        boxes.push_back({level, std::move(crate)});
         box->node().SetActive(false);
     }
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j)
-            EXPECT_GT(ColorDistance(boxes[i].color, boxes[j].color), 0.05f)
+            EXPECT_GT(DifferingShare(boxes[i].crate, boxes[j].crate), 0.03f)
                 << "levels " << boxes[i].level << " and " << boxes[j].level;
 }
 

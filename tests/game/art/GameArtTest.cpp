@@ -17,7 +17,7 @@ struct PathCase {
 
 class GameArtPathTest : public ::testing::TestWithParam<PathCase> {};
 
-TEST_P(GameArtPathTest, ScenerySkinsAndFieldObjectsArePaintedItemsAndBoxesAreNot) {
+TEST_P(GameArtPathTest, ScenerySkinsFieldObjectsAndBoxesArePaintedItemsAreNot) {
     EXPECT_EQ(GameArt::Paint(GetParam().path).has_value(), GetParam().painted) << GetParam().path;
 }
 
@@ -32,13 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"Sprite/Dress/Helmet4", true}, PathCase{"Sprite/Dress/Cloth2_0", true},
         PathCase{"Sprite/Dress/Cloth2", true}, PathCase{"Sprite/Equip/Weapon3", true},
         PathCase{"Sprite/Box/TREASURE2", true}, PathCase{"Sprite/Box/BoxMoney", true},
-        PathCase{"Sprite/UI/Heart", true},
-        // Necklaces, materials, icons and ordinary boxes keep their labelled placeholders.
-        PathCase{"Sprite/Equip/Necklace3", false}, PathCase{"Sprite/Box/BOX17", false},
-        PathCase{"Sprite/Box/TREASURE0", false}, PathCase{"Sprite/Etc/Etc4", false},
-        PathCase{"Sprite/Dress/None", false}, PathCase{"Sprite/Dress/Cloth2_7", false},
-        PathCase{"Sprite/Lobby/Unknown", false}, PathCase{"Sprite/Field", false},
-        PathCase{"Prefabs/Box", false}, PathCase{"", false}));
+        PathCase{"Sprite/UI/Heart", true}, PathCase{"Sprite/Box/BOX17", true},
+        PathCase{"Sprite/Box/Box48", true}, PathCase{"Sprite/Stage/Floor12", true},
+        // Necklaces, materials and icons come from the icon packages, not the painter.
+        PathCase{"Sprite/Equip/Necklace3", false}, PathCase{"Sprite/Box/TREASURE0", false},
+        PathCase{"Sprite/Etc/Etc4", false}, PathCase{"Sprite/Dress/None", false},
+        PathCase{"Sprite/Dress/Cloth2_7", false}, PathCase{"Sprite/Lobby/Unknown", false},
+        PathCase{"Sprite/Field", false}, PathCase{"Prefabs/Box", false}, PathCase{"", false}));
 
 // The share of pixels in which two pictures of one size differ visibly (colour or cover).
 float Difference(const std::string& a, const std::string& b) {
