@@ -7,6 +7,7 @@
 #include "game/combat/SoundManager.h"
 #include "game/core/EnumItem.h"
 #include "game/core/GameManager.h"
+#include "game/data/DataTableManager.h"
 #include "game/ui/TopMenu.h"
 
 namespace game {
@@ -46,7 +47,9 @@ bool LootingEquip::GetNecklace() {
     SoundManager::instance->PlayEffect(8);
     gm.SaveNecklaceList();
     if (TopMenu::instance)
-        TopMenu::instance->AddGettingSlot(necklace->grade, EnumItem::NECKLACE, necklace->name, 1);
+        TopMenu::instance->AddGettingSlot(
+            necklace->grade, EnumItem::NECKLACE,
+            DataTableManager::instance->NecklaceName(necklace->index, necklace->name), 1);
     Finish();
     return true;
 }
@@ -66,7 +69,9 @@ bool LootingEquip::GetWeapon() {
     SoundManager::instance->PlayEffect(8);
     gm.SaveWeaponList();
     if (TopMenu::instance)
-        TopMenu::instance->AddGettingSlot(weapon->grade, EnumItem::WEAPON, weapon->name, 1);
+        TopMenu::instance->AddGettingSlot(
+            weapon->grade, EnumItem::WEAPON,
+            DataTableManager::instance->WeaponName(weapon->weaponIndex, weapon->name), 1);
     Finish();
     return true;
 }

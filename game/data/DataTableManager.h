@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -28,6 +30,11 @@ class DataTableManager : public engine::Component, public engine::Singleton<Data
     std::vector<JewelDT> jewelDT;
 
     void Awake() override;
+
+    // The name a player reads for a weapon or necklace row (the table's name column; an item's
+    // code carries only "Weapon3"). `fallback` for a row the table does not have.
+    std::string WeaponName(int32_t index, const std::string& fallback) const;
+    std::string NecklaceName(int32_t index, const std::string& fallback) const;
 };
 
 // Registers "Prefabs/DataTableManager".

@@ -9,6 +9,9 @@
 #include "game/combat/LootingEquip.h"
 #include "game/combat/LootingGold.h"
 #include "game/combat/LootingHealth.h"
+#include "game/core/records/Necklace.h"
+#include "game/core/records/Weapon.h"
+#include "game/data/DataTableManager.h"
 #include "tests/game/combat/CombatFixture.h"
 
 namespace game {
@@ -141,6 +144,24 @@ INSTANTIATE_TEST_SUITE_P(Grades, AutoSellTest,
                                            AutoSellCase{"AtTheGradeIsSold", 3, 3, true},
                                            AutoSellCase{"AboveTheGradeIsKept", 3, 4, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The code of a picked-up item names it "Weapon3" or "Necklace2"; the notice reads the table's.
+TEST_F(LootTest, APickedUpWeaponOrNecklaceIsNoticedByItsTableName) {
+    gm().SaveAutoSell(0);
+    pool().SpawnLootingWeapon({0, 0, 0}, 5, 1);
+    Reachable(Active(pool().lootingEquipList));
+    scene_.Tick(0.02f);
+    pool().SpawnLootingNecklace({0, 0, 0}, 4, 2);
+    Reachable(Active(pool().lootingEquipList));
+    scene_.Tick(0.02f);
+    const Weapon weapon = gm().ConvertWeapon(record().weaponList.back());
+    const Necklace necklace = gm().ConvertNecklace(record().necklaceList.back());
+    const auto& tables = *DataTableManager::instance;
+    ASSERT_EQ(Notices().size(), 2u);
+    EXPECT_EQ(Notices()[0], "[무기] " + tables.weaponDT[weapon.weaponIndex].name);
+    EXPECT_EQ(Notices()[1], "[목걸이] " + tables.necklaceDT[necklace.index].name);
+    EXPECT_EQ(Notices()[1].find("Necklace"), std::string::npos) << Notices()[1];
+}
 
 TEST_F(LootTest, AFullBagLeavesTheWeaponInTheFieldAndTriesAgainLater) {
     while (static_cast<int32_t>(record().weaponList.size()) < gm().maxInven) {
