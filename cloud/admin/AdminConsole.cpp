@@ -6,15 +6,13 @@
 namespace cloud {
 
 std::unique_ptr<AdminConsole> AdminConsole::Remote(const std::string& baseUrl,
-                                                   const std::string& adminKey,
-                                                   const std::string& actor) {
-    return std::make_unique<RemoteAdmin>(baseUrl, adminKey, actor);
+                                                   const std::string& adminKey) {
+    return std::make_unique<RemoteAdmin>(baseUrl, adminKey);
 }
 
 std::unique_ptr<AdminConsole> AdminConsole::Local(const std::string& dataDir,
-                                                  const std::string& rulesPath,
-                                                  const std::string& actor) {
-    return std::make_unique<LocalAdmin>(dataDir, rulesPath, actor);
+                                                  const std::string& rulesPath) {
+    return std::make_unique<LocalAdmin>(dataDir, rulesPath);
 }
 
 }  // namespace cloud

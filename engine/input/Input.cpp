@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/render/ServiceOf.h"
 
@@ -34,7 +35,15 @@ void Input::PointerUp(Vec2 canvas) {
 }
 
 void Input::SetKey(Key key, bool down) {
-    if (key != Key::Count) keys_[static_cast<size_t>(key)] = down;
+    if (key == Key::Count) return;
+    const auto k = static_cast<size_t>(key);
+    if (down && !keys_[k]) presses_[k] = true;
+    keys_[k] = down;
+}
+
+bool Input::TakePress(Key key) {
+    if (key == Key::Count) return false;
+    return std::exchange(presses_[static_cast<size_t>(key)], false);
 }
 
 void Input::ReleaseAll() {

@@ -43,6 +43,8 @@ class Input {
     Vec2 pointerPosition() const { return pointer_; }  // canvas pixels
     Vec2 pressPosition() const { return press_; }      // where the current or last press began
     bool IsKeyDown(Key key) const { return keys_[static_cast<size_t>(key)]; }
+    // Whether the key went down since the last call for it (a press read once, however short).
+    bool TakePress(Key key);
 
     // The console's hold, else a press (from its start to the pointer, y flipped), else the
     // arrow keys and WASD (opposite keys cancel).
@@ -52,6 +54,7 @@ class Input {
     JoystickState KeyJoystick() const;
 
     std::array<bool, static_cast<size_t>(Key::Count)> keys_{};
+    std::array<bool, static_cast<size_t>(Key::Count)> presses_{};
     std::optional<Vec2> held_;  // the console's hold
     Vec2 pointer_, press_;
     bool pointerHeld_ = false;

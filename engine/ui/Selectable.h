@@ -14,6 +14,8 @@ class Selectable : public Widget {
     Selectable() { raycastTarget = true; }
 
     bool interactable = true;
+    // The platform's back key presses it: a window's close button, a dialog's cancel.
+    bool backKey = false;
     std::string handler;
     std::vector<std::string> arguments;
 

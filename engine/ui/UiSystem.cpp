@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine::ui {
 
@@ -132,6 +133,26 @@ Node* UiSystem::HitTest(Vec2 p) {
              });
     }
     return top;
+}
+
+bool UiSystem::PressBack() {
+    Selectable* top = nullptr;
+    RectF topRect;
+    for (Canvas* canvas : Ordered())
+        Walk(canvas->node(), Canvas::FullRect(), std::nullopt,
+             [&](Node& node, const RectF& rect, const std::optional<RectF>&) {
+                 ForWidgets(&node, [&](Widget& w) {
+                     auto* s = dynamic_cast<Selectable*>(&w);
+                     if (s && s->backKey && s->CanPress()) top = s, topRect = rect;
+                 });
+             });
+    if (!top) return false;
+    // Under a box that has no close of its own the key does nothing, rather than close the
+    // window beneath.
+    Node* hit = HitTest({topRect.x + topRect.w / 2, topRect.y + topRect.h / 2});
+    for (Node* n = hit; n; n = n->parent())
+        if (n == &top->node()) return top->Press();
+    return true;
 }
 
 bool UiSystem::PointerDown(Vec2 p) {

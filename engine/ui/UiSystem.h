@@ -43,6 +43,9 @@ class UiSystem {
 
     // The topmost node whose raycast-target widget covers the point.
     Node* HitTest(Vec2 p);
+    // The back key: presses the topmost shown button marked `backKey`, unless something covers
+    // it; false when none is shown.
+    bool PressBack();
 
     void Focus(InputField* field);
     InputField* focused() const;

@@ -1,6 +1,8 @@
 #include "game/console/EngineConsole.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/Audio.h"
@@ -39,6 +41,26 @@ nlohmann::json Joystick(engine::Scene& scene, const ConsoleLine& line) {
     return {{"joystick", JoystickJson(input)}};
 }
 
+// `key NAME`: a tap of a key as the window would send it (down, then up), then one frame, in
+// which the game reads it. "back" is the platform's back key, Escape on a desktop.
+nlohmann::json Key(Console& console, const ConsoleLine& line) {
+    static const std::map<std::string, engine::Key> kKeys = {
+        {"left", engine::Key::Left},     {"right", engine::Key::Right},
+        {"up", engine::Key::Up},         {"down", engine::Key::Down},
+        {"a", engine::Key::A},           {"d", engine::Key::D},
+        {"w", engine::Key::W},           {"s", engine::Key::S},
+        {"escape", engine::Key::Escape}, {"back", engine::Key::Escape},
+        {"enter", engine::Key::Enter},   {"space", engine::Key::Space}};
+    const auto key = line.args.size() == 1 ? kKeys.find(line.args[0]) : kKeys.end();
+    if (key == kKeys.end())
+        throw CallError("usage: key back|escape|enter|space|left|right|up|down|a|d|w|s");
+    engine::Input& input = engine::Input::Of(console.scene());
+    input.SetKey(key->second, true);
+    input.SetKey(key->second, false);
+    console.Advance(1.0 / 60);
+    return {{"key", line.args[0]}};
+}
+
 // The music and switches; in a headless run also the last effects played, oldest first.
 nlohmann::json SoundState(engine::Scene& scene) {
     engine::Audio& audio = engine::Audio::Of(scene);
@@ -64,6 +86,10 @@ void RegisterEngineConsole(Console& console) {
         "joystick",
         "joystick DX DY | joystick release: holds the joystick in a direction (y up) or lets go",
         [&scene](const ConsoleLine& line) { return Joystick(scene, line); });
+    console.AddCommand("key",
+                       "key NAME: taps a key and runs one frame (\"key back\": the back key, "
+                       "which closes the topmost window or dialog, or opens the options)",
+                       [&console](const ConsoleLine& line) { return Key(console, line); });
     console.AddCommand(
         "hash", "hash: a digest of the clock, random source, node tree and stored settings",
         [&scene](const ConsoleLine&) {

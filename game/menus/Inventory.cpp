@@ -216,9 +216,10 @@ void Inventory::MakeSellBox() {
     ui::Make<ui::Image>(*sellRedStoneBox, "redStoneImg", {0, 2, 40, 40}, "Sprite/Etc/Etc1");
     sellRedStoneTxt = &ui::Make<ui::Text>(*sellRedStoneBox, "redStoneTxt", {50, 2, 370, 40}, "", 26,
                                           engine::TextAlign::Left);
-    Button(window, "Btn_CancelSellBox", {30, 380, 190, 62}, "취소",
-           [this] { EnableSellBox(false); }, {"false"})
-        .handler = "EnableSellBox";
+    auto& cancel = Button(window, "Btn_CancelSellBox", {30, 380, 190, 62}, "취소",
+                          [this] { EnableSellBox(false); }, {"false"});
+    cancel.handler = "EnableSellBox";
+    cancel.backKey = true;
     Button(window, "Btn_Sell", {240, 380, 190, 62}, "판매", [this] { Btn_Sell(); });
     sellBox = &box;
 }

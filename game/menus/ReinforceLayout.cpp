@@ -71,7 +71,8 @@ engine::Node& SubBox(engine::Node& window, const char* name, const char* title,
     engine::Node& box = ui::MakeNode(window, name, kSubBox);
     box.AddComponent<ui::Panel>(engine::Color{0.1f, 0.11f, 0.15f, 0.98f});
     Label(box, "titleTxt", {16, 8, 300, 36}, title, 26);
-    Button(box, "Btn_Cancel", {kSubBox.w - 110, 8, 100, 44}, "닫기", std::move(close));
+    Button(box, "Btn_Cancel", {kSubBox.w - 110, 8, 100, 44}, "닫기", std::move(close)).backKey =
+        true;
     return box;
 }
 

@@ -146,8 +146,9 @@ void Skill::BuildInfoBox(engine::Node& root) {
     info_wearBtn = &wear;
     info_wearBtnImg = wear.node().GetComponent<ui::Image>();
     info_wearBtnTxt = &MakeText(wear.node(), "info_wearBtnTxt", {0, 8, 150, 42}, 24);
-    ui::MakeButton(window, "Btn_CancelSkillInfoBox", {230, 340, 150, 58}, "닫기")
-        .Bind("Btn_CancelSkillInfoBox", [this] { Btn_CancelSkillInfoBox(); });
+    auto& close = ui::MakeButton(window, "Btn_CancelSkillInfoBox", {230, 340, 150, 58}, "닫기");
+    close.Bind("Btn_CancelSkillInfoBox", [this] { Btn_CancelSkillInfoBox(); });
+    close.backKey = true;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameManager.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/CanvasOrder.h"
 #include "game/ui/Message.h"
 #include "game/ui/UiLinks.h"
@@ -60,6 +61,7 @@ void CanvasManager::Awake() {
     SetMoveEntries();
     RegisterDungeonEntries();
     MakeScreens();
+    node().AddComponent<BackKey>();
 }
 
 void CanvasManager::SetMoveEntries() {

@@ -38,6 +38,7 @@ void Message::MakeLayout() {
     buttonTxt = confirm.node().Find("Text")->GetComponent<engine::ui::Text>();
     auto& cancel = engine::ui::MakeButton(box, "cancelBtnBox", kCancel, "취소");
     cancel.Bind("Btn_CancelBtn", [this] { Btn_CancelBtn(); });
+    cancel.backKey = true;
     cancelBtnBox = &cancel.node();
 }
 

@@ -140,8 +140,9 @@ void Option::MakeInputBox() {
     engine::ui::Make<engine::ui::Text>(
         *renameNoticeBox, "noticeTxt", {0, 0, 400, 60},
         "이름 변경에는 <color=#FFD700>금괴 200개</color>가 필요합니다", 20);
-    engine::ui::MakeButton(window, "Btn_Cancel", {30, 230, 190, 64}, "취소")
-        .Bind("Btn_Cancel", [this] { Btn_Cancel(); });
+    auto& cancel = engine::ui::MakeButton(window, "Btn_Cancel", {30, 230, 190, 64}, "취소");
+    cancel.Bind("Btn_Cancel", [this] { Btn_Cancel(); });
+    cancel.backKey = true;
     engine::ui::MakeButton(window, "Btn_Change", {240, 230, 190, 64}, "변경")
         .Bind("Btn_Change", [this] { Btn_Change(); });
     inputBox = &box;

@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/EventBox.h"
+#include "game/ui/Option.h"
 #include "game/ui/Tutorial.h"
 
 namespace game {
@@ -95,6 +96,11 @@ void TopMenu::Btn_ShowEventBox() {
 void TopMenu::Btn_CancelEventBox() {
     SoundManager::instance->PlayEffect(1);
     if (eventBox) eventBox->SetActive(false);
+}
+
+void TopMenu::Btn_EnableOption() {
+    Option* option = CanvasManager::instance ? CanvasManager::instance->option : nullptr;
+    if (option && !option->node().activeSelf()) option->EnableWidget(true);
 }
 
 }  // namespace game

@@ -52,6 +52,8 @@ class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
     void UpdateHealthStack(int64_t value);
     void Btn_ShowEventBox();
     void Btn_CancelEventBox();
+    // Shows the options (already shown, it stays).
+    void Btn_EnableOption();
 
     // --- Stat sheet (TopMenuStatInfo.cpp).
     void Btn_StatInfoBox();

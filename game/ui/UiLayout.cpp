@@ -51,8 +51,10 @@ engine::Node& UiLayout::Window(engine::Node& parent, std::string name, engine::R
 engine::ui::Button& UiLayout::CloseButton(engine::Node& window, std::string name) {
     auto* rect = window.GetComponent<engine::ui::RectTransform>();
     float width = rect ? rect->size().x : engine::ui::Canvas::kWidth;
-    return engine::ui::MakeButton(window, std::move(name),
-                                  {width - kCloseSide - 8, 8, kCloseSide, kCloseSide}, "X");
+    auto& button = engine::ui::MakeButton(window, std::move(name),
+                                          {width - kCloseSide - 8, 8, kCloseSide, kCloseSide}, "X");
+    button.backKey = true;
+    return button;
 }
 
 }  // namespace game

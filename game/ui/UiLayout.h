@@ -38,7 +38,7 @@ class UiLayout {
     // The same with its title in the bar.
     static engine::Node& Window(engine::Node& parent, std::string name, engine::RectF rect,
                                 const std::string& title);
-    // A window's close button in its top-right corner.
+    // A window's close button in its top-right corner; the back key presses it.
     static engine::ui::Button& CloseButton(engine::Node& window, std::string name);
 };
 

@@ -44,6 +44,38 @@ TEST_F(UiSystemTest, AClickReachesTheButtonUnderThePointerOnly) {
     EXPECT_EQ(log_, (std::vector<std::string>{"b"}));
 }
 
+// The back key presses the topmost shown close of all canvases, skips hidden and unmarked
+// buttons, and does nothing while a box without a close of its own covers that close.
+TEST_F(UiSystemTest, TheBackKeyPressesTheTopmostShownCloseUnlessItIsCovered) {
+    EXPECT_FALSE(ui().PressBack());
+    auto close = [&](Node& parent, const std::string& name, RectF rect) -> Button& {
+        Button& b = MakeButton(parent, name, rect, "X");
+        b.AddListener([this, name] { log_.push_back(name); });
+        b.backKey = true;
+        return b;
+    };
+    Node& low = MakeCanvas("Low", 0);
+    close(low, "lowClose", {0, 0, 50, 50});
+    Node& high = MakeCanvas("High", 5);
+    Node& window = MakeNode(high, "window", {100, 0, 200, 200});
+    close(window, "windowClose", {150, 0, 50, 50});
+    MakeButton(window, "plain", {0, 100, 50, 50}, "").AddListener([&] { log_.push_back("plain"); });
+    Button& hidden = close(window, "hiddenClose", {0, 0, 50, 50});
+    hidden.node().SetActive(false);
+
+    EXPECT_TRUE(ui().PressBack());
+    EXPECT_EQ(log_, (std::vector<std::string>{"windowClose"}));
+
+    Node& box = MakeNode(window, "box", {0, 0, 200, 200});  // covers the window's close
+    box.AddComponent<Panel>();
+    EXPECT_TRUE(ui().PressBack());
+    EXPECT_EQ(log_.size(), 1u);
+
+    window.SetActive(false);
+    EXPECT_TRUE(ui().PressBack());
+    EXPECT_EQ(log_, (std::vector<std::string>{"windowClose", "lowClose"}));
+}
+
 TEST_F(UiSystemTest, AWindowAboveCatchesThePressMeantForWhatLiesUnderIt) {
     Node& low = MakeCanvas("Low", 0);
     MakeButton(low, "btn", {0, 0, 200, 200}, "").AddListener([&] { log_.push_back("low"); });

@@ -1,0 +1,107 @@
+// The options are in reach everywhere: the top menu's options button in every area, and the back
+// key, which closes the topmost window or dialog as its own close or cancel button would, and
+// opens the options when nothing is open.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/HeadlessRun.h"
+
+namespace e2e {
+namespace {
+
+bool IsOpen(const nlohmann::json& state, const std::string& widget) {
+    const auto& open = state["open"];
+    return std::find(open.begin(), open.end(), widget) != open.end();
+}
+
+std::vector<nlohmann::json> Play(const std::string& script) {
+    HeadlessRun run = RunHeadless(FreshProfile(), "newgame 창고왕\nadvance 2\n" + script);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    for (const auto& answer : run.answers) EXPECT_FALSE(answer.contains("error")) << answer;
+    return run.answers;
+}
+
+std::vector<nlohmann::json> Only(const std::vector<nlohmann::json>& answers, const char* key) {
+    std::vector<nlohmann::json> out;
+    std::copy_if(answers.begin(), answers.end(), std::back_inserter(out),
+                 [key](const nlohmann::json& a) { return a.contains(key); });
+    return out;
+}
+
+TEST(BackKeyTest, EveryAreaShowsTheOptionsButtonAndTheBackKeyClosesWhatItOpened) {
+    const std::vector<std::pair<const char*, const char*>> areas = {
+        {"LOBBY", ""},
+        {"STAGE", "floor 1\n"},
+        {"DUNGEON_A", "call MoveDungeonA\n"},
+        {"DUNGEON_B", "call MoveDungeonB 1\n"},
+        {"SANDBAG", "call MoveSandbag\n"},
+        {"TRAININGROOM", "call MoveTrainingRoom\n"},
+    };
+    std::string script;
+    for (const auto& [name, enter] : areas)
+        script += std::string(enter) +
+                  "advance 2\nlocate TopMenu/Btn_EnableOption\npress TopMenu/Btn_EnableOption\n"
+                  "state\nkey back\nstate\ncall MoveLobby\nadvance 2\n";
+    const auto answers = Play(script);
+    const auto located = Only(answers, "shown");
+    const auto states = Only(answers, "area");
+    ASSERT_EQ(located.size(), areas.size());
+    ASSERT_EQ(states.size(), 2 * areas.size());
+    for (size_t i = 0; i < areas.size(); ++i) {
+        SCOPED_TRACE(areas[i].first);
+        EXPECT_TRUE(located[i]["shown"]);
+        EXPECT_EQ(states[2 * i]["area"], areas[i].first);
+        EXPECT_TRUE(IsOpen(states[2 * i], "OPTION"));
+        EXPECT_FALSE(IsOpen(states[2 * i + 1], "OPTION"));
+    }
+}
+
+// Each case: what is shown before the key, and where it stands after one press.
+struct BackCase {
+    const char* name;
+    const char* before;
+    const char* check;  // a `locate` of the window the key is meant to close, or to leave
+    bool checkShownAfter;
+    bool optionsAfter;
+    bool dialogAfter;
+};
+
+TEST(BackKeyTest, ThePressClosesTheTopmostWindowOrDialogElseOpensTheOptions) {
+    const std::vector<BackCase> cases = {
+        {"nothing open: the options open", "", "Option/window", true, true, false},
+        {"the training panel closes", "press TopMenu/Btn_StatUpBox\n", "TopMenu/statUpBox", false,
+         false, false},
+        {"the options close", "press TopMenu/Btn_EnableOption\n", "Option/window", false, false,
+         false},
+        {"the motto box closes, the options stay",
+         "press TopMenu/Btn_EnableOption\npress Option/Btn_Motto\n", "Option/inputBox/window", false, true,
+         false},
+        {"a dialog with a cancel is cancelled", "widget MOVELOBBY\n", "Message/box", false, false,
+         false},
+        // "좌우명이 너무 깁니다" has only its button: the key leaves it and the box under it.
+        {"a dialog without a cancel stays",
+         "press TopMenu/Btn_EnableOption\npress Option/Btn_Motto\ntype @Option/inputField "
+         "열여섯글자가넘는아주아주긴좌우명입니다\n"
+         "press Option/Btn_Change\n",
+         "Option/inputBox/window", true, true, true},
+    };
+    for (const BackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answers =
+            Play(std::string(c.before) + "key back\nlocate " + c.check + "\nstate\n");
+        const auto located = Only(answers, "shown");
+        const auto states = Only(answers, "area");
+        ASSERT_EQ(located.size(), 1u);
+        ASSERT_EQ(states.size(), 1u);
+        EXPECT_EQ(located[0]["shown"], c.checkShownAfter);
+        EXPECT_EQ(IsOpen(states[0], "OPTION"), c.optionsAfter);
+        EXPECT_EQ(!states[0]["dialog"].is_null(), c.dialogAfter) << states[0]["dialog"];
+        EXPECT_EQ(states[0]["area"], "LOBBY");
+    }
+}
+
+}  // namespace
+}  // namespace e2e
