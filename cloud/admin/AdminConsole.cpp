@@ -6,13 +6,15 @@
 namespace cloud {
 
 std::unique_ptr<AdminConsole> AdminConsole::Remote(const std::string& baseUrl,
-                                                   const std::string& adminKey) {
-    return std::make_unique<RemoteAdmin>(baseUrl, adminKey);
+                                                   const std::string& adminKey,
+                                                   const std::string& actor) {
+    return std::make_unique<RemoteAdmin>(baseUrl, adminKey, actor);
 }
 
 std::unique_ptr<AdminConsole> AdminConsole::Local(const std::string& dataDir,
-                                                  const std::string& rulesPath) {
-    return std::make_unique<LocalAdmin>(dataDir, rulesPath);
+                                                  const std::string& rulesPath,
+                                                  const std::string& actor) {
+    return std::make_unique<LocalAdmin>(dataDir, rulesPath, actor);
 }
 
 }  // namespace cloud

@@ -1,7 +1,8 @@
 #pragma once
-// The operators' console: the tree without rules, the server switch, the notice, the version
-// and the mailbox; against a running server (with the admin key) or, when it is stopped,
-// directly on its data folder. Failures throw std::runtime_error with the server's text.
+// The operators' console: the actions of OperatorActions, named as ActionCalls names them, run
+// against a running server (with the admin key) or, when it is stopped, directly on its data
+// folder. Every change is made in the name of the console's operator. Failures throw
+// std::runtime_error with the server's text.
 
 #include <cstdint>
 #include <memory>
@@ -16,32 +17,49 @@ class AdminConsole {
     virtual ~AdminConsole() = default;
 
     static std::unique_ptr<AdminConsole> Remote(const std::string& baseUrl,
-                                                const std::string& adminKey);
+                                                const std::string& adminKey,
+                                                const std::string& actor);
     // rulesPath empty: the built-in rules (for their indexes).
     static std::unique_ptr<AdminConsole> Local(const std::string& dataDir,
-                                               const std::string& rulesPath);
+                                               const std::string& rulesPath,
+                                               const std::string& actor);
 
-    nlohmann::json Get(const std::string& path) { return Send("GET", path, nullptr); }
+    // An action by name with its arguments (ActionCalls); its answer.
+    virtual nlohmann::json Call(const std::string& action, const nlohmann::json& args) = 0;
+
+    // The tree without rules; a write answers what the REST protocol answers.
+    nlohmann::json Get(const std::string& path) { return Call("tree.get", {{"path", path}}); }
     nlohmann::json Set(const std::string& path, const nlohmann::json& value) {
-        return Send("PUT", path, value);
+        return Write("PUT", path, value.dump());
     }
     nlohmann::json Update(const std::string& path, const nlohmann::json& value) {
-        return Send("PATCH", path, value);
+        return Write("PATCH", path, value.dump());
     }
-    nlohmann::json Remove(const std::string& path) { return Send("DELETE", path, nullptr); }
-    nlohmann::json SetServerOn(bool on) { return Set("server/onoff", on); }
-    nlohmann::json SetVersion(int64_t version) { return Set("server/version", version); }
+    nlohmann::json Remove(const std::string& path) { return Write("DELETE", path, ""); }
+    nlohmann::json Write(const std::string& method, const std::string& path,
+                         const std::string& body) {
+        return Call("tree.write", {{"method", method}, {"path", Bare(path)}, {"body", body}})
+            .value("answer", nlohmann::json());
+    }
+    nlohmann::json SetServerOn(bool on) { return Call("server.onoff", {{"on", on}}); }
+    nlohmann::json SetVersion(int64_t version) {
+        return Call("server.version", {{"version", version}});
+    }
     nlohmann::json SetNotice(const std::string& text) {
-        return Set("server/notice", nlohmann::json::array({text}));
+        return Call("server.notice", {{"text", text}});
     }
-    // Returns the path of the new entry.
-    virtual std::string AddMail(const std::string& code, const std::string& text,
-                                const std::string& expiry) = 0;
+    // The path of the new entry.
+    std::string AddMail(const std::string& code, const std::string& text,
+                        const std::string& expiry) {
+        return Call("mail.add", {{"code", code}, {"text", text}, {"expiry", expiry}})
+            .value("target", "");
+    }
 
-  protected:
-    // path: "a/b" (a leading "/" is allowed).
-    virtual nlohmann::json Send(const std::string& method, const std::string& path,
-                                const nlohmann::json& body) = 0;
+  private:
+    // "a/b" from "/a/b".
+    static std::string Bare(const std::string& path) {
+        return path.rfind('/', 0) == 0 ? path.substr(1) : path;
+    }
 };
 
 }  // namespace cloud

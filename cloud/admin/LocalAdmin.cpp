@@ -3,61 +3,25 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "cloud/Clock.h"
-#include "cloud/DatabaseApi.h"
 #include "cloud/HttpError.h"
-#include "cloud/admin/Mailbox.h"
+#include "cloud/admin/ActionCalls.h"
 #include "cloud/rules/Rules.h"
 
 namespace cloud {
 
-LocalAdmin::LocalAdmin(const std::string& dataDir, const std::string& rulesPath) : dir_(dataDir) {
+LocalAdmin::LocalAdmin(const std::string& dataDir, const std::string& rulesPath, std::string actor)
+    : dir_(dataDir), actor_(std::move(actor)) {
     Rules rules = rulesPath.empty() ? Rules::Builtin() : Rules::FromFile(rulesPath);
     db_ = std::make_unique<Database>(dir_.DatabaseFile(), rules.Indexes());
-}
-
-void LocalAdmin::LogWrite(const std::string& what, const std::string& path, size_t bytes) {
-    json line = {
-        {"admin", what}, {"path", path}, {"bytes", bytes}, {"time", Clock().HttpDateNow()}};
-    std::fprintf(stderr, "%s\n", line.dump().c_str());
-}
-
-nlohmann::json LocalAdmin::Send(const std::string& method, const std::string& path,
-                                const nlohmann::json& body) {
-    try {
-        TreePath treePath = TreePath::Parse(path.rfind('/', 0) == 0 ? path.substr(1) : path);
-        if (method == "GET") {
-            return db_->Read([&](Connection& connection) {
-                return JsonTree::ReadForm(connection.tree().Get(treePath));
-            });
-        }
-        json echo;
-        std::string pushId;
-        std::string text = body.dump();
-        auto writes = DatabaseApi::WritesOf(http::string_to_verb(method), treePath, text, &echo,
-                                            &pushId, ids_, Clock().NowMs());
-        db_->writer().Run([&writes](Connection& connection) {
-            for (const auto& [written, value] : writes) {
-                connection.tree().Put(written, value);
-                connection.index().Touch(written);
-            }
+    actions_ = std::make_unique<OperatorActions>(
+        *db_, clock_, [](const AuditEntry& entry, const TreeChange&, Connection&) {
+            std::fprintf(stderr, "%s\n", entry.LogLine().dump().c_str());
         });
-        LogWrite(method, treePath.Slashed(), method == "DELETE" ? 0 : text.size());
-        return echo;
-    } catch (const HttpError& e) {
-        throw std::runtime_error(e.what());
-    }
 }
 
-std::string LocalAdmin::AddMail(const std::string& code, const std::string& text,
-                                const std::string& expiry) {
+nlohmann::json LocalAdmin::Call(const std::string& action, const nlohmann::json& args) {
     try {
-        std::string path;
-        db_->writer().Run([&](Connection& connection) {
-            path = Mailbox::Add(connection, code, text, expiry).writes.back().first.Slashed();
-        });
-        LogWrite("mail", path, code.size() + text.size() + expiry.size());
-        return path;
+        return ActionCalls::Run(*actions_, actor_, action, args);
     } catch (const HttpError& e) {
         throw std::runtime_error(e.what());
     }

@@ -2,30 +2,27 @@
 
 #include <memory>
 
+#include "cloud/Clock.h"
 #include "cloud/DataDir.h"
 #include "cloud/admin/AdminConsole.h"
+#include "cloud/admin/OperatorActions.h"
 #include "cloud/store/Database.h"
-#include "cloud/store/PushId.h"
 
 namespace cloud {
 
-// The console on a stopped server's data folder (it takes the folder's lock).
+// The console on a stopped server's data folder (it takes the folder's lock). Each change is
+// also told on standard error, as the server logs it.
 class LocalAdmin : public AdminConsole {
   public:
-    LocalAdmin(const std::string& dataDir, const std::string& rulesPath);
-    std::string AddMail(const std::string& code, const std::string& text,
-                        const std::string& expiry) override;
-
-  protected:
-    nlohmann::json Send(const std::string& method, const std::string& path,
-                        const nlohmann::json& body) override;
+    LocalAdmin(const std::string& dataDir, const std::string& rulesPath, std::string actor);
+    nlohmann::json Call(const std::string& action, const nlohmann::json& args) override;
 
   private:
-    void LogWrite(const std::string& what, const std::string& path, size_t bytes);
-
     DataDir dir_;
+    Clock clock_;
     std::unique_ptr<Database> db_;
-    PushId ids_;
+    std::unique_ptr<OperatorActions> actions_;
+    std::string actor_;
 };
 
 }  // namespace cloud

@@ -1,63 +1,80 @@
 #include "cloud/admin/Mailbox.h"
 
+#include <algorithm>
+
 #include "cloud/HttpError.h"
 
 namespace cloud {
+
+namespace {
+
+MailEntry Parse(int64_t index, const json& stored) {
+    MailEntry mail;
+    mail.index = index;
+    mail.raw = stored.is_string() ? stored.get<std::string>() : stored.dump();
+    mail.removed = mail.raw.empty();
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (stored.is_string() && !mail.removed) {
+        size_t cut = mail.raw.find('_', start);
+        parts.push_back(mail.raw.substr(start, cut == std::string::npos ? cut : cut - start));
+        if (cut == std::string::npos) break;
+        start = cut + 1;
+    }
+    parts.resize(std::max<size_t>(parts.size(), 3));
+    mail.code = parts[0];
+    mail.text = parts[1];
+    mail.expiry = parts[2];
+    return mail;
+}
+
+}  // namespace
 
 const TreePath& Mailbox::ListPath() {
     static const TreePath path = TreePath::Parse("list/postMail/postInfo/name");
     return path;
 }
 
-void Mailbox::Check(const std::string& code, const std::string& text, const std::string& expiry) {
-    if (code.empty() || code.find('_') != std::string::npos) {
-        throw HttpError::BadRequest("a mail code is not empty and has no \"_\"");
+std::string Mailbox::Compose(const std::string& code, const std::string& text,
+                             const std::string& expiry) {
+    bool plainCode =
+        !code.empty() && code.size() <= 32 &&
+        std::all_of(code.begin(), code.end(), [](unsigned char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
+    if (!plainCode) throw HttpError::BadRequest("a mail code is 1 to 32 letters and digits");
+    bool control = std::any_of(text.begin(), text.end(),
+                               [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+    if (text.find('_') != std::string::npos || control || text.size() > kMaxTextBytes ||
+        !IsValidUtf8(text)) {
+        throw HttpError::BadRequest("a mail text is one line of UTF-8, at most " +
+                                    std::to_string(kMaxTextBytes) + " bytes, without \"_\"");
     }
-    if (text.find('_') != std::string::npos || !IsValidUtf8(text)) {
-        throw HttpError::BadRequest("a mail text is UTF-8 without \"_\"");
-    }
-    static constexpr int kLow[] = {1, 1, 1, 0, 0, 0}, kHigh[] = {9999, 12, 31, 23, 59, 59};
-    size_t start = 0;
-    for (int i = 0; i < 6; ++i) {
-        size_t dash = expiry.find('-', start);
-        if ((i < 5) == (dash == std::string::npos)) {
-            throw HttpError::BadRequest("an expiry is Y-M-D-h-m-s, such as 2025-1-31-0-0-0");
-        }
-        std::string part = expiry.substr(start, dash == std::string::npos ? dash : dash - start);
-        if (part.empty() || part.size() > 4 ||
-            part.find_first_not_of("0123456789") != std::string::npos ||
-            std::stoi(part) < kLow[i] || std::stoi(part) > kHigh[i]) {
-            throw HttpError::BadRequest("an expiry is Y-M-D-h-m-s, such as 2025-1-31-0-0-0");
-        }
-        start = dash + 1;
-    }
+    return code + "_" + text + "_" + expiry;
 }
 
-TreeChange Mailbox::Add(Connection& connection, const std::string& code, const std::string& text,
-                        const std::string& expiry) {
-    Check(code, text, expiry);
-    TreeStore& tree = connection.tree();
+int64_t Mailbox::NextIndex(Connection& connection) {
     int64_t next = 0;
-    for (const auto& key : tree.ChildKeys(ListPath())) {
+    for (const auto& key : connection.tree().ChildKeys(ListPath())) {
         int64_t index;
         if (!JsonTree::IsIndexKey(key, &index)) {
             throw HttpError(409, "the mail list holds a key that is not an index: " + key);
         }
         next = std::max(next, index + 1);
     }
-    TreeChange change;
-    change.base = ListPath();
-    change.isPatch = true;
-    for (int64_t filler = next; filler < 2; ++filler) {
-        change.writes.emplace_back(ListPath().Child(std::to_string(filler)), "");
+    return next;
+}
+
+std::vector<MailEntry> Mailbox::List(Connection& connection) {
+    std::vector<MailEntry> mails;
+    for (const auto& key : connection.tree().ChildKeys(ListPath())) {
+        int64_t index;
+        if (!JsonTree::IsIndexKey(key, &index) || index < kFirstMail) continue;
+        mails.push_back(Parse(index, connection.tree().Get(ListPath().Child(key))));
     }
-    change.writes.emplace_back(ListPath().Child(std::to_string(std::max<int64_t>(next, 2))),
-                               code + "_" + text + "_" + expiry);
-    for (const auto& [path, value] : change.writes) {
-        tree.Put(path, value);
-        connection.index().Touch(path);
-    }
-    return change;
+    std::sort(mails.begin(), mails.end(),
+              [](const MailEntry& a, const MailEntry& b) { return a.index < b.index; });
+    return mails;
 }
 
 }  // namespace cloud

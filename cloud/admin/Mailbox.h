@@ -1,23 +1,31 @@
 #pragma once
-// The operators' side of the mailbox "list/postMail/postInfo": adding one mail to its list.
+// The mailbox's list "list/postMail/postInfo/name" as operators keep it: entry i is mail i,
+// "CODE_TEXT_EXPIRY"; entries 0 and 1 are never offered; a removed mail leaves "" in its place.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "cloud/admin/OperatorActions.h"
 #include "cloud/store/Connection.h"
-#include "cloud/stream/TreeChange.h"
 
 namespace cloud {
 
 class Mailbox {
   public:
+    static constexpr int64_t kFirstMail = 2;
+    static constexpr size_t kMaxTextBytes = 300;
+
     static const TreePath& ListPath();
-    // Checks a mail (a code and a text without "_", an expiry time string "Y-M-D-h-m-s");
-    // throws HttpError 400.
-    static void Check(const std::string& code, const std::string& text, const std::string& expiry);
-    // Appends "CODE_TEXT_EXPIRY" after the last entry (entries 0 and 1, never delivered, are
-    // filled with "" when missing) and returns the change made.
-    static TreeChange Add(Connection& connection, const std::string& code, const std::string& text,
-                          const std::string& expiry);
+    // "CODE_TEXT_EXPIRY" from a code of letters and digits and a one-line text without "_"
+    // (expiry already in the game's form); throws HttpError 400.
+    static std::string Compose(const std::string& code, const std::string& text,
+                               const std::string& expiry);
+    // One past the highest index in the list (0 for none); throws HttpError 409 when the list
+    // holds a key that is not an index.
+    static int64_t NextIndex(Connection& connection);
+    // Every entry from kFirstMail on, in order.
+    static std::vector<MailEntry> List(Connection& connection);
 };
 
 }  // namespace cloud

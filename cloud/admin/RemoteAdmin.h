@@ -5,23 +5,16 @@
 
 namespace cloud {
 
-// The console against a running server's /admin endpoints.
+// The console against a running server's /admin/action endpoint.
 class RemoteAdmin : public AdminConsole {
   public:
-    RemoteAdmin(const std::string& baseUrl, std::string adminKey);
-    std::string AddMail(const std::string& code, const std::string& text,
-                        const std::string& expiry) override;
-
-  protected:
-    nlohmann::json Send(const std::string& method, const std::string& path,
-                        const nlohmann::json& body) override;
+    RemoteAdmin(const std::string& baseUrl, std::string adminKey, std::string actor);
+    nlohmann::json Call(const std::string& action, const nlohmann::json& args) override;
 
   private:
-    nlohmann::json Call(const std::string& method, const std::string& target,
-                        const std::string& body);
-
     HttpClient client_;
     std::string key_;
+    std::string actor_;
 };
 
 }  // namespace cloud

@@ -1,5 +1,6 @@
 #include "cloud/store/Database.h"
 
+#include "cloud/admin/AuditTrail.h"
 #include "cloud/auth/AccountStore.h"
 #include "cloud/chat/ChatLog.h"
 
@@ -29,6 +30,7 @@ Database::Database(std::string file, std::vector<IndexSpec> indexes)
         TreeIndex::CreateSchema(setup);
         AccountStore::CreateSchema(setup);
         ChatLog::CreateSchema(setup);
+        AuditTrail::CreateSchema(setup);
         setup.Exec("COMMIT");
         auto writer = std::make_unique<Connection>(file_, indexes_, true);
         writer->sql().Exec("BEGIN IMMEDIATE");

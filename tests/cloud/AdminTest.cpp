@@ -46,7 +46,7 @@ TEST(Admin, TheConsoleSetsTheServerAndTheMailboxOfARunningServer) {
     TestCloud cloud;
     cloudtest::EventStream watch(cloud.port(), "/server/onoff.json");
     ASSERT_TRUE(watch.Next());
-    auto console = cloud::AdminConsole::Remote(cloud.base(), TestCloud::kAdminKey);
+    auto console = cloud::AdminConsole::Remote(cloud.base(), TestCloud::kAdminKey, "kim");
     console->SetServerOn(false);
     console->SetVersion(44);
     console->SetNotice("점검 안내");
@@ -67,7 +67,7 @@ TEST(Admin, TheConsoleSetsTheServerAndTheMailboxOfARunningServer) {
     for (auto [code, text, expiry] :
          {std::tuple{"coin_10", "x", "2099-1-1-0-0-0"},
           std::tuple{"coin10", "a_b", "2099-1-1-0-0-0"}, std::tuple{"", "x", "2099-1-1-0-0-0"},
-          std::tuple{"coin10", "x", "2099-1-1"}, std::tuple{"coin10", "x", "2099-13-1-0-0-0"},
+          std::tuple{"coin10", "x", "2099-2-30"}, std::tuple{"coin10", "x", "2099-13-1-0-0-0"},
           std::tuple{"coin10", "x", "tomorrow"}}) {
         EXPECT_THROW(console->AddMail(code, text, expiry), std::runtime_error)
             << code << text << expiry;
@@ -80,7 +80,7 @@ TEST(Admin, TheConsoleSetsTheServerAndTheMailboxOfARunningServer) {
     console->Remove("user/someone");
     EXPECT_EQ(console->Get("user/someone"), nullptr);
     EXPECT_THROW(console->Set("bad.key", 1), std::runtime_error);
-    EXPECT_THROW(cloud::AdminConsole::Remote(cloud.base(), "wrong")->Get("server"),
+    EXPECT_THROW(cloud::AdminConsole::Remote(cloud.base(), "wrong", "kim")->Get("server"),
                  std::runtime_error);
 }
 
@@ -90,11 +90,11 @@ TEST(Admin, TheConsoleWorksOnAStoppedServersFolderAndNotOnARunningOne) {
     options.dataDir = folder.path();
     {
         TestCloud cloud(options);
-        EXPECT_THROW(cloud::AdminConsole::Local(folder.path(), ""), std::runtime_error)
+        EXPECT_THROW(cloud::AdminConsole::Local(folder.path(), "", "kim"), std::runtime_error)
             << "the running server holds the folder";
     }
     {
-        auto console = cloud::AdminConsole::Local(folder.path(), "");
+        auto console = cloud::AdminConsole::Local(folder.path(), "", "kim");
         console->SetServerOn(false);
         console->Set("list/rank/gold/Kim", 5);
         console->Set("list/rank/gold/Lee", 9);
@@ -117,7 +117,7 @@ TEST(Admin, WritesAreLoggedWithPathAndSizeButNeverTheKey) {
         cloud.AdminPut("server/notice", json::array({"hello"}));
     }
     std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find(R"("admin":"PUT")"), std::string::npos) << log;
+    EXPECT_NE(log.find(R"("admin":"tree.set")"), std::string::npos) << log;
     EXPECT_NE(log.find(R"("path":"/server/notice")"), std::string::npos) << log;
     EXPECT_NE(log.find(R"("bytes":9)"), std::string::npos) << log;
     EXPECT_EQ(log.find(TestCloud::kAdminKey), std::string::npos);

@@ -99,7 +99,7 @@ TEST(Program, TheAdminCommandsWorkOnAStoppedFolderAndAgainstARunningServer) {
         CloudProcess::Run(
             {"admin", "--data", data, "mail", "add", "coin50", "선물", "2099-1-1-0-0-0"}, &out),
         0);
-    EXPECT_EQ(json::parse(out), "/list/postMail/postInfo/name/2");
+    EXPECT_EQ(json::parse(out)["target"], "/list/postMail/postInfo/name/2");
     ASSERT_EQ(CloudProcess::Run({"admin", "--data", data, "get", "server/onoff"}, &out), 0);
     EXPECT_EQ(out, "false\n");
     EXPECT_NE(CloudProcess::Run({"admin", "--data", data, "set", "a.b", "1"}, &out), 0);
