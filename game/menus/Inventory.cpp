@@ -1,7 +1,4 @@
 #include "game/menus/Inventory.h"
-#include "game/core/records/Etc.h"
-#include "game/core/records/Necklace.h"
-#include "game/core/records/Weapon.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,7 +18,10 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/combat/Player.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/Etc.h"
+#include "game/core/records/Necklace.h"
 #include "game/core/records/PlayerDT.h"
+#include "game/core/records/Weapon.h"
 #include "game/data/EtcDT.h"
 #include "game/menus/ItemColors.h"
 #include "game/menus/ItemInfoBox.h"
@@ -63,6 +63,11 @@ ui::Button& Button(engine::Node& parent, const std::string& handler, engine::Rec
     return button;
 }
 
+// A handler acts only while the box that holds its button is on the screen.
+bool Shown(const engine::Node* box) {
+    return box && box->activeInHierarchy();
+}
+
 // Sale prices are never negative; a sum past the largest gold is held there.
 int64_t AddCapped(int64_t a, int64_t b) {
     return a > std::numeric_limits<int64_t>::max() - b ? std::numeric_limits<int64_t>::max()
@@ -89,6 +94,11 @@ void Inventory::Awake() {
         canvas->SetWidgetToggle(EnumWidget::INVENTORY, node(), [this] { Init(); });
     }
     node().SetActive(false);
+}
+
+void Inventory::OnDisable() {
+    // Closed while a waffle is being eaten: the piece is gone, so its prize is drawn now.
+    if (wafflePending_) UseEtc16_();
 }
 
 // --- Layout.
@@ -416,6 +426,7 @@ void Inventory::ShowMessage(const std::string& text) {
 // --- Sorting, wearing, locking.
 
 void Inventory::Btn_Sort() {
+    if (!Shown(sortBtn)) return;
     UiLinks::PlayEffect(scene(), 0);
     GameManager& gm = Gm();
     if (curItem == EnumItem::ETC) {
@@ -453,7 +464,7 @@ void Inventory::Btn_WearEquip() {
         gm.player->Setting(false);
         return;
     }
-    if (!IsSelectionValid()) return;
+    if (!Shown(weaponBtnBox) || !IsSelectionValid()) return;
     auto& list = EquipList();
     const bool weapon = curItem == EnumItem::WEAPON;
     const std::string& code = list[static_cast<size_t>(curIndex)];
@@ -479,7 +490,7 @@ void Inventory::Btn_WearEquip() {
 }
 
 void Inventory::Btn_LockEquip() {
-    if (curItem == EnumItem::ETC || !IsSelectionValid()) return;
+    if (curItem == EnumItem::ETC || !Shown(weaponBtnBox) || !IsSelectionValid()) return;
     UiLinks::PlayEffect(scene(), 24);
     GameManager& gm = Gm();
     std::string& code = EquipList()[static_cast<size_t>(curIndex)];
@@ -515,6 +526,7 @@ bool Inventory::IsSellable(const std::string& code) {
 }
 
 void Inventory::Btn_SellBox(int32_t grade) {
+    if (!Shown(grade == 0 ? weaponBtnBox : allSellBtnBox)) return;
     UiLinks::PlayEffect(scene(), 0);
     GameManager& gm = Gm();
     if (gm.LoadTutorial() < kSellFromTutorial) {
@@ -595,7 +607,7 @@ void Inventory::UpdateSellBox(bool isOne, int32_t grade) {
 }
 
 void Inventory::Btn_Sell() {
-    if (curItem == EnumItem::ETC) return;
+    if (curItem == EnumItem::ETC || !Shown(sellBox)) return;
     UiLinks::PlayEffect(scene(), 26);
     GameManager& gm = Gm();
     auto& list = EquipList();
@@ -629,6 +641,7 @@ void Inventory::Btn_Sell() {
 }
 
 void Inventory::Btn_AllSellBox() {
+    if (!Shown(otherSellBtn)) return;
     UiLinks::PlayEffect(scene(), 0);
     allSellBtnBox->SetActive(!allSellBtnBox->activeSelf());
 }
@@ -636,6 +649,7 @@ void Inventory::Btn_AllSellBox() {
 // --- Automatic sale.
 
 void Inventory::Btn_AutoSellBox() {
+    if (!Shown(autoSellBtn)) return;
     UiLinks::PlayEffect(scene(), 0);
     autoSellBox->SetActive(true);
     autoSellSlider->SetValue(static_cast<float>(Gm().LoadAutoSell()));
@@ -655,6 +669,7 @@ void Inventory::UpdateAutoSellBox() {
 }
 
 void Inventory::Btn_CancelAutoSellBox() {
+    if (!Shown(autoSellBox)) return;
     UiLinks::PlayEffect(scene(), 0);
     Gm().SaveAutoSell(static_cast<int32_t>(autoSellSlider->value()));
     autoSellBox->SetActive(false);

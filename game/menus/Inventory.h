@@ -35,6 +35,7 @@ class Inventory : public engine::Component, public engine::Singleton<Inventory> 
     static constexpr size_t kWaffleLines = 7;
 
     void Awake() override;
+    void OnDisable() override;
 
     // --- The menu (Inventory.cpp).
     void Btn_WeaponCategory();
@@ -151,6 +152,7 @@ class Inventory : public engine::Component, public engine::Singleton<Inventory> 
     void WinWaffleEtc(const std::string& engName);
     void WinWaffleWeapon();
 
+    bool wafflePending_ = false;  // a waffle is eaten and its prize not drawn yet
     engine::Node* slotContent_ = nullptr;
     engine::Node* slotScroll_ = nullptr;
 };

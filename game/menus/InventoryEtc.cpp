@@ -64,7 +64,9 @@ int32_t TieredDraw(engine::Random& random, int32_t first, int32_t second, int32_
 // --- The use button.
 
 void Inventory::Btn_UseEtc() {
-    if (curItem != EnumItem::ETC || !IsSelectionValid()) return;
+    if (curItem != EnumItem::ETC || wafflePending_ || !etcBtnBox->activeInHierarchy() ||
+        !IsSelectionValid())
+        return;
     GameManager& gm = Gm();
     const Etc etc = gm.ConvertEtc(Record().etcList[static_cast<size_t>(curIndex)]);
     const std::string engName = ItemColors::EtcRow(etc.index).engName;
@@ -320,10 +322,12 @@ void Inventory::UseEtc16() {
         return;
     }
     UiLinks::PlayEffect(scene(), 38);
+    wafflePending_ = true;
     Invoke([this] { UseEtc16_(); }, kWaffleDelay);
 }
 
 void Inventory::UseEtc16_() {
+    wafflePending_ = false;
     GameManager& gm = Gm();
     switch (gm.GetChanceArr({0.1, 0.4, 2, 3, 4.5, 35, 55})) {
         case 0:

@@ -1,6 +1,4 @@
 #include "game/menus/Reinforce.h"
-#include "game/core/records/Necklace.h"
-#include "game/core/records/Weapon.h"
 
 #include <string>
 #include <vector>
@@ -9,11 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/records/Necklace.h"
 #include "game/core/records/PlayerDT.h"
+#include "game/core/records/Weapon.h"
 #include "game/menus/ItemInfoBox.h"
 #include "game/menus/ItemSlot.h"
 #include "game/online/FirebaseManager.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/Loading.h"
 #include "game/ui/Message.h"
 #include "game/ui/UiLinks.h"
 
@@ -38,6 +39,31 @@ void Reinforce::Awake() {
         canvas->SetWidgetToggle(EnumWidget::REINFORCE, node(), [this] { Init(); });
     }
     node().SetActive(false);
+}
+
+void Reinforce::OnDisable() {
+    ReleaseOverlay();
+    transferEffect->SetActive(false);
+    unionEffectScreen->SetActive(false);
+}
+
+bool Reinforce::IsAnimating() const {
+    return transfer_.IsRunning() || tryUnion_.IsRunning();
+}
+
+bool Reinforce::IsBusy() const {
+    return IsAnimating() || tryReinforce_.IsRunning();
+}
+
+void Reinforce::HoldOverlay(float colorA) {
+    overlayHeld_ = true;
+    if (Loading::instance) Loading::instance->LoadingSetting(colorA);
+}
+
+void Reinforce::ReleaseOverlay() {
+    if (!overlayHeld_) return;
+    overlayHeld_ = false;
+    if (Loading::instance) Loading::instance->DisableLoading();
 }
 
 // --- The open tab's list.
@@ -151,6 +177,7 @@ void Reinforce::Init() {
 }
 
 void Reinforce::Btn_weaponCategory() {
+    if (IsBusy()) return;
     curItem = EnumItem::WEAPON;
     hasTarget = false;
     itemBox->SetActive(false);
@@ -158,6 +185,7 @@ void Reinforce::Btn_weaponCategory() {
 }
 
 void Reinforce::Btn_NecklaceCategory() {
+    if (IsBusy()) return;
     curItem = EnumItem::NECKLACE;
     hasTarget = false;
     itemBox->SetActive(false);
@@ -183,7 +211,7 @@ void Reinforce::UpdateItemSlotList() {
 }
 
 void Reinforce::SelectTarget(ItemSlot& slot) {
-    if (!IsValid(slot.index)) return;
+    if (IsBusy() || !IsValid(slot.index)) return;
     curIndex = slot.index;
     hasTarget = true;
     UpdateCurItemInfoBox();
@@ -201,6 +229,7 @@ void Reinforce::UpdateCurItemInfoBox() {
 }
 
 void Reinforce::Btn_Cancel() {
+    if (IsAnimating()) return;
     UiLinks::PlayEffect(scene(), 0);
     for (engine::Node* box : {reinforceBox, transferBox, unionBox, extractBox}) {
         if (box->activeSelf()) {

@@ -41,6 +41,8 @@ class Reinforce : public engine::Component, public engine::Singleton<Reinforce> 
     static constexpr int32_t kTransferSpins = 30;
 
     void Awake() override;
+    // Closed in the middle of a transfer or a fusion: the overlay they hold goes with it.
+    void OnDisable() override;
 
     // --- The workshop and its list (Reinforce.cpp).
     void Btn_weaponCategory();
@@ -199,9 +201,18 @@ class Reinforce : public engine::Component, public engine::Singleton<Reinforce> 
     void ShowMessage(const std::string& text);
 
     void StopContinuous();
+    // A transfer or a fusion is playing: its overlay keeps every other control off.
+    bool IsAnimating() const;
+    // Any routine of the workshop runs: the target, the tab and the chosen items stay as they are.
+    bool IsBusy() const;
+    void HoldOverlay(float colorA);
+    void ReleaseOverlay();
     void SetColumnColor(std::array<engine::ui::Text*, kOptions>& column, engine::Color color);
 
     engine::RoutineHandle tryReinforce_;
+    engine::RoutineHandle transfer_;
+    engine::RoutineHandle tryUnion_;
+    bool overlayHeld_ = false;
 };
 
 }  // namespace game

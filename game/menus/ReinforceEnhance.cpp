@@ -18,7 +18,6 @@
 #include "game/menus/Reinforce.h"
 #include "game/online/DateTime.h"
 #include "game/online/FirebaseManager.h"
-#include "game/ui/Loading.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/UiLinks.h"
 
@@ -70,7 +69,7 @@ bool IsRestricted(int32_t reinforce, bool fused) {
 }  // namespace
 
 void Reinforce::Btn_ReinforceBox() {
-    if (!IsValid(curIndex) || !hasTarget) return;
+    if (IsBusy() || !IsValid(curIndex) || !hasTarget) return;
     UiLinks::PlayEffect(scene(), 0);
     ShowOnly(reinforceBox);
     reinforceBtn->node().SetActive(true);
@@ -141,9 +140,9 @@ void Reinforce::Btn_ReinforceToggle() {
 }
 
 void Reinforce::Btn_TryReinforce() {
-    if (!reinforceBox->activeInHierarchy() || tryReinforce_.IsRunning()) return;
+    if (!reinforceBox->activeInHierarchy() || IsBusy()) return;
     if (!Gm().CheckInternet()) return;
-    if (Loading::instance) Loading::instance->LoadingSetting(0);
+    HoldOverlay(0);
     tryReinforce_ = StartRoutine(TryReinforce_());
 }
 
@@ -170,7 +169,7 @@ engine::Routine Reinforce::TryReinforce_() {
         }
         first = false;
         auto stop = [this] {
-            if (Loading::instance) Loading::instance->DisableLoading();
+            ReleaseOverlay();
             if (continuToggle->isOn()) Btn_CancelReinforce();
         };
         if (!IsValid(curIndex)) {
@@ -227,7 +226,7 @@ engine::Routine Reinforce::TryReinforce_() {
         UpdateCurItemInfoBox();
         UpdateItemSlotList();
         ShowReinforceEffect(success);
-        if (Loading::instance) Loading::instance->DisableLoading();
+        ReleaseOverlay();
         if (!continuToggle->isOn()) co_return;
         co_await engine::Wait(kNextAttempt);
         if (!continuToggle->isOn()) co_return;

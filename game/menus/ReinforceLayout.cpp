@@ -220,7 +220,7 @@ void Reinforce::MakeTransferBox() {
     transferItemSlotList = MakeSlotList(box, "transferItemSlotList", {0, 140, 500, 230});
     for (ItemSlot* slot : transferItemSlotList)
         slot->onTap = [this](ItemSlot& s) {
-            if (!IsValid(s.index)) return;
+            if (IsBusy() || !IsValid(s.index)) return;
             transferItemIndex = s.index;
             isSelectTransfer = true;
             UpdateTransferEquipSlot();
@@ -264,7 +264,7 @@ void Reinforce::MakeUnionBox() {
     unionItemSlotList = MakeSlotList(box, "unionItemSlotList", {0, 280, 500, 96});
     for (ItemSlot* slot : unionItemSlotList)
         slot->onTap = [this](ItemSlot& s) {
-            if (!IsValid(s.index)) return;
+            if (IsBusy() || !IsValid(s.index)) return;
             unionIndex = s.index;
             isSelectUnion = true;
             UpdateUnionBox();

@@ -8,7 +8,6 @@
 #include "game/core/GameManager.h"
 #include "game/menus/ItemSlot.h"
 #include "game/menus/Reinforce.h"
-#include "game/ui/Loading.h"
 #include "game/ui/UiLinks.h"
 
 namespace game {
@@ -31,7 +30,7 @@ GameManager& Gm() {
 }  // namespace
 
 void Reinforce::Btn_TransferBox() {
-    if (!IsValid(curIndex) || !hasTarget) return;
+    if (IsBusy() || !IsValid(curIndex) || !hasTarget) return;
     UiLinks::PlayEffect(scene(), 0);
     ShowOnly(transferBox);
     isSelectTransfer = false;
@@ -71,7 +70,7 @@ void Reinforce::UpdateTransferEquipSlot() {
 }
 
 void Reinforce::Btn_Transfer() {
-    if (!transferBox->activeInHierarchy() || !IsValid(curIndex)) return;
+    if (!transferBox->activeInHierarchy() || IsBusy() || !IsValid(curIndex)) return;
     if (!isSelectTransfer || !IsValid(transferItemIndex)) {
         ShowMessage("이전시킬 장비를 선택해 주세요");
         return;
@@ -80,12 +79,12 @@ void Reinforce::Btn_Transfer() {
         ShowMessage("재료가 부족합니다");
         return;
     }
-    StartRoutine(Btn_Transfer_());
+    HoldOverlay(0);
+    transfer_ = StartRoutine(Btn_Transfer_());
 }
 
 engine::Routine Reinforce::Btn_Transfer_() {
     GameManager& gm = Gm();
-    if (Loading::instance) Loading::instance->LoadingSetting(0);
     UiLinks::PlayEffect(scene(), 51);
     transferEffect->SetActive(true);
     float delay = kFirstDelay;
@@ -111,7 +110,7 @@ engine::Routine Reinforce::Btn_Transfer_() {
     UpdateItemSlotList();
     UpdateCurItemInfoBox();
     transferBox->SetActive(false);
-    if (Loading::instance) Loading::instance->DisableLoading();
+    ReleaseOverlay();
 }
 
 }  // namespace game

@@ -16,7 +16,6 @@
 #include "game/data/DataTableManager.h"
 #include "game/menus/ItemSlot.h"
 #include "game/menus/Reinforce.h"
-#include "game/ui/Loading.h"
 #include "game/ui/TopMenu.h"
 #include "game/ui/UiLinks.h"
 
@@ -55,7 +54,7 @@ void MoveColumnTo(engine::Node& column, float from, float to, float duration) {
 // --- Fusion.
 
 void Reinforce::Btn_UnionBox() {
-    if (!IsValid(curIndex) || !hasTarget) return;
+    if (IsBusy() || !IsValid(curIndex) || !hasTarget) return;
     const Item target = ItemAt(curIndex);
     const bool fused = target.union_ > 0;
     const bool strong = target.grade >= kLegend && target.reinforce >= kMaxReinforce;
@@ -143,17 +142,15 @@ void Reinforce::UpdateUnionItemSlotListBox() {
 }
 
 void Reinforce::Btn_TryUnion() {
-    if (!unionBox->activeInHierarchy() || !unionBtn->activeSelf()) return;
+    if (!unionBox->activeInHierarchy() || !unionBtn->activeSelf() || IsBusy()) return;
     if (!Gm().CheckInternet()) return;
-    if (Loading::instance) Loading::instance->LoadingSetting(kUnionOverlay);
-    StartRoutine(Btn_TryUnion_());
+    HoldOverlay(kUnionOverlay);
+    tryUnion_ = StartRoutine(Btn_TryUnion_());
 }
 
 engine::Routine Reinforce::Btn_TryUnion_() {
     GameManager& gm = Gm();
-    auto endOverlay = [] {
-        if (Loading::instance) Loading::instance->DisableLoading();
-    };
+    auto endOverlay = [this] { ReleaseOverlay(); };
     if (!isSelectUnion || !IsValid(unionIndex) || !IsValid(curIndex)) {
         ShowMessage("재물을 선택해주세요");
         endOverlay();
@@ -266,7 +263,7 @@ void Reinforce::CloseUnionResult() {
 // --- Extraction.
 
 void Reinforce::Btn_ExtractBox() {
-    if (!IsValid(curIndex) || !hasTarget) return;
+    if (IsBusy() || !IsValid(curIndex) || !hasTarget) return;
     extract_curStatName.clear();
     extract_curStatCount = 0;
     const Item target = ItemAt(curIndex);
@@ -309,7 +306,8 @@ void Reinforce::UpdateExtractBox() {
 }
 
 void Reinforce::Btn_TryExtract() {
-    if (!extractBox->activeInHierarchy() || !IsValid(curIndex) || extract_curStatName.empty())
+    if (!extractBox->activeInHierarchy() || IsBusy() || !IsValid(curIndex) ||
+        extract_curStatName.empty())
         return;
     GameManager& gm = Gm();
     const Item target = ItemAt(curIndex);

@@ -1,4 +1,3 @@
-#include "game/core/records/Necklace.h"
 #include "game/menus/Inventory.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/records/Necklace.h"
 #include "game/menus/ItemSlot.h"
 #include "tests/game/menus/EquipmentFixture.h"
 
@@ -213,13 +213,24 @@ TEST_F(InventoryTest, DamagedCodesShowAsWhatTheyDecodeToAndDoNotSpread) {
     EXPECT_EQ(std::count(record().weaponList.begin(), record().weaponList.end(), before[2]), 1);
 }
 
-TEST_F(InventoryTest, AHandlerOfAHiddenBoxCannotBePressed) {
-    record().weaponList = {WeaponCode(2)};
+TEST_F(InventoryTest, AHandlerOfAHiddenBoxDoesNothing) {
+    record().weaponList = {WeaponCode(2), WeaponCode(3)};
     OpenBag();
     EXPECT_TRUE(console_.Execute("press Inventory/Btn_Sell").contains("error"));
     EXPECT_TRUE(console_.Execute("press Inventory/Btn_WearEquip").contains("error"));
-    bag().Btn_Sell();  // even called straight, with nothing chosen it sells nothing it should not
-    EXPECT_EQ(record().weaponList.size(), 1u);
+    // A bulk sale opened and cancelled: called straight, the handlers of the closed boxes act
+    // on nothing.
+    Press("Inventory/Btn_AllSellBox");
+    Press("Inventory/Btn_SellBox[6]");
+    Press("Inventory/Btn_CancelSellBox");
+    bag().Btn_Sell();
+    bag().Btn_SellBox(6);
+    bag().Btn_WearEquip();
+    bag().Btn_LockEquip();
+    EXPECT_EQ(record().weaponList.size(), 2u);
+    EXPECT_FALSE(bag().sellBox->activeSelf());
+    EXPECT_EQ(Worn(), 0);
+    EXPECT_FALSE(WeaponAt(0).isLock);
 }
 
 }  // namespace

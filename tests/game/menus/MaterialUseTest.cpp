@@ -164,5 +164,19 @@ TEST_F(MaterialUseTest, TheWaffleIsEatenAtOnceAndItsPrizeComesAMomentLater) {
     EXPECT_EQ(Played(38), 20);
 }
 
+TEST_F(MaterialUseTest, ClosingTheBagWhileAWaffleIsEatenStillGivesItsPrize) {
+    // Every outcome ends in a notice: a line, the gold or gold bars, a material or a weapon.
+    Use("Etc16", 1);
+    const size_t before = Notices().size();
+    console_.Execute("widget INVENTORY");
+    EXPECT_FALSE(Inventory::instance->node().activeSelf());
+    EXPECT_EQ(Held("Etc16"), 0);
+    const size_t won = Notices().size();
+    EXPECT_GT(won, before);
+    EXPECT_FALSE(Loading::instance->isLoadingShown());
+    Run(0.5);
+    EXPECT_EQ(Notices().size(), won) << "the prize is drawn once";
+}
+
 }  // namespace
 }  // namespace game

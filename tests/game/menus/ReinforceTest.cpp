@@ -1,4 +1,3 @@
-#include "game/core/records/Weapon.h"
 #include "game/menus/Reinforce.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/records/Necklace.h"
+#include "game/core/records/Weapon.h"
 #include "game/menus/ItemSlot.h"
 #include "game/online/FirebaseManager.h"
 #include "game/ui/Loading.h"
@@ -163,6 +164,58 @@ TEST_F(ReinforceTest, TransferMovesThirtyOntoTwelveForAMirrorAndOffersOnlyFitSou
     EXPECT_EQ(gm().GetEtcCount("Etc4"), 0);
     EXPECT_EQ(Played(50), Reinforce::kTransferSpins);
     EXPECT_FALSE(shop().transferBox->activeSelf());
+}
+
+// The overlay keeps a player's touches off the workshop while a transfer spins; presses that
+// still arrive (a second transfer, another tab, another source) change nothing, and closing the
+// workshop in the middle gives the overlay back and moves no level.
+TEST_F(ReinforceTest, ATransferInPlayHoldsTheWorkshopAndClosingItMovesNothing) {
+    record().weaponList = {WeaponCode(3, 500, 12), WeaponCode(3, 500, 30), WeaponCode(3, 500, 20)};
+    record().necklaceList = {gm().ConvertNecklace(Necklace(0, "", 500, 3, 0, {}, 0, false, false))};
+    Stock("Etc4", 3);
+    Target(0);
+    Press("Reinforce/Btn_TransferBox");
+    Press("Reinforce/transferItemSlotList[1]/Btn");
+    Press("Reinforce/Btn_Transfer");
+    Run(1);
+    Press("Reinforce/Btn_Transfer");
+    Press("Reinforce/transferItemSlotList[2]/Btn");
+    Press("Reinforce/Btn_NecklaceCategory");
+    Press("Reinforce/window/transferBox/Btn_Cancel");
+    EXPECT_TRUE(shop().transferBox->activeSelf());
+    Run(6);
+    EXPECT_EQ(WeaponAt(0).reinforce, 30);
+    EXPECT_EQ(WeaponAt(1).reinforce, 0);
+    EXPECT_EQ(WeaponAt(2).reinforce, 20) << "the source chosen during the spin was not taken";
+    EXPECT_EQ(gm().GetEtcCount("Etc4"), 2) << "one transfer, one mirror";
+    EXPECT_EQ(shop().curItem, EnumItem::WEAPON);
+
+    Press("Reinforce/itemSlotList[1]/Btn");
+    Press("Reinforce/Btn_TransferBox");
+    Press("Reinforce/transferItemSlotList[2]/Btn");
+    Press("Reinforce/Btn_Transfer");
+    Run(1);
+    console_.Execute("widget REINFORCE");
+    EXPECT_FALSE(shop().node().activeSelf());
+    EXPECT_FALSE(Loading::instance->isLoadingShown());
+    Run(6);
+    EXPECT_EQ(WeaponAt(1).reinforce, 0);
+    EXPECT_EQ(WeaponAt(2).reinforce, 20);
+    EXPECT_EQ(gm().GetEtcCount("Etc4"), 2);
+}
+
+TEST_F(ReinforceTest, ATapDuringAContinuousRunKeepsItsTarget) {
+    record().weaponList = {WeaponCode(2, 500, 0), WeaponCode(2, 500, 0)};
+    record().gold = 1'000'000'000;
+    Target(0);
+    Press("Reinforce/Btn_ReinforceBox");
+    Press("Reinforce/continuToggle");
+    Press("Reinforce/Btn_TryReinforce");
+    Run(0.1f);
+    Press("Reinforce/itemSlotList[1]/Btn");
+    Settle();
+    EXPECT_EQ(WeaponAt(0).reinforce, 10);
+    EXPECT_EQ(WeaponAt(1).reinforce, 0);
 }
 
 TEST_F(ReinforceTest, FusionConsumesTheSacrificeWhetherItWinsOrIsDeclined) {
