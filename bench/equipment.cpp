@@ -17,6 +17,7 @@
 #include "game/menus/Reinforce.h"
 #include "game/templates/Game.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/Message.h"
 
 namespace {
 
@@ -84,10 +85,13 @@ void BM_BulkSaleAndRefill(benchmark::State& state) {
         bag.Fill();
         bag.gm.SaveWeaponList();
         inventory.Init();
-        inventory.Btn_SellBox(3);  // reinforced entries ask first; the sale is the same after
+        inventory.Btn_AllSellBox();
+        inventory.Btn_SellBox(3);
+        Message::instance->btn();  // reinforced entries ask first: the player confirms
         state.ResumeTiming();
         inventory.Btn_Sell();
     }
+    state.counters["left"] = static_cast<double>(bag.gm.record().weaponList.size());
 }
 BENCHMARK(BM_BulkSaleAndRefill)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -99,6 +103,7 @@ void BM_EnhancingAttempt(benchmark::State& state) {
     CanvasManager::instance->EnableWidget(EnumWidget::REINFORCE);
     shop.itemSlotList[1]->Btn();
     shop.Btn_ReinforceBox();
+    double attempts = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Weapon w = bag.gm.ConvertWeapon(r.weaponList[1]);
@@ -108,10 +113,15 @@ void BM_EnhancingAttempt(benchmark::State& state) {
         }
         if (bag.gm.GetEtcCount("Etc1") < 10) bag.gm.SetEtc("Etc1", 400);
         bag.scene.RunFor(0.11f);  // the result overlay may be dismissed
+        const int32_t stones = bag.gm.GetEtcCount("Etc1");
         state.ResumeTiming();
         shop.Btn_TryReinforce();  // a whole attempt: checks, payment, roll, saves, refresh
         shop.Btn_EffectCancel();
+        state.PauseTiming();
+        attempts += stones - bag.gm.GetEtcCount("Etc1");  // every attempt from +10 takes one
+        state.ResumeTiming();
     }
+    state.counters["attempts"] = attempts;
 }
 BENCHMARK(BM_EnhancingAttempt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

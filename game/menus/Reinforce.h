@@ -85,6 +85,11 @@ class Reinforce : public engine::Component, public engine::Singleton<Reinforce> 
     void Btn_TryExtract();
     void UpdateExtractBox();
 
+    // A transfer or a fusion is playing: its overlay keeps every other control off.
+    bool IsAnimating() const;
+    // Any routine of the workshop runs: the target, the tab and the chosen items stay as they are.
+    bool IsBusy() const;
+
     EnumItem curItem = EnumItem::WEAPON;
     int32_t curIndex = 0;
     bool hasTarget = false;  // a target was chosen since the workshop opened
@@ -201,10 +206,6 @@ class Reinforce : public engine::Component, public engine::Singleton<Reinforce> 
     void ShowMessage(const std::string& text);
 
     void StopContinuous();
-    // A transfer or a fusion is playing: its overlay keeps every other control off.
-    bool IsAnimating() const;
-    // Any routine of the workshop runs: the target, the tab and the chosen items stay as they are.
-    bool IsBusy() const;
     void HoldOverlay(float colorA);
     void ReleaseOverlay();
     void SetColumnColor(std::array<engine::ui::Text*, kOptions>& column, engine::Color color);

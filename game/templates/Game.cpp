@@ -9,6 +9,7 @@
 #include "game/console/Console.h"
 #include "game/console/CoreConsole.h"
 #include "game/console/EngineConsole.h"
+#include "game/console/EquipmentConsole.h"
 #include "game/console/NumbersConsole.h"
 #include "game/console/OnlineConsole.h"
 #include "game/console/ScreensConsole.h"
@@ -57,6 +58,7 @@ void RegisterGameConsole(Console& console) {
     RegisterTopMenuConsole(console);
     RegisterSkillConsole(console);
     RegisterShopsConsole(console);
+    RegisterEquipmentConsole(console);
 }
 
 }  // namespace game
