@@ -53,7 +53,11 @@ Golden Play(uint32_t seed) {
     for (const auto& a : run.answers) {
         if (a.contains("hash")) out.hashes.push_back(a["hash"]);
         if (a.contains("dailyTime")) out.account = a;
-        if (a.contains("area")) out.state = a;
+        if (a.contains("area")) {
+            out.state = a;
+            // Where the checkout stands is no part of the run.
+            if (out.state["assets"].is_object()) out.state["assets"].erase("root");
+        }
     }
     return out;
 }
