@@ -46,10 +46,19 @@ bool WantsStream(const HttpRequest& request) {
     return request[http::field::accept].find("text/event-stream") != beast::string_view::npos;
 }
 
-}  // namespace
+// What tells the reads of one path apart in the cache: every parameter that shapes the answer.
+std::string FormOf(const DbRequest& options) {
+    if (options.shallow) return "shallow";
+    if (!options.orderBy) return std::string();
+    const IndexQuery& q = options.query;
+    auto bound = [](const std::optional<json>& b) { return b ? *b : json("-"); };
+    auto limit = [](const std::optional<int64_t>& l) { return l ? json(*l) : json("-"); };
+    return json::array({q.key, bound(q.startAt), bound(q.endAt), bound(q.equalTo),
+                        limit(q.limitToFirst), limit(q.limitToLast)})
+        .dump();
+}
 
-std::string DatabaseApi::Read(Connection& connection, const TreePath& path,
-                              const DbRequest& options) {
+std::string Compose(Connection& connection, const TreePath& path, const DbRequest& options) {
     TreeStore& tree = connection.tree();
     if (options.shallow) return Shallow(tree, path).dump();
     if (!options.orderBy) return JsonTree::ReadForm(tree.Get(path)).dump();
@@ -71,6 +80,14 @@ std::string DatabaseApi::Read(Connection& connection, const TreePath& path,
         out += json(key).dump() + ":" + JsonTree::ReadForm(tree.Get(path.Child(key))).dump();
     }
     return out + "}";
+}
+
+}  // namespace
+
+std::string DatabaseApi::Read(Connection& connection, const TreePath& path,
+                              const DbRequest& options) {
+    return *connection.tree().Answer(path, FormOf(options),
+                                     [&] { return Compose(connection, path, options); });
 }
 
 std::vector<PendingView::Write> DatabaseApi::WritesOf(http::verb method, const TreePath& path,

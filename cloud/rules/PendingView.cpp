@@ -3,20 +3,7 @@
 namespace cloud {
 
 void PendingView::SetAt(json& stored, const TreePath& relative, json value) {
-    if (relative.IsRoot()) {
-        stored = std::move(value);
-        return;
-    }
-    const std::string& key = relative.keys().front();
-    TreePath rest = relative.RelativeTo(relative.Prefix(1));
-    if (!stored.is_object()) {
-        if (value.is_null()) return;
-        stored = json::object();
-    }
-    json& child = stored[key];
-    SetAt(child, rest, std::move(value));
-    if (child.is_null()) stored.erase(key);
-    if (stored.empty()) stored = nullptr;
+    JsonTree::SetAt(stored, relative, std::move(value));
 }
 
 bool PendingView::Touched(const TreePath& path) const {

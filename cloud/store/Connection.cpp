@@ -10,7 +10,8 @@ Sqlite& Configure(Sqlite& sql, bool writer) {
 }
 }  // namespace
 
-Connection::Connection(const std::string& file, const std::vector<IndexSpec>& indexes, bool writer)
-    : sql_(file), tree_(Configure(sql_, writer)), index_(tree_, indexes) {}
+Connection::Connection(const std::string& file, const std::vector<IndexSpec>& indexes,
+                       const RecordLayout& layout, NodeCache& cache, bool writer)
+    : sql_(file), tree_(Configure(sql_, writer), layout, cache, writer), index_(tree_, indexes) {}
 
 }  // namespace cloud

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cloud/store/NodeCache.h"
+#include "cloud/store/RecordLayout.h"
 #include "cloud/store/Sqlite.h"
 #include "cloud/store/TreeIndex.h"
 #include "cloud/store/TreeStore.h"
@@ -12,7 +14,8 @@ namespace cloud {
 
 class Connection {
   public:
-    Connection(const std::string& file, const std::vector<IndexSpec>& indexes, bool writer);
+    Connection(const std::string& file, const std::vector<IndexSpec>& indexes,
+               const RecordLayout& layout, NodeCache& cache, bool writer);
 
     Sqlite& sql() { return sql_; }
     TreeStore& tree() { return tree_; }

@@ -13,13 +13,13 @@ json Database::StartingRecords() {
     })");
 }
 
-Database::Database(std::string file, std::vector<IndexSpec> indexes)
-    : file_(std::move(file)), indexes_(std::move(indexes)) {
+Database::Database(std::string file, std::vector<IndexSpec> indexes, RecordLayout layout)
+    : file_(std::move(file)), indexes_(std::move(indexes)), layout_(std::move(layout)) {
+    bool fresh = true;
     {
         Sqlite setup(file_);
         setup.Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
         setup.Exec("BEGIN IMMEDIATE");
-        bool fresh = true;
         {
             Statement tables =
                 setup.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'node'");
@@ -32,19 +32,33 @@ Database::Database(std::string file, std::vector<IndexSpec> indexes)
         ChatLog::CreateSchema(setup);
         AuditTrail::CreateSchema(setup);
         setup.Exec("COMMIT");
-        auto writer = std::make_unique<Connection>(file_, indexes_, true);
-        writer->sql().Exec("BEGIN IMMEDIATE");
-        if (fresh) {
-            json start = StartingRecords();
-            for (const auto& [key, value] : start.items()) {
-                TreePath path = TreePath::Parse(key);
-                writer->tree().Put(path, JsonTree::Normalize(value, 1));
-            }
-        }
-        writer->index().Reconcile();
-        writer->sql().Exec("COMMIT");
-        writer_ = std::make_unique<WriteQueue>(std::move(writer));
     }
+    auto writer = Open(true);
+    Sqlite& sql = writer->sql();
+    sql.Run("BEGIN IMMEDIATE");
+    if (fresh) {
+        json start = StartingRecords();
+        for (const auto& [key, value] : start.items()) {
+            writer->tree().Put(TreePath::Parse(key), JsonTree::Normalize(value, 1));
+        }
+    }
+    Statement& readLayout = sql.Cached("SELECT v FROM meta WHERE k = 'records'");
+    std::string stored = readLayout.Step() ? readLayout.ColumnText(0) : std::string();
+    readLayout.Reset();
+    if (stored != layout_.Signature()) {
+        if (!fresh) writer->tree().Relayout();
+        sql.Cached("INSERT OR REPLACE INTO meta(k, v) VALUES('records', ?1)")
+            .Bind(1, layout_.Signature())
+            .Run();
+    }
+    writer->index().Reconcile();
+    sql.Run("COMMIT");
+    writer->tree().Committed();
+    writer_ = std::make_unique<WriteQueue>(std::move(writer));
+}
+
+std::unique_ptr<Connection> Database::Open(bool writer) {
+    return std::make_unique<Connection>(file_, indexes_, layout_, cache_, writer);
 }
 
 std::unique_ptr<Connection> Database::Take() {
@@ -56,7 +70,7 @@ std::unique_ptr<Connection> Database::Take() {
             return connection;
         }
     }
-    return std::make_unique<Connection>(file_, indexes_, false);
+    return Open(false);
 }
 
 void Database::Give(std::unique_ptr<Connection> connection) {
@@ -65,12 +79,13 @@ void Database::Give(std::unique_ptr<Connection> connection) {
 }
 
 Database::Lease::Lease(Database& db) : db(db), connection(db.Take()) {
-    connection->sql().Exec("BEGIN");
+    connection->tree().BeginRead();
+    connection->sql().Run("BEGIN");
 }
 
 Database::Lease::~Lease() {
     try {
-        connection->sql().Exec("COMMIT");
+        connection->sql().Run("COMMIT");
         db.Give(std::move(connection));
     } catch (const std::exception&) {
         // A connection that cannot end its read is dropped rather than reused.

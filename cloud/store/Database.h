@@ -14,8 +14,10 @@ namespace cloud {
 
 class Database {
   public:
-    // Opens or creates the file (WAL); a new file gets the game's starting records.
-    Database(std::string file, std::vector<IndexSpec> indexes);
+    // Opens or creates the file (WAL); a new file gets the game's starting records. A file laid
+    // out for other records is rewritten into this layout.
+    Database(std::string file, std::vector<IndexSpec> indexes,
+             RecordLayout layout = RecordLayout::Game());
 
     // Runs f on a pooled read connection inside one read transaction (one snapshot).
     template <class F>
@@ -25,6 +27,7 @@ class Database {
     }
     WriteQueue& writer() { return *writer_; }
     const std::vector<IndexSpec>& indexes() const { return indexes_; }
+    NodeCache& cache() { return cache_; }
 
     // The records a fresh database starts with: the servers on, any build allowed, an open
     // and empty mailbox.
@@ -40,8 +43,12 @@ class Database {
     std::unique_ptr<Connection> Take();
     void Give(std::unique_ptr<Connection> connection);
 
+    std::unique_ptr<Connection> Open(bool writer);
+
     std::string file_;
     std::vector<IndexSpec> indexes_;
+    RecordLayout layout_;
+    NodeCache cache_;
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<Connection>> pool_;
     std::unique_ptr<WriteQueue> writer_;

@@ -142,6 +142,11 @@ json JsonTree::ReadForm(json stored) {
 }
 
 json JsonTree::Extract(const json& stored, const TreePath& relative) {
+    const json* found = Find(stored, relative);
+    return found ? *found : json();
+}
+
+const json* JsonTree::Find(const json& stored, const TreePath& relative) {
     const json* node = &stored;
     for (const auto& key : relative.keys()) {
         if (!node->is_object()) return nullptr;
@@ -149,7 +154,33 @@ json JsonTree::Extract(const json& stored, const TreePath& relative) {
         if (found == node->end()) return nullptr;
         node = &*found;
     }
-    return *node;
+    return node->is_null() ? nullptr : node;
+}
+
+void JsonTree::SetAt(json& stored, const TreePath& relative, json value) {
+    json* node = &stored;
+    std::vector<json*> parents;
+    bool reached = true;
+    for (const auto& key : relative.keys()) {
+        if (!node->is_object()) {
+            // Removing beneath a leaf or nothing changes nothing.
+            reached = !value.is_null();
+            if (!reached) break;
+            *node = json::object();
+        }
+        parents.push_back(node);
+        node = &(*node)[key];
+    }
+    if (reached) *node = std::move(value);
+    // Parents left without children vanish, from the innermost out.
+    for (size_t i = parents.size(); i-- > 0;) {
+        json& parent = *parents[i];
+        const std::string& key = relative.keys()[i];
+        if (!parent[key].is_null()) break;
+        parent.erase(key);
+        if (!parent.empty()) break;
+        parent = nullptr;
+    }
 }
 
 }  // namespace cloud

@@ -32,6 +32,11 @@ class JsonTree {
 
     // The part of a stored value at a relative path (null when absent).
     static json Extract(const json& stored, const TreePath& relative);
+    // The same without a copy; nullptr when absent.
+    static const json* Find(const json& stored, const TreePath& relative);
+    // Sets (or, with null, removes) the value at a relative path of a stored value, dropping
+    // parents left empty.
+    static void SetAt(json& stored, const TreePath& relative, json value);
     // True when key is a non-negative decimal integer without leading zeros that fits 32 bits.
     static bool IsIndexKey(std::string_view key, int64_t* value = nullptr);
 };

@@ -133,7 +133,14 @@ Sqlite::Sqlite(const std::string& path, bool readOnly) {
 }
 
 Sqlite::~Sqlite() {
+    statements_.clear();
     sqlite3_close_v2(db_);
+}
+
+Statement& Sqlite::Cached(const std::string& sql) {
+    auto found = statements_.find(sql);
+    if (found == statements_.end()) found = statements_.emplace(sql, Prepare(sql)).first;
+    return found->second;
 }
 
 void Sqlite::Exec(std::string_view sql) {
@@ -148,21 +155,21 @@ void Sqlite::Exec(std::string_view sql) {
 }
 
 Savepoint::Savepoint(Sqlite& db) : db_(db) {
-    db_.Exec("SAVEPOINT op");
+    db_.Run("SAVEPOINT op");
 }
 
 Savepoint::~Savepoint() {
     if (!open_) return;
     try {
-        db_.Exec("ROLLBACK TO op");
-        db_.Exec("RELEASE op");
+        db_.Run("ROLLBACK TO op");
+        db_.Run("RELEASE op");
     } catch (const SqliteError&) {
         // The enclosing transaction fails as a whole; nothing more to undo here.
     }
 }
 
 void Savepoint::Release() {
-    db_.Exec("RELEASE op");
+    db_.Run("RELEASE op");
     open_ = false;
 }
 

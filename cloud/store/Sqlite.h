@@ -2,6 +2,8 @@
 // Thin RAII wrappers over the SQLite C API; errors become SqliteError.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,10 +64,15 @@ class Sqlite {
 
     void Exec(std::string_view sql);
     Statement Prepare(std::string_view sql) { return Statement(db_, sql); }
+    // One statement, prepared on its first use and kept for the connection's life.
+    Statement& Cached(const std::string& sql);
+    // Runs one statement without rows through Cached.
+    void Run(const std::string& sql) { Cached(sql).Run(); }
     sqlite3* handle() const { return db_; }
 
   private:
     sqlite3* db_ = nullptr;
+    std::map<std::string, Statement, std::less<>> statements_;
 };
 
 // Runs a block in a savepoint; rolls back to it when the block throws.

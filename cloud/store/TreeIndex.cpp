@@ -65,14 +65,6 @@ void TreeIndex::CreateSchema(Sqlite& db) {
 TreeIndex::TreeIndex(TreeStore& store, std::vector<IndexSpec> specs)
     : store_(store), specs_(std::move(specs)) {}
 
-Statement& TreeIndex::Cached(const std::string& sql) {
-    auto found = statements_.find(sql);
-    if (found == statements_.end()) {
-        found = statements_.emplace(sql, store_.db().Prepare(sql)).first;
-    }
-    return found->second;
-}
-
 void TreeIndex::Reconcile() {
     std::string signature = SpecsSignature(specs_);
     Statement& read = Cached("SELECT v FROM meta WHERE k = 'indexes'");

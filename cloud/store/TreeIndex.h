@@ -47,11 +47,10 @@ class TreeIndex {
     void Refresh(const TreePath& parent, const std::string& child, const IndexSpec& spec);
     void Rebuild(const TreePath& parent, const IndexSpec& spec);
     void RebuildBelow(const TreePath& path, const IndexSpec& spec, size_t level);
-    Statement& Cached(const std::string& sql);
+    Statement& Cached(const std::string& sql) { return store_.db().Cached(sql); }
 
     TreeStore& store_;
     std::vector<IndexSpec> specs_;
-    std::map<std::string, Statement> statements_;
 };
 
 // Ordering helpers shared by index and key queries.

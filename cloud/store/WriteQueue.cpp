@@ -62,26 +62,33 @@ void WriteQueue::Loop() {
 
 void WriteQueue::RunGroup(std::deque<Entry>& group) {
     Sqlite& sql = connection_->sql();
+    TreeStore& tree = connection_->tree();
     std::vector<std::exception_ptr> outcomes(group.size());
     std::exception_ptr commitError;
     try {
-        sql.Exec("BEGIN IMMEDIATE");
+        sql.Run("BEGIN IMMEDIATE");
         for (size_t i = 0; i < group.size(); ++i) {
+            tree.BeginJob();
             try {
                 Savepoint savepoint(sql);
                 group[i].job(*connection_);
                 savepoint.Release();
+                tree.EndJob(true);
             } catch (...) {
+                tree.EndJob(false);
                 outcomes[i] = std::current_exception();
             }
         }
-        sql.Exec("COMMIT");
+        sql.Run("COMMIT");
+        // Before any completion: an acknowledged write is what the next read sees.
+        tree.Committed();
     } catch (const std::exception& e) {
         try {
-            sql.Exec("ROLLBACK");
+            sql.Run("ROLLBACK");
         } catch (const std::exception&) {
             // Nothing was committed either way.
         }
+        tree.RolledBack();
         commitError =
             std::make_exception_ptr(HttpError(500, std::string("write failed: ") + e.what()));
     }
