@@ -1,5 +1,7 @@
 #include "cloud/store/NodeCache.h"
 
+#include <utility>
+
 namespace cloud {
 
 namespace {
@@ -51,9 +53,11 @@ std::shared_ptr<T> NodeCache::Filled(const Key& key, uint64_t claim, const F& ma
         return std::make_shared<T>(make());
     } catch (...) {
         // A read that fails leaves no claim behind.
+        std::vector<Entry> garbage;
         std::lock_guard lock(mutex_);
         auto at = entries_.find(key);
         if (claim && at != entries_.end() && at->second.claim == claim) Drop(at);
+        garbage = TakeDropped();
         throw;
     }
 }
@@ -69,6 +73,7 @@ std::shared_ptr<const json> NodeCache::Record(const Key& key, uint64_t floor,
     }
     auto record = Filled<const json>(key, claim, load);
     if (!claim) return record;
+    std::vector<Entry> garbage;
     std::lock_guard lock(mutex_);
     if (Entry* entry = Claimed(key, claim)) {
         entry->record = record;
@@ -76,6 +81,7 @@ std::shared_ptr<const json> NodeCache::Record(const Key& key, uint64_t floor,
         bytes_ += entry->bytes;
         Trim();
     }
+    garbage = TakeDropped();
     return record;
 }
 
@@ -90,6 +96,7 @@ std::shared_ptr<const std::string> NodeCache::Text(const Key& key, uint64_t floo
     }
     auto text = Filled<const std::string>(key, claim, compose);
     if (!claim) return text;
+    std::vector<Entry> garbage;
     std::lock_guard lock(mutex_);
     if (Entry* entry = Claimed(key, claim)) {
         entry->text = text;
@@ -97,6 +104,7 @@ std::shared_ptr<const std::string> NodeCache::Text(const Key& key, uint64_t floo
         bytes_ += entry->bytes;
         Trim();
     }
+    garbage = TakeDropped();
     return text;
 }
 
@@ -108,20 +116,29 @@ std::shared_ptr<const json> NodeCache::FindRecord(const Key& key) const {
 
 void NodeCache::Store(Map::iterator at, Entry entry) {
     bytes_ -= at->second.bytes;
-    at->second = std::move(entry);
+    dropped_.push_back(std::exchange(at->second, std::move(entry)));
     bytes_ += at->second.bytes;
 }
 
 void NodeCache::KeepRecord(const Key& key, std::shared_ptr<const json> record) {
-    std::lock_guard lock(mutex_);
     size_t bytes = Footprint(*record);
+    std::vector<Entry> garbage;
+    std::lock_guard lock(mutex_);
     Store(entries_.try_emplace(key).first, Entry{0, std::move(record), nullptr, bytes});
     Trim();
+    garbage = TakeDropped();
 }
 
 void NodeCache::Drop(Map::iterator at) {
     bytes_ -= at->second.bytes;
+    dropped_.push_back(std::move(at->second));
     entries_.erase(at);
+}
+
+std::vector<NodeCache::Entry> NodeCache::TakeDropped() {
+    std::vector<Entry> out;
+    out.swap(dropped_);
+    return out;
 }
 
 void NodeCache::DropPath(const std::string& encoded) {
@@ -130,19 +147,17 @@ void NodeCache::DropPath(const std::string& encoded) {
 }
 
 void NodeCache::DropBelow(const std::string& encoded) {
-    if (encoded.empty()) {
-        entries_.clear();
-        bytes_ = 0;
-        return;
-    }
-    auto at = entries_.lower_bound(Key(encoded + kSep, std::string()));
-    auto end = entries_.lower_bound(Key(encoded + kAfterSep, std::string()));
+    auto at = encoded.empty() ? entries_.begin()
+                              : entries_.lower_bound(Key(encoded + kSep, std::string()));
+    auto end = encoded.empty() ? entries_.end()
+                               : entries_.lower_bound(Key(encoded + kAfterSep, std::string()));
     while (at != end) Drop(at++);
 }
 
 void NodeCache::Commit(
     const std::vector<std::string>& written,
     const std::vector<std::pair<std::string, std::shared_ptr<const json>>>& records) {
+    std::vector<Entry> garbage;
     std::lock_guard lock(mutex_);
     for (const std::string& encoded : written) {
         // The root (""), then each ancestor, then the path itself.
@@ -154,11 +169,11 @@ void NodeCache::Commit(
     }
     for (const auto& [encoded, record] : records) {
         Key key(encoded, kRecord);
-        size_t bytes = Footprint(*record);
-        Store(entries_.try_emplace(key).first, Entry{0, record, nullptr, bytes});
+        Store(entries_.try_emplace(key).first, Entry{0, record, nullptr, Footprint(*record)});
     }
     ++generation_;
     Trim();
+    garbage = TakeDropped();
 }
 
 void NodeCache::Trim() {

@@ -70,13 +70,16 @@ class NodeCache {
     template <class T, class F>
     std::shared_ptr<T> Filled(const Key& key, uint64_t claim, const F& make);
     void Store(Map::iterator at, Entry entry);
+    // Dropped entries are destroyed once the lock is released (a record is hundreds of nodes).
     void Drop(Map::iterator at);
+    std::vector<Entry> TakeDropped();
     void DropPath(const std::string& encoded);
     void DropBelow(const std::string& encoded);
     void Trim();
 
     mutable std::mutex mutex_;
     Map entries_;
+    std::vector<Entry> dropped_;
     uint64_t generation_ = 0;
     uint64_t nextClaim_ = 0;
     size_t bytes_ = 0;
