@@ -209,7 +209,8 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
             }
         }
         for (const auto& [written, value] : change->writes) {
-            connection.tree().Put(written, value);
+            // The store may keep the value itself (a whole record) for as long as the change.
+            connection.tree().Put(written, std::shared_ptr<const json>(change, &value));
             connection.index().Touch(written);
         }
     };

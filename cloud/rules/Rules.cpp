@@ -157,7 +157,9 @@ bool Rules::CanWrite(const TreePath& path, const json* auth, TreeView& before, T
         node = Descend(node, path.keys()[level], vars);
     }
     if (!granted) return false;
-    if (!node) return true;
+    // Without a rule at or below the node there is nothing to validate, and no need to read the
+    // new value (a whole record, for the game's records).
+    if (!node || (!node->validate && node->children.empty() && !node->wildcardNode)) return true;
     return ValidateNew(*node, path, after.Get(path), vars, context);
 }
 

@@ -154,10 +154,9 @@ void NodeCache::DropBelow(const std::string& encoded) {
     while (at != end) Drop(at++);
 }
 
-void NodeCache::Commit(
+std::shared_ptr<void> NodeCache::Commit(
     const std::vector<std::string>& written,
     const std::vector<std::pair<std::string, std::shared_ptr<const json>>>& records) {
-    std::vector<Entry> garbage;
     std::lock_guard lock(mutex_);
     for (const std::string& encoded : written) {
         // The root (""), then each ancestor, then the path itself.
@@ -173,7 +172,7 @@ void NodeCache::Commit(
     }
     ++generation_;
     Trim();
-    garbage = TakeDropped();
+    return std::make_shared<std::vector<Entry>>(TakeDropped());
 }
 
 void NodeCache::Trim() {

@@ -46,9 +46,11 @@ class NodeCache {
     std::shared_ptr<const json> FindRecord(const Key& key) const;
     void KeepRecord(const Key& key, std::shared_ptr<const json> record);
     // After a commit: drops what the written paths (encoded) touched, keeps the records as
-    // written, and starts the next generation.
-    void Commit(const std::vector<std::string>& written,
-                const std::vector<std::pair<std::string, std::shared_ptr<const json>>>& records);
+    // written, and starts the next generation. Returns what it dropped, for the caller to
+    // destroy where it likes.
+    std::shared_ptr<void> Commit(
+        const std::vector<std::string>& written,
+        const std::vector<std::pair<std::string, std::shared_ptr<const json>>>& records);
 
     size_t bytes() const;
 

@@ -150,13 +150,13 @@ TreeStore::Record TreeStore::LoadRecord(const std::string& encodedRoot) {
     return record;
 }
 
-void TreeStore::SaveRecord(const std::string& encodedRoot, json value) {
-    if (value.is_null()) {
+void TreeStore::SaveRecord(const std::string& encodedRoot, Record value) {
+    if (value->is_null()) {
         recordDelete_.Bind(1, encodedRoot).Run();
     } else {
-        recordInsert_.Bind(1, encodedRoot).Bind(2, value.dump()).Run();
+        recordInsert_.Bind(1, encodedRoot).Bind(2, value->dump()).Run();
     }
-    job_.records[encodedRoot] = std::make_shared<const json>(std::move(value));
+    job_.records[encodedRoot] = std::move(value);
 }
 
 void TreeStore::PutInRecord(const TreePath& path, size_t depth, const json& stored) {
@@ -164,11 +164,11 @@ void TreeStore::PutInRecord(const TreePath& path, size_t depth, const json& stor
     std::string encodedRoot = Encode(root);
     DeleteLeavesAbove(root);
     if (path.depth() == depth) {
-        SaveRecord(encodedRoot, stored);
+        SaveRecord(encodedRoot, std::make_shared<const json>(stored));
     } else {
         json value = *LoadRecord(encodedRoot);
         JsonTree::SetAt(value, path.RelativeTo(root), stored);
-        SaveRecord(encodedRoot, std::move(value));
+        SaveRecord(encodedRoot, std::make_shared<const json>(std::move(value)));
     }
     job_.paths.push_back(Encode(path));
 }
@@ -197,7 +197,7 @@ void TreeStore::InsertLeaf(const std::string& encoded, const json& value) {
 void TreeStore::InsertTree(std::vector<std::string>& keys, std::string& encoded,
                            const json& value) {
     if (layout_.IsRecordRoot(keys)) {
-        SaveRecord(encoded, value);
+        SaveRecord(encoded, std::make_shared<const json>(value));
         return;
     }
     if (!value.is_object()) {
@@ -345,6 +345,14 @@ std::vector<std::string> TreeStore::ChildKeys(const TreePath& path) {
     return keys;
 }
 
+void TreeStore::Put(const TreePath& path, std::shared_ptr<const json> stored) {
+    size_t depth = layout_.RecordDepth(path);
+    if (!depth || depth != path.depth()) return Put(path, *stored);
+    DeleteLeavesAbove(path);
+    SaveRecord(Encode(path), std::move(stored));
+    job_.paths.push_back(Encode(path));
+}
+
 void TreeStore::Put(const TreePath& path, const json& stored) {
     if (size_t depth = layout_.RecordDepth(path)) {
         PutInRecord(path, depth, stored);
@@ -375,12 +383,13 @@ void TreeStore::EndJob(bool kept) {
     job_ = Written();
 }
 
-void TreeStore::Committed() {
+std::shared_ptr<void> TreeStore::Committed() {
     EndJob(true);
     std::vector<std::pair<std::string, Record>> records(group_.records.begin(),
                                                         group_.records.end());
-    cache_.Commit(group_.paths, records);
+    auto dropped = cache_.Commit(group_.paths, records);
     group_ = Written();
+    return dropped;
 }
 
 void TreeStore::RolledBack() {

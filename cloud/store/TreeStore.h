@@ -37,6 +37,8 @@ class TreeStore {
     std::vector<std::string> ChildKeys(const TreePath& path);
     // Replaces the subtree with a value in stored form (null removes it).
     void Put(const TreePath& path, const json& stored);
+    // The same, keeping the caller's value rather than a copy when it is a whole record.
+    void Put(const TreePath& path, std::shared_ptr<const json> stored);
 
     // An answer's text from the cache, or compose()'s (kept for the next read when it may be).
     // form tells the reads of one path apart ("" for the plain read).
@@ -49,7 +51,8 @@ class TreeStore {
     void BeginJob();
     void EndJob(bool kept);
     // The writer: the transaction is on disk (the cache learns of it), or was rolled back.
-    void Committed();
+    // Committed returns what the cache let go, to be destroyed off the writer's thread.
+    std::shared_ptr<void> Committed();
     void RolledBack();
 
     // Rewrites the file into this layout (after the layout changed).
@@ -67,7 +70,7 @@ class TreeStore {
 
     Record LoadRecord(const std::string& encodedRoot);
     Record ReadRecordRow(const std::string& encodedRoot);
-    void SaveRecord(const std::string& encodedRoot, json value);
+    void SaveRecord(const std::string& encodedRoot, Record value);
     void PutInRecord(const TreePath& path, size_t depth, const json& stored);
     void PutAbove(const TreePath& path, const json& stored);
     void InsertTree(std::vector<std::string>& keys, std::string& encoded, const json& value);

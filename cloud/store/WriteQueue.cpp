@@ -57,6 +57,7 @@ void WriteQueue::Loop() {
             }
         }
         RunGroup(group);
+        reaper_.Discard(std::make_shared<std::deque<Entry>>(std::move(group)));
     }
 }
 
@@ -81,7 +82,7 @@ void WriteQueue::RunGroup(std::deque<Entry>& group) {
         }
         sql.Run("COMMIT");
         // Before any completion: an acknowledged write is what the next read sees.
-        tree.Committed();
+        reaper_.Discard(tree.Committed());
     } catch (const std::exception& e) {
         try {
             sql.Run("ROLLBACK");

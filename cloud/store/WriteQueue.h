@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "cloud/store/Connection.h"
+#include "cloud/store/Reaper.h"
 
 namespace cloud {
 
@@ -42,6 +43,7 @@ class WriteQueue {
     void Loop();
     void RunGroup(std::deque<Entry>& group);
 
+    Reaper reaper_;  // outlives the writer thread, which hands it what it is done with
     std::unique_ptr<Connection> connection_;
     std::mutex mutex_;
     std::condition_variable wake_;
