@@ -111,7 +111,7 @@ void Inventory::MakeLayout() {
     UiLayout::CloseButton(window, "Btn_Close").Bind("EnableWidget", [this] { EnableWidget(); });
 
     weaponTopBox =
-        &ui::MakeNode(window, "weaponTopBox", {10, 62, ItemInfoBox::kWidth, ItemInfoBox::kHeight});
+        &ui::MakeNode(window, "weaponTopBox", {10, 78, ItemInfoBox::kWidth, ItemInfoBox::kHeight});
     engine::Node& worn = ui::MakeFill(*weaponTopBox, "wearItemInfoBox");
     BuildItemInfoBox(worn);
     wearItemInfoBox = worn.GetComponent<ItemInfoBox>();
@@ -119,7 +119,7 @@ void Inventory::MakeLayout() {
                        18);
 
     engine::Node& cur =
-        ui::MakeNode(window, "curItemInfoBox", {10, 62, ItemInfoBox::kWidth, ItemInfoBox::kHeight});
+        ui::MakeNode(window, "curItemInfoBox", {10, 78, ItemInfoBox::kWidth, ItemInfoBox::kHeight});
     BuildItemInfoBox(cur);
     curItemInfoBox = cur.GetComponent<ItemInfoBox>();
 
@@ -141,27 +141,27 @@ void Inventory::MakeTabs(engine::Node& window) {
     for (size_t i = 0; i < std::size(tabs); ++i) {
         auto& button =
             ui::MakeButton(window, tabs[i].handler,
-                           {10 + 168.0f * static_cast<float>(i), 372, 160, 50}, kTabNames[i]);
+                           {10 + 168.0f * static_cast<float>(i), 384, 160, 44}, kTabNames[i]);
         button.Bind(tabs[i].handler, [this, fn = tabs[i].fn] { (this->*fn)(); });
         categoryImg[i] = button.node().GetComponent<ui::Image>();
         categoryTxt[i] = button.node().Find("Text")->GetComponent<ui::Text>();
     }
-    weaponCountTxt = &ui::Make<ui::Text>(window, "weaponCountTxt", {10, 430, 60, 36}, "", 22,
+    weaponCountTxt = &ui::Make<ui::Text>(window, "weaponCountTxt", {10, 434, 60, 36}, "", 22,
                                          engine::TextAlign::Right);
-    maxInvenCountTxt = &ui::Make<ui::Text>(window, "maxInvenCountTxt", {70, 430, 70, 36}, "", 22,
+    maxInvenCountTxt = &ui::Make<ui::Text>(window, "maxInvenCountTxt", {70, 434, 70, 36}, "", 22,
                                            engine::TextAlign::Left);
     sortBtn =
-        &Button(window, "Btn_Sort", {150, 428, 110, 40}, "정렬", [this] { Btn_Sort(); }).node();
-    otherSellBtn = &Button(window, "Btn_AllSellBox", {270, 428, 110, 40}, "일괄 판매", [this] {
+        &Button(window, "Btn_Sort", {150, 432, 110, 40}, "정렬", [this] { Btn_Sort(); }).node();
+    otherSellBtn = &Button(window, "Btn_AllSellBox", {270, 432, 110, 40}, "일괄 판매", [this] {
                         Btn_AllSellBox();
                     }).node();
-    autoSellBtn = &Button(window, "Btn_AutoSellBox", {390, 428, 120, 40}, "자동 판매", [this] {
+    autoSellBtn = &Button(window, "Btn_AutoSellBox", {390, 432, 120, 40}, "자동 판매", [this] {
                        Btn_AutoSellBox();
                    }).node();
 }
 
 void Inventory::MakeSlotList(engine::Node& window) {
-    engine::Node& scroll = ui::MakeNode(window, "slotScroll", {4, 476, 512, 330});
+    engine::Node& scroll = ui::MakeNode(window, "slotScroll", {4, 478, 512, 330});
     auto& view = scroll.AddComponent<ui::ScrollView>();
     engine::Node& content = ui::MakeNode(scroll, "slotContent", {0, 0, 512, 330});
     auto& grid = content.AddComponent<ui::LayoutGroup>();
@@ -185,7 +185,7 @@ void Inventory::MakeButtons(engine::Node& window) {
 
     // Everything up to a grade, one button a grade, above the list.
     allSellBtnBox = &ui::MakeNode(window, "allSellBtnBox", {10, 700, 500, 110});
-    allSellBtnBox->AddComponent<ui::Panel>(engine::Color{0.05f, 0.05f, 0.08f, 0.95f});
+    allSellBtnBox->AddComponent<ui::Panel>(engine::Color{0.05f, 0.05f, 0.08f, 1});
     for (int32_t grade = 1; grade <= kGrades; ++grade) {
         const auto i = static_cast<float>(grade - 1);
         auto& button = Button(

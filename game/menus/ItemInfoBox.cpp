@@ -42,7 +42,7 @@ std::string StatLine(const std::string& key, float value) {
 
 void BuildItemInfoBox(engine::Node& node) {
     namespace ui = engine::ui;
-    node.AddComponent<ui::Panel>(engine::Color{0.08f, 0.09f, 0.12f, 0.97f});
+    node.AddComponent<ui::Panel>(engine::Color{0.08f, 0.09f, 0.12f, 1});
     auto& box = node.AddComponent<ItemInfoBox>();
     box.slotImg = &ui::Make<ui::Image>(node, "slotImg", {12, 12, kPicture, kPicture});
     ui::Make<ui::Image>(node, "slotWell", {18, 18, kPicture - 12, kPicture - 12}, "",

@@ -29,7 +29,8 @@ namespace {
 namespace ui = engine::ui;
 
 constexpr float kCell = 76;
-constexpr engine::RectF kSubBox{10, 430, 500, 450};
+// Below the tabs and over the item list and the operation buttons, which it hides.
+constexpr engine::RectF kSubBox{10, 420, 500, 460};
 constexpr size_t kTransferPictures = 6;
 const engine::Color kGold{1, 0.85f, 0, 1};
 
@@ -69,7 +70,7 @@ ItemSlot& LoneSlot(engine::Scene& scene, engine::Node& parent, const char* name,
 engine::Node& SubBox(engine::Node& window, const char* name, const char* title,
                      std::function<void()> close) {
     engine::Node& box = ui::MakeNode(window, name, kSubBox);
-    box.AddComponent<ui::Panel>(engine::Color{0.1f, 0.11f, 0.15f, 0.98f});
+    box.AddComponent<ui::Panel>(engine::Color{0.1f, 0.11f, 0.15f, 1});
     Label(box, "titleTxt", {16, 8, 300, 36}, title, 26);
     Button(box, "Btn_Cancel", {kSubBox.w - 110, 8, 100, 44}, "닫기", std::move(close)).backKey =
         true;
@@ -125,7 +126,7 @@ void Reinforce::MakeMain(engine::Node& window) {
     const Tab tabs[] = {{"Btn_weaponCategory", "무기", &Reinforce::Btn_weaponCategory},
                         {"Btn_NecklaceCategory", "목걸이", &Reinforce::Btn_NecklaceCategory}};
     for (size_t i = 0; i < std::size(tabs); ++i) {
-        auto& tab = Button(window, tabs[i].name, {10 + 168.0f * static_cast<float>(i), 60, 160, 48},
+        auto& tab = Button(window, tabs[i].name, {10 + 168.0f * static_cast<float>(i), 80, 160, 40},
                            tabs[i].label, [this, fn = tabs[i].fn] {
                                UiLinks::PlayEffect(scene(), 0);
                                (this->*fn)();
@@ -136,7 +137,7 @@ void Reinforce::MakeMain(engine::Node& window) {
     itemSlotList = MakeSlotList(window, "itemSlotList", {4, 500, 512, 380});
     for (ItemSlot* slot : itemSlotList) slot->onTap = [this](ItemSlot& s) { SelectTarget(s); };
 
-    itemBox = &ui::MakeNode(window, "itemBox", {10, 116, ItemInfoBox::kWidth, 380});
+    itemBox = &ui::MakeNode(window, "itemBox", {10, 124, ItemInfoBox::kWidth, 370});
     engine::Node& info =
         ui::MakeNode(*itemBox, "curItemInfoBox", {0, 0, ItemInfoBox::kWidth, ItemInfoBox::kHeight});
     BuildItemInfoBox(info);

@@ -11,6 +11,7 @@
 #include "engine/render/Picture.h"
 #include "tests/e2e/HeadlessRun.h"
 #include "tests/e2e/PictureProbe.h"
+#include "tests/e2e/ReadTree.h"
 
 namespace e2e {
 namespace {
@@ -143,6 +144,54 @@ TEST(EquipmentPictureTest, TheBagsTabsTheWorkshopsBoxesAndAMaterialsUseShowWhatT
             EXPECT_GT(FramePixels(*picture, cells[1], 3), 40);
         }
     }
+}
+
+std::string Codes(int count, const std::string& head, const std::string& tail, int width) {
+    std::string list;
+    for (int i = 0; i < count; ++i) {
+        std::string row = std::to_string(i);
+        list += (i ? "_" : "") + head + std::string(width - row.size(), '0') + row + tail;
+    }
+    return list;
+}
+
+// Every weapon kind, necklace kind and material, each chosen so that the detail box draws it,
+// and the workshop's cost lines and jewel: none of them is the asset library's placeholder once
+// the pictures of the manifest are made (scripts/setup makes them; scripts/test runs it).
+TEST(EquipmentPictureTest, EveryItemAndMaterialHasAPictureOfItsOwn) {
+    if (!fs::exists(fs::path(CHANGGO_SOURCE_DIR) / "assets/generated/.stamp"))
+        GTEST_SKIP() << "no assets/generated: run scripts/assets/make-assets (scripts/setup does)";
+    constexpr int kWeapons = 35, kNecklaces = 8, kMaterials = 22;
+    const auto profile = FreshProfile();
+    const std::string shot = "screenshot " + (profile / "shot.png").string() + "\n";
+    std::string script = "newgame 창고지기\nadvance 3\nprefs set tutorial 11\n";
+    // After the weapons: one at +10 for the red-stone line and a relic with three equal options.
+    script += "prefs set weaponList \"" + Codes(kWeapons, "000000000150", "00", 3) +
+              "_000000010350000300_000003330450000400\"\n";
+    script += "prefs set necklaceList \"" + Codes(kNecklaces, "000000000150", "00", 3) + "\"\n";
+    script += "prefs set etcList \"" + Codes(kMaterials, "001", "", 3) + "\"\n";
+    script += "widget INVENTORY\n";
+    const std::pair<const char*, int> tabs[] = {{"Btn_WeaponCategory", kWeapons},
+                                                {"Btn_NecklaceCategory", kNecklaces},
+                                                {"Btn_EtcCategory", kMaterials}};
+    for (const auto& [tab, count] : tabs) {
+        script += std::string("press Inventory/") + tab + "\n" + shot;
+        for (int i = 0; i < count; ++i)
+            script += "press Inventory/itemSlotList[" + std::to_string(i) + "]/Btn\n" + shot;
+    }
+    script += "widget INVENTORY\nwidget REINFORCE\n";
+    script += "press Reinforce/itemSlotList[" + std::to_string(kWeapons) + "]/Btn\n";
+    script += "press Reinforce/Btn_ReinforceBox\npress Reinforce/randUpToggle\n";
+    script += "press Reinforce/guardToggle\n" + shot;
+    script += "press Reinforce/window/reinforceBox/Btn_Cancel\n";
+    script += "press Reinforce/itemSlotList[" + std::to_string(kWeapons + 1) + "]/Btn\n";
+    script += "press Reinforce/Btn_ExtractBox\n" + shot + "state\n";
+    HeadlessRun run = RunHeadless(profile, script);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    for (const auto& a : run.answers) ASSERT_FALSE(a.contains("error")) << a;
+    const auto states = AnswersWith(run, "assets");
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0]["assets"]["placeholders"], nlohmann::json::array());
 }
 
 }  // namespace
