@@ -14,29 +14,26 @@ std::string Buy(int dish) {
            "/purchaseBtnBox/Btn\n";
 }
 
-// Completes the tutorial's tasks 0 … last - 1, so that task `last` is shown.
-std::string TutorialUpTo(int last) {
-    std::string script;
-    for (int task = 0; task < last; ++task)
-        script += "call TaskDone " + std::to_string(task) + "\n";
-    return script;
+// The tutorial at task `task`, as if the ones before were done.
+std::string TutorialAt(int task) {
+    return "prefs set tutorial " + std::to_string(task) + "\n";
 }
 
 TEST(CookingScreenTest, TheSandwichIsRefusedBeforeItsTaskAndBoughtAtIt) {
     HeadlessRun run =
-        RunHeadless(FreshProfile(), "newgame 창고지기\ncall AddGold 1000000\nwidget COOKING\n" +
-                                        TutorialUpTo(8) + Buy(3) + "state\n" + "call TaskDone 8\n" +
+        RunHeadless(FreshProfile(), "newgame 창고지기\nprefs set gold 1000000\n" + TutorialAt(8) +
+                                        "widget COOKING\n" + Buy(3) + "state\n" + TutorialAt(9) +
                                         Buy(3) + "state\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.answers.size(), 16u);
-    const nlohmann::json refused = run.answers[12];
+    ASSERT_EQ(run.answers.size(), 9u);
+    const nlohmann::json refused = run.answers[5];
     EXPECT_EQ(refused["dialog"]["text"], "듀토리얼 중에 구매가 가능합니다");
-    EXPECT_EQ(refused["record"]["gold"], 1010000) << "a refused dish costs nothing";
+    EXPECT_EQ(refused["record"]["gold"], 1000000) << "a refused dish costs nothing";
     EXPECT_FALSE(refused["record"]["cookingList"][3]);
     EXPECT_EQ(refused["tutorial"]["step"], 8);
 
-    const nlohmann::json bought = run.answers[15];
-    EXPECT_EQ(bought["record"]["gold"], 1010000 - 50000);
+    const nlohmann::json bought = run.answers[8];
+    EXPECT_EQ(bought["record"]["gold"], 1000000 - 50000);
     EXPECT_TRUE(bought["record"]["cookingList"][3]);
     EXPECT_EQ(bought["tutorial"]["step"], 10) << "the sandwich's task is done";
     EXPECT_EQ(bought["cooking"]["slots"][3],
@@ -55,8 +52,8 @@ TEST(CookingScreenTest, TheCookieAndTheCrackerCompleteTheirTasks) {
     };
     for (const Case& c : {Case{0, 2}, Case{2, 6}}) {
         HeadlessRun run =
-            RunHeadless(FreshProfile(), "newgame 창고지기\nwidget COOKING\n" +
-                                            TutorialUpTo(c.task) + Buy(c.dish) + "state\n");
+            RunHeadless(FreshProfile(), "newgame 창고지기\n" + TutorialAt(c.task) +
+                                            "widget COOKING\n" + Buy(c.dish) + "state\n");
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         const nlohmann::json state = run.answers.back();
         EXPECT_TRUE(state["record"]["cookingList"][c.dish]) << c.dish;
@@ -78,7 +75,7 @@ TEST(CookingScreenTest, ADishThatCostsTooMuchChangesNothing) {
 
 TEST(CookingScreenTest, TheFilterListsTheUnlimitedDishesAndTheirBuffsShow) {
     HeadlessRun run = RunHeadless(FreshProfile(),
-                                  "newgame 창고지기\ncall AddGold 100000000\nwidget COOKING\n"
+                                  "newgame 창고지기\nprefs set gold 100000000\nwidget COOKING\n"
                                   "press Cooking/window/cookingToggle\nstate\n" +
                                       Buy(13) + Buy(17) + "state\n" +
                                       // Dish 22 takes the flower pot away when the menu closes.

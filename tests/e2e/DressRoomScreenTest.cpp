@@ -21,7 +21,7 @@ constexpr const char* kHats = "press DressRoom/window/Btn_Category0\n";
 
 TEST(DressRoomScreenTest, TheTutorialsHatIsBoughtAndWornAndDrawnOnTheCharacter) {
     HeadlessRun run = RunHeadless(FreshProfile(), std::string("newgame 창고지기\nwidget DRESSROOM\n"
-                                                              "state\ncall TaskDone 0\n"
+                                                              "state\nprefs set tutorial 1\n"
                                                               "widget DRESSROOM\n") +
                                                       Choose(2) + "state\n" + kBuy + "state\n" +
                                                       kWear + "state\n");
@@ -51,20 +51,22 @@ TEST(DressRoomScreenTest, TheTutorialsHatIsBoughtAndWornAndDrawnOnTheCharacter) 
 }
 
 TEST(DressRoomScreenTest, FiveCostumesShowTheirCountAndAddAQuarterMoreGold) {
-    HeadlessRun run = RunHeadless(
-        FreshProfile(), std::string("newgame 창고지기\ncall TaskDone 0\ncall AddGold 1000000\n"
-                                    "call GetStatValueStr addGold 0.25\ncall GetStatName addGold\n"
-                                    "widget DRESSROOM\nstate\n") +
-                            Choose(2) + kBuy + Choose(3) + kBuy + kClothes + Choose(24) + kBuy +
-                            "state\n");
+    HeadlessRun run =
+        RunHeadless(FreshProfile(),
+                    std::string("newgame 창고지기\nprefs set tutorial 1\nprefs set gold 1000000\n"
+                                "call GetStatValueStr addGold 0.25\ncall GetStatName addGold\n"
+                                "widget DRESSROOM\nstate\n") +
+                        Choose(2) + kBuy + Choose(3) + kBuy + kClothes + Choose(24) + kBuy +
+                        "state\nread DressRoom/window/skinStatTxt1\n"
+                        "read DressRoom/window/skinStatTxt2\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.answers.size(), 15u);
+    ASSERT_EQ(run.answers.size(), 17u);
     const nlohmann::json before = run.answers[6], after = run.answers[14];
     EXPECT_EQ(before["dressRoom"]["skinStatTxt1"], "보유 스킨 2");
-    EXPECT_EQ(after["dressRoom"]["skinStatTxt1"], "보유 스킨 5");
-    EXPECT_EQ(after["dressRoom"]["skinStatTxt2"], run.answers[3]["result"].get<std::string>() +
-                                                      run.answers[4]["result"].get<std::string>());
-    EXPECT_EQ(after["record"]["gold"], 1010000 - 100000 - 110000);
+    EXPECT_EQ(run.answers[15]["text"], "보유 스킨 5");
+    EXPECT_EQ(run.answers[16]["text"], run.answers[3]["result"].get<std::string>() +
+                                           run.answers[4]["result"].get<std::string>());
+    EXPECT_EQ(after["record"]["gold"], 1000000 - 100000 - 110000);
     EXPECT_NEAR(after["stats"]["addGold"].get<double>() - before["stats"]["addGold"].get<double>(),
                 0.15, 1e-5)
         << "each costume bought counts at once";
@@ -76,7 +78,7 @@ TEST(DressRoomScreenTest, FiveCostumesShowTheirCountAndAddAQuarterMoreGold) {
 // Row 0 is the empty hat: wearing it takes the hat off; the clothes always show one row.
 TEST(DressRoomScreenTest, TheEmptyHatTakesTheHatOff) {
     HeadlessRun run = RunHeadless(
-        FreshProfile(), std::string("newgame 창고지기\ncall TaskDone 0\nwidget DRESSROOM\n") +
+        FreshProfile(), std::string("newgame 창고지기\nprefs set tutorial 1\nwidget DRESSROOM\n") +
                             Choose(2) + kBuy + kWear + "state\n" + Choose(0) + kWear + "state\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.answers.size(), 10u);
@@ -89,7 +91,7 @@ TEST(DressRoomScreenTest, TheEmptyHatTakesTheHatOff) {
 TEST(DressRoomScreenTest, AHatThatCostsTooMuchChangesNothing) {
     HeadlessRun run =
         RunHeadless(FreshProfile(),
-                    std::string("newgame 창고지기\ncall TaskDone 0\nwidget DRESSROOM\n") +
+                    std::string("newgame 창고지기\nprefs set tutorial 1\nwidget DRESSROOM\n") +
                         Choose(3) + "state\n" + kBuy + "state\n" + Choose(6) + kBuy + "state\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.answers.size(), 10u);

@@ -39,7 +39,7 @@ int HeldOf(const nlohmann::json& record, int etcIndex) {
 
 TEST(MarketScreenTest, TheFifthDiceOfADayLocksItUntilTheNextDayAndTheCloudKeepsThePurchases) {
     const auto profile = FreshProfile();
-    std::string script = "newgame 창고지기\ncall AddCoin 300\nwidget MARKET\n";
+    std::string script = "newgame 창고지기\nprefs set coin 300\nwidget MARKET\n";
     for (int i = 0; i < 5; ++i) script += kDice1;
     script += "state\n" + kDice1 + kDice2 + "state\n" + kDice2 + "wait-online\nuserinfo\n";
     HeadlessRun day1 = RunHeadless(profile, script, 1, {"--cloud-time", kDay1});
@@ -77,10 +77,11 @@ TEST(MarketScreenTest, TheFifthDiceOfADayLocksItUntilTheNextDayAndTheCloudKeepsT
 }
 
 TEST(MarketScreenTest, TorchesFourBelowTheCapSellAndOnlyFourReachTheStock) {
-    HeadlessRun run = RunHeadless(FreshProfile(),
-                                  "newgame 창고지기\ncall AddCoin 300\ncall SetEtc Etc0 495\n"
-                                  "widget MARKET\n" +
-                                      kTorches + "state\n" + kTorches + "state\n");
+    HeadlessRun run =
+        RunHeadless(FreshProfile(),
+                    "newgame 창고지기\nprefs set coin 300\nprefs set etcList \"495000\"\n"
+                    "widget MARKET\n" +
+                        kTorches + "state\n" + kTorches + "state\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.answers.size(), 8u);
     const nlohmann::json sold = run.answers[5];
@@ -97,8 +98,8 @@ TEST(MarketScreenTest, TorchesFourBelowTheCapSellAndOnlyFourReachTheStock) {
 TEST(MarketScreenTest, TheCreditIsBoughtOnceAndTheWholeRecordReachesTheCloud) {
     const auto profile = FreshProfile();
     HeadlessRun run = RunHeadless(profile,
-                                  "newgame 창고지기\ncall AddCoin 500\nwidget MARKET\n" + kCredit +
-                                      "state\n" + kCredit + "wait-online\nuserinfo\n",
+                                  "newgame 창고지기\nprefs set coin 500\nwidget MARKET\n" +
+                                      kCredit + "state\n" + kCredit + "wait-online\nuserinfo\n",
                                   1, {"--cloud-time", kDay1});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.answers.size(), 8u);
@@ -121,7 +122,7 @@ TEST(MarketScreenTest, TheCreditIsBoughtOnceAndTheWholeRecordReachesTheCloud) {
 
 TEST(MarketScreenTest, ExchangesPayTheirMaterialAndRefuseAtTheCap) {
     HeadlessRun run = RunHeadless(FreshProfile(),
-                                  "newgame 창고지기\ncall SetEtc Etc12 7\nwidget MARKET\n"
+                                  "newgame 창고지기\nprefs set etcList \"007012\"\nwidget MARKET\n"
                                   "press Market/window/Btn_ExchangeBox\nstate\n" +
                                       Exchange(5) + "state\n" +
                                       // Stone hammers for an iron one while iron hammers are full.

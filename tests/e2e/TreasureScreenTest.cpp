@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/e2e/HeadlessRun.h"
+#include "tests/e2e/ReadTree.h"
 
 namespace e2e {
 namespace {
@@ -25,7 +26,8 @@ std::string Wear() {
 
 // Treasures 0 and 4 both add "perSkillDamage", treasure 2 adds "addGold".
 constexpr const char* kOwnThree =
-    "newgame 창고지기\ncall AddTreasure 0 3\ncall AddTreasure 2 1\ncall AddTreasure 4 2\n";
+    "newgame 창고지기\nprefs set treasureList0 3\nprefs set treasureList2 1\n"
+    "prefs set treasureList4 2\n";
 
 TEST(TreasureScreenTest, TreasuresOfOneStatMakeOneSummedLineInOrderOfFirstAppearance) {
     HeadlessRun run = RunHeadless(FreshProfile(), std::string(kOwnThree) +
@@ -33,7 +35,7 @@ TEST(TreasureScreenTest, TreasuresOfOneStatMakeOneSummedLineInOrderOfFirstAppear
                                                       "call GetStatName perSkillDamage\n"
                                                       "call GetStatValueStr addGold 0.01\n"
                                                       "call GetStatName addGold\n"
-                                                      "call AddTreasure 9 1\n"
+                                                      "prefs set treasureList9 1\n"
                                                       "widget TREASURE\nstate\n" +
                                                       Show(1));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
@@ -54,17 +56,17 @@ TEST(TreasureScreenTest, TreasuresOfOneStatMakeOneSummedLineInOrderOfFirstAppear
 
 TEST(TreasureScreenTest, DisplayingReplacesThePedestalsTreasureAndTheLobbyFollows) {
     const auto profile = FreshProfile();
-    HeadlessRun run =
-        RunHeadless(profile, std::string(kOwnThree) + "widget TREASURE\n" + Show(0) + "state\n" +
-                                 Wear() + "state\n" + Pedestal(2) + "state\n" +
-                                 // Treasure 4 onto the same pedestal.
-                                 Show(4) + Wear() + Pedestal(2) + "state\n" +
-                                 // Tapping the pedestal shows what stands on it; "해제" empties it.
-                                 Pedestal(2) + "state\n" + Wear() + "state\nprefs wearTreasure3\n" +
-                                 // Treasure 0 onto pedestal 0 stays there after a restart.
-                                 Show(0) + Wear() + Pedestal(0));
+    HeadlessRun run = RunHeadless(
+        profile, std::string(kOwnThree) + "widget TREASURE\n" + Show(0) + "state\n" + Wear() +
+                     "state\n" + Pedestal(2) + "state\n" +
+                     // Treasure 4 onto the same pedestal.
+                     Show(4) + Wear() + Pedestal(2) + "state\n" +
+                     // Tapping the pedestal shows what stands on it; "해제" empties it.
+                     Pedestal(2) + "state\n" + Wear() + "state\nprefs wearTreasure3\n" +
+                     // Treasure 0 onto pedestal 0 stays there after a restart.
+                     Show(0) + Wear() + Pedestal(0) + Show(0) + "read Treasure/window/infoBox\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.answers.size(), 23u);
+    ASSERT_EQ(run.answers.size(), 25u);
     const auto at = [&](size_t i) { return run.answers[i]["treasure"]; };
 
     EXPECT_EQ(at(6)["info"], (nlohmann::json{{"name", "빛나는 백골"},
@@ -88,6 +90,18 @@ TEST(TreasureScreenTest, DisplayingReplacesThePedestalsTreasureAndTheLobbyFollow
     EXPECT_TRUE(at(18)["pedestals"][2].is_null());
     EXPECT_TRUE(at(18)["lobby"][2].is_null());
     EXPECT_EQ(run.answers[19]["value"], -1);
+
+    // The info box as the player reads it.
+    const nlohmann::json& info = run.answers[24];
+    const auto text = [](const nlohmann::json* tree, const char* name) {
+        const nlohmann::json* node = tree ? FindName(*tree, name) : nullptr;
+        return node ? (*node)["text"] : nlohmann::json(nullptr);
+    };
+    EXPECT_EQ(text(&info, "info_nameTxt"), "빛나는 백골");
+    EXPECT_EQ(text(&info, "info_levelTxt"), "Lv. 3/100");
+    EXPECT_EQ(text(&info, "info_statTxt"), at(6)["info"]["stat"]);
+    EXPECT_EQ(text(FindHandler(info, "Btn_WearTreasure"), "Text"), "해제")
+        << "it stands on pedestal 0";
 
     HeadlessRun again = RunHeadless(profile, "state\n");
     ASSERT_EQ(again.exitCode, 0) << again.errors;
