@@ -70,6 +70,16 @@ std::string DailyText(const Market::Product& product) {
     return "일 " + std::to_string(TodayCount(product)) + "/" + std::to_string(product.dailyLimit);
 }
 
+// Whether the stock of material `etc` is at the cap.
+bool IsFull(const char* etc) {
+    GameManager& gm = *GameManager::instance;
+    return gm.GetEtcCount(etc) >= gm.maxEtcCount;
+}
+
+void ShowRefusal(const std::string& text) {
+    Message::instance->Setting(text, "확인", false);
+}
+
 bool IsSoldOutToday(const Market::Product& product) {
     return product.dailyLimit > 0 && TodayCount(product) >= product.dailyLimit;
 }
@@ -85,14 +95,6 @@ const std::array<const Market::Product*, Market::kProducts>& Market::Products() 
 const Market::Exchange& Market::ExchangeAt(size_t i) {
     return kExchangeTable.at(i);
 }
-
-namespace {
-
-void ShowRefusal(const std::string& text) {
-    Message::instance->Setting(text, "확인", false);
-}
-
-}  // namespace
 
 void Market::Awake() {
     if (!RegisterSingleton()) return;
@@ -196,17 +198,15 @@ void Market::Btn_PurchaseDice2() {
 }
 
 void Market::Btn_PurchaseMirror() {
-    GameManager& gm = *GameManager::instance;
-    if (gm.GetEtcCount(kMirror.etc) >= gm.maxEtcCount) {
-        ShowRefusal(std::to_string(gm.maxEtcCount) + "개를 초과할 수 없습니다");
+    if (IsFull(kMirror.etc)) {
+        ShowRefusal(std::to_string(GameManager::instance->maxEtcCount) + "개를 초과할 수 없습니다");
         return;
     }
     PurchaseMaterial(kMirror);
 }
 
 void Market::Btn_EtcProduct4() {
-    GameManager& gm = *GameManager::instance;
-    if (gm.GetEtcCount(kTorches.etc) >= gm.maxEtcCount) {
+    if (IsFull(kTorches.etc)) {
         ShowRefusal("횃불이 가득찼습니다");
         return;
     }
@@ -259,7 +259,7 @@ void Market::Btn_Exchange(int32_t number) {
     if (number < 1 || number > kExchanges) return;
     const Exchange& e = kExchangeTable[static_cast<size_t>(number - 1)];
     GameManager& gm = *GameManager::instance;
-    if (gm.GetEtcCount(e.gives) >= gm.maxEtcCount) {
+    if (IsFull(e.gives)) {
         ShowRefusal("재료가 가득 차 교환이 불가능합니다");
         return;
     }

@@ -3,7 +3,6 @@
 // leaves the phone and the cloud as they were.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,6 @@
 
 namespace e2e {
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(GoldBarPurchaseTest, ADishAndAHatBoughtWithBarsComeBackFromTheCloud) {
     const auto profile = FreshProfile();
@@ -36,8 +33,7 @@ TEST(GoldBarPurchaseTest, ADishAndAHatBoughtWithBarsComeBackFromTheCloud) {
     ASSERT_EQ(restarted.exitCode, 0) << restarted.errors;
     EXPECT_EQ(restarted.answers.back()["record"], bought);
 
-    for (const char* suffix : {"", "-wal", "-shm"})
-        fs::remove(profile / (std::string("prefs.sqlite") + suffix));
+    ForgetPhoneStore(profile);
     HeadlessRun reinstalled = RunHeadless(profile, "state\n");
     ASSERT_EQ(reinstalled.exitCode, 0) << reinstalled.errors;
     const nlohmann::json restored = reinstalled.answers.back()["record"];
@@ -72,8 +68,7 @@ TEST(GoldBarPurchaseTest, APurchaseRefusedForWantOfBarsOrGoldChangesNothingAnywh
     ASSERT_EQ(accounts.size(), 2u);
     EXPECT_EQ(accounts[1], accounts[0]);
 
-    for (const char* suffix : {"", "-wal", "-shm"})
-        fs::remove(profile / (std::string("prefs.sqlite") + suffix));
+    ForgetPhoneStore(profile);
     HeadlessRun reinstalled = RunHeadless(profile, "state\n");
     ASSERT_EQ(reinstalled.exitCode, 0) << reinstalled.errors;
     nlohmann::json restored = reinstalled.answers.back()["record"], before = states[0]["record"];

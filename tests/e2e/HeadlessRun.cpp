@@ -38,6 +38,11 @@ std::filesystem::path FreshProfile() {
     return pattern;
 }
 
+void ForgetPhoneStore(const std::filesystem::path& profile) {
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(profile / (std::string("prefs.sqlite") + suffix));
+}
+
 HeadlessRun RunHeadless(const std::filesystem::path& profile, const std::string& script,
                         std::optional<uint32_t> seed, const std::vector<std::string>& extraArgs) {
     const std::filesystem::path scriptFile = profile / "script.txt";

@@ -2,15 +2,12 @@
 // clears, gold-bar purchases that the cloud keeps, the torch cap and the exchanges.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "tests/e2e/HeadlessRun.h"
 
 namespace e2e {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Noon of 29 February 2024 in Korean time, and the next noon.
 constexpr const char* kDay1 = "1709175600";
@@ -67,8 +64,7 @@ TEST(MarketScreenTest, TheFifthDiceOfADayLocksItUntilTheNextDayAndTheCloudKeepsT
     EXPECT_EQ(day2.answers[1]["record"]["coin"], 50);
 
     // Without the phone's own store the bars and the candies come back from the cloud.
-    for (const char* suffix : {"", "-wal", "-shm"})
-        fs::remove(profile / (std::string("prefs.sqlite") + suffix));
+    ForgetPhoneStore(profile);
     HeadlessRun reinstalled = RunHeadless(profile, "state\n", 1, {"--cloud-time", kDay2});
     ASSERT_EQ(reinstalled.exitCode, 0) << reinstalled.errors;
     ASSERT_EQ(reinstalled.answers.size(), 1u);
@@ -111,8 +107,7 @@ TEST(MarketScreenTest, TheCreditIsBoughtOnceAndTheWholeRecordReachesTheCloud) {
     EXPECT_TRUE(account["product"][1]);
     EXPECT_GE(account["randomBuff"].get<int>(), 1);
 
-    for (const char* suffix : {"", "-wal", "-shm"})
-        fs::remove(profile / (std::string("prefs.sqlite") + suffix));
+    ForgetPhoneStore(profile);
     HeadlessRun reinstalled =
         RunHeadless(profile, "widget MARKET\nstate\n", 1, {"--cloud-time", kDay1});
     ASSERT_EQ(reinstalled.exitCode, 0) << reinstalled.errors;
