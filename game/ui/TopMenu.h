@@ -70,6 +70,8 @@ class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
     void Btn_StatUpB(int32_t index, int32_t upNum);
     void UpdateStatUpBoxA();
     void UpdateStatUpBoxB();
+    // The gold price of the next level of a row trained with gold (0..2, 6..8).
+    int64_t GetStatUpPrice(int32_t index) const;
     static int32_t GetSoundEffect(int32_t upNum);
 
     // --- Notices.

@@ -2,6 +2,7 @@
 // three advanced stats with gold, and the buttons that repeat while held.
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -115,8 +116,7 @@ void TopMenu::UpdateStatUpBoxA() {
         const int32_t level = record.stat.at(i);
         const int32_t booster = record.stat.at(kPerStrength + i);
         const bool atMax = !isStrength && level >= kSmallStatMaxLevel;
-        const int64_t price =
-            isStrength ? gm.GetStat1Price(level, kStrengthScale) : gm.GetStat2Price(level);
+        const int64_t price = GetStatUpPrice(i);
 
         nameTxt[i]->text = LevelName(row.name, level);
         std::string value =
@@ -145,13 +145,23 @@ void TopMenu::UpdateStatUpBoxB() {
         }
         const BoxBRow& row = kBoxB[i];
         const int32_t level = record.stat.at(kSkillDamage + i);
-        const int64_t price = gm.GetStat1Price(level, row.scale);
+        const int64_t price = GetStatUpPrice(kSkillDamage + i);
         nameTxtB[i]->text = LevelName(row.name, level);
         valueTxtB[i]->text =
             std::to_string(level) + "%" + Grey("/" + std::to_string(row.cap) + "%");
         upBtnB[i]->interactable = record.gold >= price && level < row.cap;
         priceTxtB[i]->text = level >= row.cap ? "MAX" : gm.ToSimpleString(price);
     }
+}
+
+int64_t TopMenu::GetStatUpPrice(int32_t index) const {
+    GameManager& gm = *GameManager::instance;
+    const int32_t level = gm.record().stat.at(index);
+    if (index == kStrength) return gm.GetStat1Price(level, kStrengthScale);
+    if (index < kPerStrength) return gm.GetStat2Price(level);
+    if (index < kSkillDamage || index >= kSkillDamage + kStatUpRows)
+        throw std::out_of_range("the boosters are bought with gold bars");
+    return gm.GetStat1Price(level, kBoxB[index - kSkillDamage].scale);
 }
 
 void TopMenu::RaiseStat(int32_t index, int32_t count) {
