@@ -5,6 +5,7 @@
 #include "game/art/CombatLook.h"
 #include "game/art/GameArt.h"
 #include "game/art/LobbyLook.h"
+#include "game/console/BookConsole.h"
 #include "game/console/CombatConsole.h"
 #include "game/console/Console.h"
 #include "game/console/CoreConsole.h"
@@ -59,6 +60,7 @@ void RegisterGameConsole(Console& console) {
     RegisterSkillConsole(console);
     RegisterShopsConsole(console);
     RegisterEquipmentConsole(console);
+    RegisterBookConsole(console);
 }
 
 }  // namespace game

@@ -1,18 +1,23 @@
 #include "game/templates/MenusTemplates.h"
 
 #include "engine/scene/Templates.h"
+#include "game/menus/Book.h"
+#include "game/menus/BookSlot.h"
 #include "game/menus/Cooking.h"
 #include "game/menus/CookingSlot.h"
 #include "game/menus/DressRoom.h"
 #include "game/menus/DressSlot.h"
 #include "game/menus/Inventory.h"
 #include "game/menus/ItemSlot.h"
+#include "game/menus/JewelCountTxt.h"
+#include "game/menus/JewelSlot.h"
 #include "game/menus/Reinforce.h"
 #include "game/menus/Skill.h"
 #include "game/menus/SkillSlot.h"
 #include "game/menus/SkillStoreSlot.h"
 #include "game/menus/Treasure.h"
 #include "game/menus/TreasureSlot.h"
+#include "game/menus/WeaponBookSlot.h"
 #include "game/ui/CanvasOrder.h"
 #include "game/ui/GettingSlot.h"
 #include "game/ui/TopMenu.h"
@@ -36,6 +41,11 @@ void RegisterMenusTemplates(engine::Templates& templates) {
     templates.Register("Prefabs/CookingSlot", BuildCookingSlot);
     UiLayout::RegisterScreen<DressRoom>(templates, "Prefabs/UI/DressRoom", canvas_order::kMenu);
     templates.Register("Prefabs/DressSlot", BuildDressSlot);
+    UiLayout::RegisterScreen<Book>(templates, "Prefabs/UI/Book", canvas_order::kMenu);
+    templates.Register("Prefabs/BookSlot", BuildBookSlot);
+    templates.Register("Prefabs/WeaponBookSlot", BuildWeaponBookSlot);
+    templates.Register("Prefabs/JewelSlot", BuildJewelSlot);
+    templates.Register("Prefabs/JewelCountTxt", BuildJewelCountTxt);
 }
 
 }  // namespace game
