@@ -306,6 +306,13 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     // --- Armed-stat presets as the stat model reads them: a preset is ten digits, the lock
     // flags of slots 0 ... 4 and then their stat kinds.
     int32_t GetArmedCustomStatIndex(const std::string& code, int32_t index);
+    bool GetArmedCustomStatLock(const std::string& code, int32_t index);  // true unless "0"
+    // The record's preset `customIndex` changed in place (the caller saves); a damaged preset is
+    // first read as its nearest ten digits.
+    void SetArmedCustomStatIndex(int32_t customIndex, int32_t index, int32_t value);
+    void SetArmedCustomStatLock(int32_t customIndex, int32_t index);  // flips the flag
+    // Every unlocked slot of the preset, open or not, draws a kind from 1 ... 9.
+    void ChangeArmedCustom(int32_t customIndex);
     std::string GetArmedStatName(int32_t index);
     float GetArmedStatValue(int32_t index);
 

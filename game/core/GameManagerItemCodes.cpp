@@ -589,6 +589,47 @@ int32_t GameManager::GetArmedCustomStatIndex(const std::string& code, int32_t in
     return DigitAt(code, static_cast<size_t>(index + kArmedSlots));
 }
 
+bool GameManager::GetArmedCustomStatLock(const std::string& code, int32_t index) {
+    if (index < 0 || index >= kArmedSlots) return false;
+    const auto pos = static_cast<size_t>(index);
+    return pos >= code.size() || code[pos] != '0';
+}
+
+// The preset as ten digits: anything but a digit reads as "0", a short preset is filled up.
+static std::string* ArmedPreset(PlayerDT& record, int32_t customIndex) {
+    if (customIndex < 0 || static_cast<size_t>(customIndex) >= record.armedCustom.size())
+        return nullptr;
+    std::string& code = record.armedCustom[static_cast<size_t>(customIndex)];
+    code.resize(kArmedSlots * 2, '0');
+    for (char& c : code)
+        if (c < '0' || c > '9') c = '0';
+    return &code;
+}
+
+void GameManager::SetArmedCustomStatIndex(int32_t customIndex, int32_t index, int32_t value) {
+    std::string* code = ArmedPreset(record(), customIndex);
+    if (!code || index < 0 || index >= kArmedSlots || value < 0 || value > 9) return;
+    (*code)[static_cast<size_t>(index + kArmedSlots)] = static_cast<char>('0' + value);
+}
+
+void GameManager::SetArmedCustomStatLock(int32_t customIndex, int32_t index) {
+    std::string* code = ArmedPreset(record(), customIndex);
+    if (!code || index < 0 || index >= kArmedSlots) return;
+    char& flag = (*code)[static_cast<size_t>(index)];
+    flag = flag == '0' ? '1' : '0';
+}
+
+void GameManager::ChangeArmedCustom(int32_t customIndex) {
+    std::string* code = ArmedPreset(record(), customIndex);
+    if (!code) return;
+    for (int32_t s = 0; s < kArmedSlots; ++s) {
+        if (GetArmedCustomStatLock(*code, s)) continue;
+        SetArmedCustomStatIndex(
+            customIndex, s,
+            scene().random().Range(1, static_cast<int32_t>(kArmedStats.size()) + 1));
+    }
+}
+
 std::string GameManager::GetArmedStatName(int32_t index) {
     if (index < 1 || index > static_cast<int32_t>(kArmedStats.size())) return "";
     return kArmedStats[static_cast<size_t>(index - 1)].name;

@@ -11,6 +11,7 @@
 #include "game/console/CoreConsole.h"
 #include "game/console/EngineConsole.h"
 #include "game/console/EquipmentConsole.h"
+#include "game/console/JobsConsole.h"
 #include "game/console/NumbersConsole.h"
 #include "game/console/OnlineConsole.h"
 #include "game/console/ScreensConsole.h"
@@ -61,6 +62,7 @@ void RegisterGameConsole(Console& console) {
     RegisterShopsConsole(console);
     RegisterEquipmentConsole(console);
     RegisterBookConsole(console);
+    RegisterJobsConsole(console);
 }
 
 }  // namespace game

@@ -23,8 +23,11 @@ void TopMenu::Awake() {
     isStatUpLoop = false;
     upNum = 1;
     upNumTimer = 0;
-    for (engine::Node* box :
-         {statUpBox, statInfoBox, stageBox, penaltyBox, healthBarBox, screenProtectionBtn})
+    expMenuIndex = 0;
+    backColorList = {engine::Color{0.25f, 0.15f, 0.15f, 1}, engine::Color{0.2f, 0.25f, 0.15f, 1},
+                     engine::Color{0.15f, 0.19f, 0.25f, 1}};
+    for (engine::Node* box : {statUpBox, statInfoBox, stageBox, penaltyBox, healthBarBox,
+                              screenProtectionBtn, jobSkillBox, armedBox})
         box->SetActive(false);
     if (CanvasManager::instance) CanvasManager::instance->topMenu = this;
 }

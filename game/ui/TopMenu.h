@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
 #include "engine/time/Routine.h"
@@ -25,12 +26,21 @@ class Text;
 
 namespace game {
 
+class ArmedStatSlot;
 class GettingSlot;
 
 class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
   public:
     static constexpr int32_t kGettingSlotCount = 15;
     static constexpr int32_t kStatUpRows = 3;  // rows of box A and of box B
+    static constexpr int32_t kExpPages = 2;    // page boxes of box C's experience area
+    static constexpr int32_t kElementRows = 6;
+    static constexpr int32_t kJobs = 3;
+    static constexpr int32_t kJobStatLines = 6;
+    static constexpr int32_t kJobSkillImages = 4;
+    static constexpr int32_t kJobSkillLevels = 10;
+    static constexpr int32_t kArmedSlots = 5;
+    static constexpr int32_t kArmedPresets = 3;
 
     void Awake() override;
 
@@ -73,6 +83,35 @@ class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
     // The gold price of the next level of a row trained with gold (0..2, 6..8).
     int64_t GetStatUpPrice(int32_t index) const;
     static int32_t GetSoundEffect(int32_t upNum);
+
+    // --- Box C of the training panel: the job stat, the second-experience stats, the jobs and
+    // their skills (TopMenuJobs.cpp); opens once the damage clears floor 6.
+    void UpdateStatUpBoxC();
+    void Btn_ExpMenu(int32_t index);  // page 0 job stat, 1 second experience, 2 none
+    void UpdateJopStatUpBox();
+    void UpdateExpBox2();
+    void UpdateExpBox3();
+    void Btn_JobStatUp();
+    void Btn_Exp2Up(int32_t index);      // 0..5
+    void Btn_JobMenu(int32_t jobIndex);  // 0 no job, 1..3 the job table's rows 0..2
+    void Btn_JobSkillBox();
+    void Btn_CancelJobSkillBox();
+    void UpdateJobSkillBox();
+    void Btn_ChangeJobExp();
+    void Btn_BuyJobSkill(int32_t index);  // 0..9
+    // Whether job-skill button `index` may buy: the next level, with the job experience for it.
+    bool IsJobSkillOpen(int32_t index) const;
+
+    // --- The armed-stat box: five slots of rolled stat kinds in three presets
+    // (TopMenuArmed.cpp).
+    void Btn_ArmedBox();
+    void Btn_CancelArmedBox();
+    void Btn_ArmedCustom(int32_t index);
+    void Btn_ChangeArmed();
+    void UpdateArmedBox(int32_t customIndex);
+    static int64_t GetArmedUpPrice(int32_t stepIndex, int32_t level);
+    // The armed slots strength opens: one per 2,000,000, at most five.
+    int32_t OpenArmedSlots() const;
 
     // --- Notices.
     std::vector<GettingSlot*> gettingSlotList;
@@ -117,10 +156,57 @@ class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
     std::array<engine::ui::Button*, kStatUpRows> upBtnB{};
     std::array<engine::Node*, kStatUpRows> upBoxLockB{};
 
+    // --- Box C.
+    int32_t expMenuIndex = 0;
+    std::array<engine::Color, kJobs> backColorList{};
+    engine::Node* statUpBoxC = nullptr;  // the page of the panel that holds box C
+    engine::Node* jobLockBox = nullptr;
+    engine::ui::Text* jobExpTxt1 = nullptr;
+    engine::ui::Text* jobExp2Txt = nullptr;
+    engine::ui::Text* jobStatValueTxt = nullptr;
+    engine::ui::Text* jobStatUpPriceTxt1 = nullptr;
+    engine::ui::Text* jobStatUpPriceTxt2 = nullptr;
+    std::array<engine::ui::Text*, kElementRows> elementStatTxt{};
+    std::array<engine::ui::Text*, kElementRows> elementGoldPriceTxt{};
+    std::array<engine::ui::Text*, kElementRows> elementExpPriceTxt{};
+    std::array<engine::Node*, kExpPages> expBox{};
+    std::array<engine::ui::Image*, kJobs> jobMenuBtnImg{};
+    engine::ui::Image* jobBackColorImg = nullptr;
+    engine::ui::Image* jobBackImg = nullptr;
+    engine::ui::Text* jobNameTxt1 = nullptr;
+    engine::ui::Text* jobExplainTxt = nullptr;
+    engine::Node* firstMenuBox = nullptr;
+    engine::Node* jobSkillBox = nullptr;
+    engine::ui::Button* jobSkillBoxBtn = nullptr;
+    engine::ui::Text* jobExpTxt2 = nullptr;
+    engine::ui::Text* jobNameTxt2 = nullptr;
+    engine::ui::Image* jobExpFilledImg = nullptr;
+    engine::ui::Text* jobExpPercentTxt = nullptr;
+    engine::ui::Text* jobExpPriceTxt = nullptr;
+    std::array<engine::ui::Text*, kJobStatLines> jobStatTxt{};
+    std::array<engine::ui::Image*, kJobSkillImages> jobSkillImg{};
+    std::array<engine::ui::Button*, kJobSkillLevels> jobUpgradeBtn{};
+    std::array<engine::Node*, kJobSkillImages> jobSkillInfoBox{};
+    std::array<engine::ui::Text*, kJobSkillImages> jobSkillInfoTxt{};
+
+    // --- The armed-stat box.
+    int32_t curArmedCustomIndex = 0;
+    int32_t lockCount = 0;  // locked among the open slots of the shown preset
+    engine::Node* armedBox = nullptr;
+    std::array<engine::ui::Image*, kArmedPresets> armedCustomBtnImg{};
+    engine::ui::Text* armedChangePriceTxt = nullptr;
+    std::vector<ArmedStatSlot*> armedStatSlotList;
+
   private:
     void BuildLayout();
     void BuildStatUpBox(engine::Node& root);
     void BuildStatInfoBox(engine::Node& root);
+    void BuildStatUpBoxC(engine::Node& panel);  // TopMenuJobsLayout.cpp
+    void BuildExpArea(engine::Node& boxC);
+    void BuildJobArea(engine::Node& boxC);
+    void BuildJobSkillBox(engine::Node& root);
+    void BuildArmedBox(engine::Node& root);
+    void ShowExpPage();
     // A training button: the pointer holds it; a script's press is one tap.
     void BindHoldButton(engine::ui::Button& button, int32_t index);
     GettingSlot* TakeGettingSlot();

@@ -121,6 +121,8 @@ void TopMenu::BuildLayout() {
 
     BuildStatUpBox(root);
     BuildStatInfoBox(root);
+    BuildJobSkillBox(root);
+    BuildArmedBox(root);
 }
 
 void TopMenu::BindHoldButton(ui::Button& button, int32_t index) {
@@ -168,6 +170,7 @@ void TopMenu::BuildStatUpBox(engine::Node& root) {
         ui::Make<ui::Text>(*upBoxLockB[i], "lockTxt", {0, 0, 500, 72}, "무력 레벨이 부족합니다",
                            22);
     }
+    BuildStatUpBoxC(*statUpBox);
 }
 
 void TopMenu::BuildStatInfoBox(engine::Node& root) {

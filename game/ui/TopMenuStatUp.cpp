@@ -96,6 +96,8 @@ void TopMenu::Btn_StatUpBox() {
     isfirstOpenWidget = true;
     UpdateStatUpBoxA();
     UpdateStatUpBoxB();
+    UpdateStatUpBoxC();
+    jobSkillBox->SetActive(false);
 }
 
 int32_t TopMenu::StrengthCap() const {

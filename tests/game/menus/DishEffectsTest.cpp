@@ -108,9 +108,10 @@ std::set<std::string> InState(std::initializer_list<const char*> paths) {
 }
 
 // One more level of strength bought past a cap.
+// The panel's click and box C's job menu (open at this strength) sound before the training.
 const std::set<std::string> kStrengthTrained =
     InState({"record/stat/0", "record/gold", "stats/strength", "stats/damage", "player/damage",
-             "sound/effectTotal", "sound/effects/2"});
+             "sound/effectTotal", "sound/effects/3"});
 
 TEST(DishEffectsTest, OwningADishChangesExactlyWhatItsRowSays) {
     const std::vector<Row> rows = {
