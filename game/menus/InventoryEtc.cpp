@@ -154,11 +154,16 @@ bool Inventory::TakeOnePiece(const std::string& engName, bool checkNetwork) {
 }
 
 void Inventory::SortBox(const std::string& etcName) {
-    UdpateEtcSlotList();
-    if (Gm().GetEtcCount(etcName) <= 0) HideSelection();
-    if (curItemInfoBox->node().activeSelf() && IsSelectionValid())
-        curItemInfoBox->EtcSetting(
-            Gm().ConvertEtc(Record().etcList[static_cast<size_t>(curIndex)]));
+    if (curItem != EnumItem::ETC) {
+        // Another tab was opened while the question was up: it shows the changed record.
+        Init();
+    } else {
+        UdpateEtcSlotList();
+        if (Gm().GetEtcCount(etcName) <= 0) HideSelection();
+        if (curItemInfoBox->node().activeSelf() && IsSelectionValid())
+            curItemInfoBox->EtcSetting(
+                Gm().ConvertEtc(Record().etcList[static_cast<size_t>(curIndex)]));
+    }
     Gm().player->Setting(false);
 }
 

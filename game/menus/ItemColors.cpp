@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/data/DataTableManager.h"
 
@@ -37,6 +39,11 @@ const NecklaceDT& ItemColors::NecklaceRow(int32_t index) {
 const EtcDT& ItemColors::EtcRow(int32_t index) {
     static const EtcDT unknown("", "", "", "", 1);
     return RowOr(DataTableManager::instance->etcDT, index, unknown);
+}
+
+void ItemColors::ShowPicture(engine::ui::Image& image, const std::string& sprPath) {
+    image.SetSprite(sprPath);
+    image.node().SetActive(!sprPath.empty());
 }
 
 }  // namespace game

@@ -1,11 +1,16 @@
 #pragma once
 // What the item screens show of a decoded item that the tables may not know: the grade colour
 // as a colour, and the table rows of an item read safely (a damaged code's row past the table
-// reads as a nameless row with its own sprite path, so it shows and never reads out of range).
+// reads as a nameless row without a picture, so it shows and never reads out of range).
 
 #include <cstdint>
+#include <string>
 
 #include "engine/render/Color.h"
+
+namespace engine::ui {
+class Image;
+}
 
 namespace game {
 
@@ -19,6 +24,8 @@ class ItemColors {
     static const WeaponDT& WeaponRow(int32_t index);
     static const NecklaceDT& NecklaceRow(int32_t index);
     static const EtcDT& EtcRow(int32_t index);
+    // Puts a row's picture into `image`; a row without one leaves the frame empty.
+    static void ShowPicture(engine::ui::Image& image, const std::string& sprPath);
 };
 
 }  // namespace game

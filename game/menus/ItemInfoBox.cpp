@@ -76,7 +76,7 @@ void ItemInfoBox::Head(int32_t grade, const std::string& sprPath, const std::str
                        bool isLock) {
     engine::Color color = ItemColors::Grade(grade);
     slotImg->color = color;
-    itemImg->SetSprite(sprPath);
+    ItemColors::ShowPicture(*itemImg, sprPath);
     lockBox->SetActive(isLock);
     nameTxt->text = name;
     nameTxt->color = color;

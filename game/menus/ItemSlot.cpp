@@ -86,7 +86,7 @@ int32_t ItemSlot::SameOptionCount(const std::vector<std::string>& stat) {
 void ItemSlot::Setting(const Weapon& weapon, bool isTouch_) {
     isTouch = isTouch_;
     item = EnumItem::WEAPON;
-    itemImg->SetSprite(ItemColors::WeaponRow(weapon.weaponIndex).sprPath);
+    ItemColors::ShowPicture(*itemImg, ItemColors::WeaponRow(weapon.weaponIndex).sprPath);
     Equipment(weapon.grade, weapon.reinforce, weapon.level, weapon.union_, weapon.isWear,
               weapon.isLock, weapon.stat);
 }
@@ -94,7 +94,7 @@ void ItemSlot::Setting(const Weapon& weapon, bool isTouch_) {
 void ItemSlot::Setting(const Necklace& necklace, bool isTouch_) {
     isTouch = isTouch_;
     item = EnumItem::NECKLACE;
-    itemImg->SetSprite(ItemColors::NecklaceRow(necklace.index).sprPath);
+    ItemColors::ShowPicture(*itemImg, ItemColors::NecklaceRow(necklace.index).sprPath);
     Equipment(necklace.grade, necklace.reinforce, necklace.level, necklace.union_, necklace.isWear,
               necklace.isLock, necklace.stat);
 }
@@ -119,7 +119,7 @@ void ItemSlot::Setting(const Etc& etc, bool isTouch_) {
     item = EnumItem::ETC;
     const EtcDT& row = ItemColors::EtcRow(etc.index);
     slotImg->color = ItemColors::Grade(row.grade);
-    itemImg->SetSprite(row.sprPath);
+    ItemColors::ShowPicture(*itemImg, row.sprPath);
     countTxt->node().SetActive(true);
     countTxt->text = std::to_string(etc.count);
     reinforceTxt->node().SetActive(false);

@@ -241,10 +241,10 @@ void Reinforce::ShowReinforceEffect(bool isSuccess) {
     const Item item = ItemAt(curIndex);
     effectSlotImg->color = ItemColors::Grade(item.grade);
     const std::string& code = List()[static_cast<size_t>(curIndex)];
-    effectItemImg->SetSprite(
-        curItem == EnumItem::NECKLACE
-            ? ItemColors::NecklaceRow(Gm().ConvertNecklace(code).index).sprPath
-            : ItemColors::WeaponRow(Gm().ConvertWeapon(code).weaponIndex).sprPath);
+    ItemColors::ShowPicture(
+        *effectItemImg, curItem == EnumItem::NECKLACE
+                            ? ItemColors::NecklaceRow(Gm().ConvertNecklace(code).index).sprPath
+                            : ItemColors::WeaponRow(Gm().ConvertWeapon(code).weaponIndex).sprPath);
     engine::Node& level = successReinforceTxt->node();
     level.transform.scale = {0, 0, 1};
     successReinforceTxt->text = isSuccess ? "+" + std::to_string(item.reinforce) : "";

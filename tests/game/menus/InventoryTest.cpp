@@ -200,17 +200,23 @@ TEST_F(InventoryTest, TheAutoSaleSliderNamesTheGradesAndStoresItsValue) {
 }
 
 TEST_F(InventoryTest, DamagedCodesShowAsWhatTheyDecodeToAndDoNotSpread) {
-    record().weaponList = {"12ab", "9999999999999999999999", WeaponCode(2)};
+    // The last but one names weapon kind 999, which the table does not hold.
+    record().weaponList = {"12ab", "9999999999999999999999",
+                           WeaponCode(2, 500, 0, false, false, {}, 0, 999), WeaponCode(2)};
     const auto before = record().weaponList;
     OpenBag();
     EXPECT_TRUE(Slot(0).node().activeSelf());
     EXPECT_TRUE(Slot(1).node().activeSelf());
     Select(1);
     EXPECT_TRUE(bag().curItemInfoBox->node().activeSelf());
+    Select(2);
+    EXPECT_FALSE(Slot(2).itemImg->node().activeSelf()) << "no picture rather than a blank square";
+    EXPECT_FALSE(bag().curItemInfoBox->itemImg->node().activeSelf());
+    EXPECT_TRUE(Slot(3).itemImg->node().activeSelf());
     Press("Inventory/Btn_Sort");
     Press("Inventory/Btn_WeaponCategory");
     EXPECT_EQ(record().weaponList.size(), before.size());
-    EXPECT_EQ(std::count(record().weaponList.begin(), record().weaponList.end(), before[2]), 1);
+    EXPECT_EQ(std::count(record().weaponList.begin(), record().weaponList.end(), before[3]), 1);
 }
 
 TEST_F(InventoryTest, AHandlerOfAHiddenBoxDoesNothing) {

@@ -10,6 +10,7 @@
 #include "game/core/records/Etc.h"
 #include "game/core/records/Necklace.h"
 #include "game/menus/Inventory.h"
+#include "game/menus/ItemSlot.h"
 #include "game/ui/Loading.h"
 #include "tests/game/menus/EquipmentFixture.h"
 
@@ -108,6 +109,22 @@ TEST_F(MaterialUseTest, CandiesRerollTheOptionsAndKeepTheirNumber) {
     ASSERT_EQ(after.size(), 5u);
     EXPECT_TRUE(std::equal(before.begin(), before.end() - 1, after.begin())) << "only the last";
     EXPECT_EQ(Played(75), 2);
+}
+
+// The question stays up while the player opens the weapons: the answer uses the candy and the
+// weapons tab shows the weapons, the rerolled one among them.
+TEST_F(MaterialUseTest, AnAnswerGivenOnAnotherTabRefreshesThatTab) {
+    record().weaponList = {WeaponCode(5, 500, 0, true), WeaponCode(2)};
+    Use("Etc14", 1);
+    Press("Inventory/Btn_WeaponCategory");
+    ConfirmDialog();
+    EXPECT_EQ(Held("Etc14"), 0);
+    EXPECT_EQ(Played(75), 1);
+    Inventory& bag = *Inventory::instance;
+    EXPECT_EQ(bag.curItem, EnumItem::WEAPON);
+    EXPECT_TRUE(bag.itemSlotList[1]->node().activeSelf());
+    EXPECT_FALSE(bag.itemSlotList[2]->node().activeSelf()) << "two weapons, no materials";
+    EXPECT_EQ(bag.itemSlotList[0]->item, EnumItem::WEAPON);
 }
 
 TEST_F(MaterialUseTest, TheDocumentRaisesEveryBookCounterWithoutTheNetworkCheck) {
