@@ -61,11 +61,48 @@ Color CostumeColor(int32_t number) {
     return Hsv(0.58f + number * 0.618034f, 0.6f, 0.85f);
 }
 
-Picture Shirt(Color c) {
+// Costumes take their colour from their number by the golden ratio, so that neighbours differ
+// most; numbers whose colours come close again (8, 13 or 21 apart) differ in their motif, one of
+// five in turn.
+int32_t Motif(int32_t number) {
+    return number % 5;
+}
+
+// A cloth's motif inside the box (x, y, w, h) of its body: plain, stripes across, a sash, dots,
+// or a belt with a buckle.
+void PaintClothMotif(Brush& b, int32_t motif, float x, float y, float w, float h, Color c) {
+    switch (motif) {
+        case 1:
+            for (float k = 0.15f; k < 1; k += 0.34f)
+                b.RoundRect(x, y + k * h, w, h / 6, 1.5f, Shade(c, 0.6f));
+            break;
+        case 2:
+            b.Line({x + w * 0.15f, y + h * 0.05f}, {x + w * 0.85f, y + h * 0.95f}, w / 5,
+                   Color{1, 1, 1, 0.6f});
+            break;
+        case 3:
+            for (float fy : {0.25f, 0.7f})
+                for (float fx : {0.25f, 0.75f})
+                    b.Ellipse(x + fx * w, y + fy * h, w / 10, w / 10, Color{1, 1, 1, 0.85f});
+            break;
+        case 4:
+            b.Rect(static_cast<int>(x), static_cast<int>(y + h * 0.68f), static_cast<int>(w),
+                   static_cast<int>(h / 6), Shade(c, 0.35f));
+            b.RoundRect(x + w / 2 - 4, y + h * 0.66f, 8, h / 6 + 2, 1.5f,
+                        Color{1, 0.82f, 0.25f, 1});
+            break;
+        default:
+            break;
+    }
+}
+
+Picture Shirt(int32_t number) {
+    const Color c = CostumeColor(number);
     Picture p(64, 46);
     Brush b(p);
     b.RoundRect(0, 0, 64, 46, 8, Shade(c, 0.45f));
     b.RoundRect(2, 2, 60, 42, 7, c);
+    PaintClothMotif(b, Motif(number), 6, 14, 52, 28, c);
     b.Polygon({{24, 2}, {40, 2}, {32, 14}}, Shade(c, 0.6f));  // collar
     b.Rect(31, 14, 2, 28, Shade(c, 0.7f));
     for (float y : {22.f, 32.f}) b.Ellipse(36, y, 2, 2, Color{1, 1, 1, 0.8f});
@@ -81,7 +118,8 @@ Picture Sleeve(Color c) {
 }
 
 // The whole costume at once, as the dress room shows it.
-Picture TShirt(Color c) {
+Picture TShirt(int32_t number) {
+    const Color c = CostumeColor(number);
     Picture p(64, 64);
     Brush b(p);
     const std::vector<Vec2> shape{{20, 8},  {44, 8},  {60, 20}, {52, 30}, {46, 26},
@@ -90,8 +128,33 @@ Picture TShirt(Color c) {
     std::vector<Vec2> inner;
     for (Vec2 v : shape) inner.push_back({32 + (v.x - 32) * 0.9f, 33 + (v.y - 33) * 0.9f});
     b.Polygon(inner, c);
+    PaintClothMotif(b, Motif(number), 21, 22, 22, 32, c);
     b.Polygon({{26, 10}, {38, 10}, {32, 18}}, Shade(c, 0.6f));
     return p;
+}
+
+// A hat's ornament at the front of its crown, by the hat's motif: none, a badge, a gem, two
+// studs or a feather.
+void PaintHatOrnament(Brush& b, int32_t motif) {
+    switch (motif) {
+        case 1:
+            b.Ellipse(32, 25, 6, 6, kOutline);
+            b.Ellipse(32, 25, 4.5f, 4.5f, Color{1, 1, 1, 1});
+            break;
+        case 2:
+            b.Polygon({{32, 18}, {38, 25}, {32, 32}, {26, 25}}, kOutline);
+            b.Polygon({{32, 20}, {36, 25}, {32, 30}, {28, 25}}, Color{0.9f, 0.15f, 0.25f, 1});
+            break;
+        case 3:
+            for (float x : {25.f, 39.f}) b.Ellipse(x, 26, 3.5f, 3.5f, kOutline);
+            break;
+        case 4:
+            b.Line({34, 28}, {50, 6}, 6, Color{0.2f, 0.75f, 0.35f, 1});
+            b.Line({34, 28}, {50, 6}, 1.5f, Color{1, 1, 1, 0.7f});
+            break;
+        default:
+            break;
+    }
 }
 
 // Four kinds of hat in turn: a cap, a pointed hat, a knight's helm and a crown. Each ends at its
@@ -126,6 +189,7 @@ Picture Hat(int32_t number) {
             b.Ellipse(32, 30, 4, 4, c);
             break;
     }
+    PaintHatOrnament(b, Motif(number));
     return p;
 }
 
@@ -218,9 +282,9 @@ std::optional<Picture> PaintDress(const ArtPath& art) {
     const std::optional<ArtPath> cloth = ArtPath::Of(costume);  // views into `costume`
     if (!cloth || cloth->stem != "Cloth" || cloth->number < 0) return std::nullopt;
     const Color c = CostumeColor(cloth->number);
-    if (part == std::string_view::npos) return TShirt(c);
+    if (part == std::string_view::npos) return TShirt(cloth->number);
     const std::string_view index = name.substr(part + 1);
-    if (index == "0") return Shirt(c);
+    if (index == "0") return Shirt(cloth->number);
     if (index == "1" || index == "2") return Sleeve(c);
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
@@ -90,6 +91,8 @@ class Market : public engine::Component, public engine::Singleton<Market> {
     // The shop tab's products in their order on the screen, and the exchanges by slot.
     static const std::array<const Product*, kProducts>& Products();
     static const Exchange& ExchangeAt(size_t i);
+    // The picture of material `etc`, or of the credit for none.
+    static std::string PictureOf(const char* etc);
 
   private:
     void BuildLayout();

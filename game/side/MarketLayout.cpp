@@ -16,18 +16,16 @@ namespace game {
 
 namespace ui = engine::ui;
 
+std::string Market::PictureOf(const char* etc) {
+    return etc ? std::string("Sprite/Etc/") + etc : "Sprite/Market/Credit";
+}
+
 namespace {
 constexpr engine::Color kSlotColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kLockColor{0.02f, 0.02f, 0.03f, 0.8f};
 constexpr float kProductWidth = 232, kProductHeight = 124;
 constexpr float kExchangeHeight = 70;
 constexpr engine::Color kTabTextColor{0.1f, 0.1f, 0.12f, 1};  // on the light tab colours
-constexpr const char* kCreditSprite = "Sprite/Market/Credit";
-
-std::string Sprite(const char* etc) {
-    return etc ? std::string("Sprite/Etc/") + etc : kCreditSprite;
-}
-
 // What a product's slot shows besides its picture and price.
 struct ProductWidgets {
     ui::Text* countTxt = nullptr;
@@ -41,7 +39,7 @@ ProductWidgets MakeProduct(Market& market, engine::Node& parent, size_t i,
     engine::Node& slot = ui::MakeNode(parent, std::string(product.handler).substr(4),
                                       {x, y, kProductWidth, kProductHeight});
     slot.AddComponent<ui::Panel>(kSlotColor);
-    auto& img = ui::Make<ui::Image>(slot, "img", {8, 6, 56, 56}, Sprite(product.etc));
+    auto& img = ui::Make<ui::Image>(slot, "img", {8, 6, 56, 56}, Market::PictureOf(product.etc));
     img.preserveAspect = true;
     ui::Make<ui::Text>(slot, "nameTxt", {70, 4, 158, 30}, product.label, 20,
                        engine::TextAlign::Left);
@@ -111,11 +109,11 @@ void Market::BuildExchangeBox(engine::Node& window) {
             ui::MakeNode(*exchangeBox, "Exchange" + number,
                          {0, static_cast<float>(i) * (kExchangeHeight + 8), 472, kExchangeHeight});
         slot.AddComponent<ui::Panel>(kSlotColor);
-        ui::Make<ui::Image>(slot, "payImg", {10, 7, 56, 56}, Sprite(e.pays));
+        ui::Make<ui::Image>(slot, "payImg", {10, 7, 56, 56}, Market::PictureOf(e.pays));
         exchangeCountTxt[static_cast<size_t>(i)] =
             &ui::Make<ui::Text>(slot, "exchangeCountTxt", {78, 0, 120, kExchangeHeight}, "", 20);
         ui::Make<ui::Text>(slot, "arrow", {198, 0, 40, kExchangeHeight}, "→", 28);
-        ui::Make<ui::Image>(slot, "giveImg", {240, 7, 56, 56}, Sprite(e.gives));
+        ui::Make<ui::Image>(slot, "giveImg", {240, 7, 56, 56}, Market::PictureOf(e.gives));
         ui::MakeButton(slot, "Btn_Exchange" + number, {330, 8, 130, 54}, "교환")
             .Bind("Btn_Exchange" + number, [this, i] { Btn_Exchange(i + 1); });
     }
