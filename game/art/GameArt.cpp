@@ -16,6 +16,9 @@ void GameArt::Install(engine::Scene& scene) {
 }
 
 std::optional<engine::Picture> GameArt::Paint(std::string_view path) {
+    // The shops' price pictures are the status bar's gold and gold-bar icons.
+    if (path == "Sprite/Gold") path = "Sprite/UI/Gold";
+    if (path == "Sprite/GoldBar") path = "Sprite/UI/Coin";
     const std::optional<ArtPath> art = ArtPath::Of(path);
     if (!art) return std::nullopt;
     if (art->folder == "Box")

@@ -41,24 +41,27 @@ void BuildCookingSlot(engine::Node& node) {
     slot.cookingImg = &ui::Make<ui::Image>(node, "cookingImg", {8, 10, 84, 84});
     slot.cookingImg->preserveAspect = true;
     slot.nameTxt =
-        &ui::Make<ui::Text>(node, "nameTxt", {100, 6, 220, 34}, "", 24, engine::TextAlign::Left);
-    slot.explainTxt = &ui::Make<ui::Text>(node, "explainTxt", {100, 40, 230, 60}, "", 17,
+        &ui::Make<ui::Text>(node, "nameTxt", {100, 6, 200, 34}, "", 24, engine::TextAlign::Left);
+    slot.explainTxt = &ui::Make<ui::Text>(node, "explainTxt", {100, 40, 200, 60}, "", 17,
                                           engine::TextAlign::Left);
-    slot.unlimitedImgBox = &ui::MakeNode(node, "unlimitedImgBox", {248, 8, 76, 26});
+    // The badge sits on the picture's corner, clear of the longest names.
+    slot.unlimitedImgBox = &ui::MakeNode(node, "unlimitedImgBox", {4, 4, 56, 24});
     slot.unlimitedImgBox->AddComponent<ui::Panel>(kBadgeColor);
-    ui::Make<ui::Text>(*slot.unlimitedImgBox, "Text", {0, 0, 76, 26}, "무한", 16);
+    ui::Make<ui::Text>(*slot.unlimitedImgBox, "Text", {0, 0, 56, 24}, "무한", 15);
 
-    slot.purchaseBtnBox = &ui::MakeNode(node, "purchaseBtnBox", {334, 22, 138, 60});
-    ui::MakeButton(*slot.purchaseBtnBox, "Btn", {0, 0, 138, 60}, "").Bind("Btn", [&slot] {
+    // Wide enough for the dearest dish written out in full ("5,000,000,000,000").
+    slot.purchaseBtnBox = &ui::MakeNode(node, "purchaseBtnBox", {306, 22, 166, 60});
+    ui::MakeButton(*slot.purchaseBtnBox, "Btn", {0, 0, 166, 60}, "").Bind("Btn", [&slot] {
         slot.Btn();
     });
-    slot.priceImg = &ui::Make<ui::Image>(*slot.purchaseBtnBox, "priceImg", {6, 14, 32, 32});
-    slot.priceTxt = &ui::Make<ui::Text>(*slot.purchaseBtnBox, "priceTxt", {40, 0, 94, 60}, "", 20);
+    slot.priceImg = &ui::Make<ui::Image>(*slot.purchaseBtnBox, "priceImg", {6, 16, 28, 28});
+    slot.priceTxt = &ui::Make<ui::Text>(*slot.purchaseBtnBox, "priceTxt", {34, 0, 130, 60}, "", 16);
+    slot.priceTxt->wrap = false;
 
     slot.lockBox = &ui::MakeFill(node, "lockBox");
     slot.lockBox->AddComponent<ui::Panel>(kLockColor);
-    ui::Make<ui::Image>(*slot.lockBox, "lockImg", {380, 30, 44, 44}, "Sprite/Icon/Lock");
-    ui::Make<ui::Text>(*slot.lockBox, "Text", {100, 60, 230, 40}, "보유 중", 20);
+    ui::Make<ui::Image>(*slot.lockBox, "lockImg", {367, 12, 44, 44}, "Sprite/Icon/Lock");
+    ui::Make<ui::Text>(*slot.lockBox, "Text", {306, 60, 166, 32}, "보유 중", 20);
 }
 
 }  // namespace game

@@ -51,8 +51,9 @@ void BuildDressSlot(engine::Node& node) {
     slot.dressImg->preserveAspect = true;
     slot.nameTxt = &ui::Make<ui::Text>(node, "nameTxt", {0, 88, kCellWidth, 28}, "", 18);
     slot.priceBox = &ui::MakeNode(node, "priceBox", {0, 116, kCellWidth, 30});
-    slot.priceImg = &ui::Make<ui::Image>(*slot.priceBox, "priceImg", {6, 3, 24, 24});
-    slot.priceTxt = &ui::Make<ui::Text>(*slot.priceBox, "priceTxt", {28, 0, 84, 30}, "", 14);
+    // Room for the dearest costume written out in full ("1,500,000,000").
+    slot.priceImg = &ui::Make<ui::Image>(*slot.priceBox, "priceImg", {4, 4, 22, 22});
+    slot.priceTxt = &ui::Make<ui::Text>(*slot.priceBox, "priceTxt", {24, 0, 88, 30}, "", 13);
     slot.priceTxt->wrap = false;
     slot.lockBox = &ui::MakeNode(node, "lockBox", {0, 116, kCellWidth, 30});
     slot.lockBox->AddComponent<ui::Panel>(kOwnedColor);

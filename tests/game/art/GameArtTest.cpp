@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"Sprite/Dress/Helmet4", true}, PathCase{"Sprite/Dress/Cloth2_0", true},
         PathCase{"Sprite/Dress/Cloth2", true}, PathCase{"Sprite/Equip/Weapon3", true},
         PathCase{"Sprite/Box/TREASURE2", true}, PathCase{"Sprite/Box/BoxMoney", true},
-        PathCase{"Sprite/UI/Heart", true}, PathCase{"Sprite/Box/BOX17", true},
+        PathCase{"Sprite/UI/Heart", true}, PathCase{"Sprite/Gold", true},
+        PathCase{"Sprite/GoldBar", true}, PathCase{"Sprite/Box/BOX17", true},
         PathCase{"Sprite/Box/Box48", true}, PathCase{"Sprite/Stage/Floor12", true},
         // Necklaces, materials and icons come from the icon packages, not the painter.
         PathCase{"Sprite/Equip/Necklace3", false}, PathCase{"Sprite/Box/TREASURE0", false},
