@@ -82,7 +82,9 @@ bool Skill::IsSkill(int32_t skillIndex) {
 
 int32_t Skill::LevelOf(const PlayerDT& record, int32_t skillIndex) {
     const auto index = static_cast<size_t>(skillIndex);
-    return skillIndex >= 0 && index < record.skillList.size() ? record.skillList[index] : 0;
+    if (skillIndex < 0 || index >= record.skillList.size()) return 0;
+    // A damaged stored level reads as the nearest level a skill can have.
+    return std::clamp(record.skillList[index], 0, kMaxSkillLevel);
 }
 
 void Skill::Awake() {

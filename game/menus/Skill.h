@@ -34,7 +34,7 @@ class Skill : public engine::Component, public engine::Singleton<Skill> {
 
     // Whether the index names a row of the skill table.
     static bool IsSkill(int32_t skillIndex);
-    // The skill's level in the record; 0 for an index outside the list.
+    // The skill's level in the record, 0 ... 100; 0 for an index outside the list.
     static int32_t LevelOf(const PlayerDT& record, int32_t skillIndex);
 
     void Awake() override;

@@ -54,7 +54,7 @@ engine::Node& MakeList(engine::Node& parent, std::string name, engine::RectF rec
 engine::Node& LockCover(engine::Node& parent, std::string name) {
     engine::Node& cover = ui::MakeFill(parent, std::move(name));
     cover.AddComponent<ui::Panel>(kLockColor);
-    ui::Make<ui::Image>(cover, "lockImg", {56, 20, 44, 44}, "Sprite/UI/Lock");
+    ui::Make<ui::Image>(cover, "lockImg", {56, 20, 44, 44}, "Sprite/Icon/Lock");
     ui::Make<ui::Text>(cover, "lockTxt", {0, 70, kWearWidth, 40}, "요리 필요", 20);
     return cover;
 }

@@ -32,7 +32,7 @@ void BuildSkillSlot(engine::Node& node) {
         &ui::Make<ui::Text>(node, "nameTxt", {2, 96, 112, 26}, "", 18, engine::TextAlign::Center);
     slot.lockImg = &ui::MakeFill(node, "lockImg");
     slot.lockImg->AddComponent<ui::Panel>(kLockColor);
-    ui::Make<ui::Image>(*slot.lockImg, "lockIcon", {38, 20, 40, 40}, "Sprite/UI/Lock");
+    ui::Make<ui::Image>(*slot.lockImg, "lockIcon", {38, 20, 40, 40}, "Sprite/Icon/Lock");
 }
 
 void SkillSlot::Btn() {

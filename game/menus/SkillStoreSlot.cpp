@@ -47,17 +47,20 @@ void BuildSkillStoreSlot(engine::Node& node) {
                                         engine::TextAlign::Center);
     slot.etc7Box =
         &ui::Make<ui::Image>(*slot.priceBox, "etc7Box", {116, 7, 30, 30}, "Sprite/Etc/Etc7").node();
-    slot.LockImg = &ui::Make<ui::Image>(node, "LockImg", {20, 16, 48, 48}, "Sprite/UI/Lock").node();
+    slot.LockImg =
+        &ui::Make<ui::Image>(node, "LockImg", {20, 16, 48, 48}, "Sprite/Icon/Lock").node();
 }
 
 void SkillStoreSlot::Btn_Purchase() {
     GameManager& gm = *GameManager::instance;
     PlayerDT& record = gm.record();
     const auto position = static_cast<size_t>(slotIndex);
-    if (position >= record.skillStoreList.size() ||
-        !Skill::IsSkill(record.skillStoreList[position]))
+    if (position >= record.skillStoreList.size()) return;
+    // The offer as the record holds it, whatever the cell showed last.
+    const int32_t offer = record.skillStoreList[position];
+    if (!Skill::IsSkill(offer) || static_cast<size_t>(offer) >= record.skillList.size())
         return;  // bought already
-    const int32_t level = Skill::LevelOf(record, skillIndex);
+    const int32_t level = Skill::LevelOf(record, offer);
     if (level >= Skill::kMaxSkillLevel) return ShowMessage("충분히 강합니다");
     const bool needsBook = level >= Skill::kEtc7FromLevel;
     if (needsBook && gm.GetEtcCount(kSkillBook) <= 0) return ShowMessage("재료가 부족합니다");
@@ -68,7 +71,7 @@ void SkillStoreSlot::Btn_Purchase() {
         gm.SetEtc(kSkillBook, -1);
         gm.SaveEtcList();
     }
-    record.skillList.at(static_cast<size_t>(skillIndex)) = level + 1;
+    record.skillList[static_cast<size_t>(offer)] = level + 1;
     record.skillStoreList[position] = PlayerDT::kEmptySlot;
     gm.SaveSkillList();
     gm.SaveSkillStoreList();

@@ -28,7 +28,7 @@ void BuildArmedStatSlot(engine::Node& node) {
     auto& slot = node.AddComponent<ArmedStatSlot>();
     slot.lockBox = &ui::MakeFill(node, "lockBox");
     slot.lockBox->AddComponent<ui::Panel>(kLockOn);
-    ui::Make<ui::Image>(*slot.lockBox, "lockImg", {440, 4, 24, 24}, "Sprite/UI/Lock");
+    ui::Make<ui::Image>(*slot.lockBox, "lockImg", {440, 4, 24, 24}, "Sprite/Icon/Lock");
     slot.levelTxt =
         &ui::Make<ui::Text>(node, "levelTxt", {8, 4, 90, 30}, "", 20, engine::TextAlign::Left);
     slot.valueTxt =

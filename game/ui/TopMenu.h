@@ -207,6 +207,7 @@ class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
     void BuildJobSkillBox(engine::Node& root);
     void BuildArmedBox(engine::Node& root);
     void ShowExpPage();
+    void UpdateExpPage();  // the page expMenuIndex names
     // A training button: the pointer holds it; a script's press is one tap.
     void BindHoldButton(engine::ui::Button& button, int32_t index);
     GettingSlot* TakeGettingSlot();

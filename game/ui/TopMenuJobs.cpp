@@ -64,6 +64,11 @@ void TopMenu::UpdateStatUpBoxC() {
     const bool isLocked = GameManager::instance->GetMaxStageFromLimitDamage() < kOpenFromFloor;
     jobLockBox->SetActive(isLocked);
     if (isLocked) return;
+    UpdateExpPage();
+    Btn_JobMenu(GameManager::instance->LoadJobIndex());
+}
+
+void TopMenu::UpdateExpPage() {
     switch (expMenuIndex) {
         case 0:
             UpdateJopStatUpBox();
@@ -75,14 +80,14 @@ void TopMenu::UpdateStatUpBoxC() {
             UpdateExpBox3();
             break;
     }
-    Btn_JobMenu(GameManager::instance->LoadJobIndex());
 }
 
+// Only the page: the job menu keeps its state (and outside the lobby it would refuse).
 void TopMenu::Btn_ExpMenu(int32_t index) {
     if (index < 0 || index > kExpPages) return;
     SoundManager::instance->PlayEffect(0);
     expMenuIndex = index;
-    UpdateStatUpBoxC();
+    UpdateExpPage();
 }
 
 void TopMenu::ShowExpPage() {

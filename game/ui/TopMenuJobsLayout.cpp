@@ -61,7 +61,7 @@ void TopMenu::BuildStatUpBoxC(engine::Node& panel) {
     BuildJobArea(*statUpBoxC);
     jobLockBox = &ui::MakeFill(*statUpBoxC, "jobLockBox");
     jobLockBox->AddComponent<ui::Panel>(kLockColor);
-    ui::Make<ui::Image>(*jobLockBox, "lockImg", {226, 220, 48, 48}, "Sprite/UI/Lock");
+    ui::Make<ui::Image>(*jobLockBox, "lockImg", {226, 220, 48, 48}, "Sprite/Icon/Lock");
     ui::Make<ui::Text>(*jobLockBox, "lockTxt", {0, 280, 500, 40}, "6층을 돌파하면 열립니다", 24);
     statUpBoxC->SetActive(false);
 }
@@ -86,7 +86,7 @@ void TopMenu::BuildExpArea(engine::Node& boxC) {
     jobStatUpPriceTxt1 =
         &PriceLine(statUp.node(), "jobStatUpPriceTxt1", {10, 10, 206, 28}, "Sprite/UI/Gold");
     jobStatUpPriceTxt2 =
-        &PriceLine(statUp.node(), "jobStatUpPriceTxt2", {10, 46, 206, 28}, "Sprite/UI/Exp");
+        &PriceLine(statUp.node(), "jobStatUpPriceTxt2", {10, 46, 206, 28}, "Sprite/Icon/Exp");
 
     expBox[1] = &ui::MakeNode(boxC, "expBox[1]", {0, 80, 500, 170});
     for (int32_t r = 0; r < kElementRows; ++r) {
@@ -145,7 +145,7 @@ void TopMenu::BuildJobSkillBox(engine::Node& root) {
     auto& change = ui::MakeButton(window, "Btn_ChangeJobExp", {370, 90, 110, 42}, "");
     change.node().GetComponent<ui::Image>()->color = kGoldButton;
     change.Bind("Btn_ChangeJobExp", [this] { Btn_ChangeJobExp(); });
-    jobExpPriceTxt = &PriceLine(change.node(), "jobExpPriceTxt", {8, 8, 96, 26}, "Sprite/UI/Exp");
+    jobExpPriceTxt = &PriceLine(change.node(), "jobExpPriceTxt", {8, 8, 96, 26}, "Sprite/Icon/Exp");
     for (int32_t i = 0; i < kJobSkillLevels; ++i) {
         auto& up = ui::MakeButton(window, Indexed("jobUpgradeBtn", i),
                                   {20 + (i % 5) * 94.0f, 146 + (i / 5) * 64.0f, 88, 58}, "");
@@ -157,17 +157,18 @@ void TopMenu::BuildJobSkillBox(engine::Node& root) {
             i < 5 ? "50" : "100";
         jobUpgradeBtn[i] = &up;
     }
+    // Each stat line holds a name and its value on two lines.
     for (int32_t line = 0; line < kJobStatLines; ++line)
         jobStatTxt[line] =
             &MakeText(window, Indexed("jobStatTxt", line),
-                      {20 + (line / 3) * 240.0f, 280 + (line % 3) * 28.0f, 230, 26}, 18);
+                      {20 + (line % 3) * 156.0f, 280 + (line / 3) * 50.0f, 150, 48}, 18);
     for (int32_t n = 0; n < kJobSkillImages; ++n) {
         auto& picture =
-            ui::MakeButton(window, Indexed("jobSkillImg", n), {20 + n * 118.0f, 374, 104, 104}, "");
+            ui::MakeButton(window, Indexed("jobSkillImg", n), {20 + n * 118.0f, 384, 104, 104}, "");
         jobSkillImg[n] = picture.node().GetComponent<ui::Image>();
         jobSkillImg[n]->preserveAspect = true;
         jobSkillInfoBox[n] =
-            &ui::MakeNode(window, Indexed("jobSkillInfoBox", n), {20, 488, 460, 190});
+            &ui::MakeNode(window, Indexed("jobSkillInfoBox", n), {20, 496, 460, 190});
         jobSkillInfoBox[n]->AddComponent<ui::Panel>(kPageColor);
         jobSkillInfoTxt[n] =
             &MakeText(*jobSkillInfoBox[n], "jobSkillInfoTxt", {10, 10, 440, 170}, 20);

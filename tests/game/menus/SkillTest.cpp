@@ -81,6 +81,7 @@ TEST_F(SkillTest, RefusedPurchasesShowTheirDialogAndChangeNothing) {
     };
     const Case cases[] = {
         {100, 5, 1'000'000'000, "충분히 강합니다"},
+        {250, 5, 1'000'000'000, "충분히 강합니다"},  // a damaged level past the last
         {10, 0, 1'000'000'000, "재료가 부족합니다"},
         {4, 0, 57'999, "골드가 부족합니다"},  // level 4 costs 58,000
     };
@@ -257,6 +258,26 @@ TEST_F(SkillTest, AWearSlotNamingNoSkillShowsEmpty) {
     EXPECT_EQ(record().wearSkill2, 99) << "showing does not rewrite the record";
     menu().Btn_SelectSkillSlot(1);
     EXPECT_FALSE(menu().skillInfoBox->activeSelf());
+}
+
+TEST_F(SkillTest, DamagedLevelsShowAsTheNearestLevelAndStayStored) {
+    record().skillList.at(4) = -3;
+    record().skillList.at(6) = 250;
+    menu().Btn_EnableSkillInvenBox();
+    EXPECT_EQ(menu().skillSlotList[4]->levelTxt->text, "Lv. 0");
+    EXPECT_TRUE(menu().skillSlotList[4]->lockImg->activeSelf());
+    EXPECT_EQ(menu().skillSlotList[6]->levelTxt->text, "Lv. 100");
+    EXPECT_EQ(record().skillList.at(4), -3);
+    EXPECT_EQ(record().skillList.at(6), 250);
+}
+
+TEST_F(SkillTest, APurchaseBuysTheOfferTheRecordHolds) {
+    record().gold = 10'000'000;
+    Offer(0, 3);
+    record().skillStoreList.at(0) = 8;  // changed behind the shown row
+    menu().skillStoreSlotList[0]->Btn_Purchase();
+    EXPECT_EQ(record().skillList.at(8), 1);
+    EXPECT_EQ(record().skillList.at(3), 0);
 }
 
 }  // namespace

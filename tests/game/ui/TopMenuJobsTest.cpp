@@ -112,6 +112,10 @@ TEST_F(TopMenuJobsTest, AJobIsChosenInTheLobbyOrRightAfterThePanelOpens) {
     Message::instance->btn();
     ChooseJob(3);  // the first refresh after opening is allowed anywhere
     EXPECT_EQ(gm_->LoadJobIndex(), 3);
+
+    menu().Btn_ExpMenu(1);  // turning the page outside the lobby leaves the job alone
+    EXPECT_EQ(Dialog(), "");
+    EXPECT_TRUE(menu().expBox[1]->activeSelf());
 }
 
 TEST_F(TopMenuJobsTest, JobExperienceOneFortyAllowsSkillLevelSixButNotSeven) {
