@@ -19,6 +19,11 @@ namespace game {
 
 namespace {
 constexpr int32_t kRegisterSound = 77;
+
+// A weapon the book may take: of the kind, fused, neither locked nor worn.
+bool IsRegistrable(const Weapon& weapon, int32_t kind) {
+    return weapon.weaponIndex == kind && weapon.union_ > 0 && !weapon.isLock && !weapon.isWear;
+}
 }  // namespace
 
 void Book::MakeSelectItemSlots() {
@@ -42,9 +47,7 @@ void Book::UpdateSelectBox() {
     size_t listed = 0;
     for (size_t w = 0; w < weapons.size() && listed < selectItemSlotList.size(); ++w) {
         const Weapon weapon = gm.ConvertWeapon(weapons[w]);
-        if (weapon.weaponIndex != curWeaponIndex || weapon.union_ <= 0 || weapon.isLock ||
-            weapon.isWear)
-            continue;
+        if (!IsRegistrable(weapon, curWeaponIndex)) continue;
         ItemSlot& slot = *selectItemSlotList[listed++];
         slot.node().SetActive(true);
         slot.Setting(weapon, true);
@@ -76,6 +79,9 @@ void Book::Btn_SelectWeaponItem_() {
     const auto kind = static_cast<size_t>(curWeaponIndex);
     if (!isSelectItem || at >= record.weaponList.size() || kind >= record.weaponBookLevel.size())
         return;
+    // The chosen position may hold another weapon by now (locked or worn meanwhile): never take it.
+    if (!IsRegistrable(gm.ConvertWeapon(record.weaponList[at]), curWeaponIndex))
+        return UpdateSelectBox();
     SoundManager::instance->PlayEffect(kRegisterSound);
     record.weaponList.erase(record.weaponList.begin() + static_cast<std::ptrdiff_t>(at));
     gm.SaveWeaponList();

@@ -228,6 +228,18 @@ TEST_F(BookTest, RegisteringGivesUpTheWeaponForItsBonus) {
     }
 }
 
+TEST_F(BookTest, AWeaponLockedWhileTheDialogIsUpIsKept) {
+    record().weaponList = {Weapon(7, 1, false, false)};
+    book().weaponBookSlotList.at(7)->Btn_regist();
+    book().selectItemSlotList.at(0)->Btn();
+    book().Btn_SelectWeaponItem();
+    record().weaponList.at(0) = Weapon(7, 1, false, true);
+    Message::instance->btn();
+    EXPECT_EQ(record().weaponList.size(), 1u);
+    EXPECT_EQ(record().weaponBookLevel.at(7), 0);
+    EXPECT_FALSE(book().selectItemSlotList.at(0)->node().activeSelf()) << "the list is shown anew";
+}
+
 TEST_F(BookTest, CancellingTheDialogKeepsTheWeapon) {
     record().weaponList = {Weapon(7, 1, false, false)};
     book().weaponBookSlotList.at(7)->Btn_regist();
