@@ -20,10 +20,11 @@
 namespace {
 
 bench::LoadOptions options;
+bool runFailed = false;  // the program's exit status tells CTest
 
 // A character some hours in: the starting record with a bag of weapons, about 2.4 KB.
 std::string PlayedRecord() {
-    game::PlayerDT record("p00000");
+    game::PlayerDT record("P00000");
     record.gold = 123456789;
     for (int i = 0; i < 12; ++i)
         record.weaponList.push_back("0000100100100" + std::to_string(200 + i));
@@ -42,8 +43,16 @@ void BM_CloudPlayers(benchmark::State& state) {
     state.counters["worst_p99_ms"] = worstP99;
     state.counters["checked"] = static_cast<double>(result.checked);
     state.counters["lost"] = static_cast<double>(result.lost);
-    if (result.lost > 0 || result.checked == 0)
+    size_t failed = 0;
+    for (const auto& row : result.rows) failed += row.failed;
+    state.counters["failed"] = static_cast<double>(failed);
+    if (result.lost > 0 || result.checked == 0) {
         state.SkipWithError("acknowledged writes were lost");
+        runFailed = true;
+    } else if (failed > 0) {
+        state.SkipWithError("requests were refused");
+        runFailed = true;
+    }
 }
 BENCHMARK(BM_CloudPlayers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
@@ -83,5 +92,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&restCount, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return runFailed ? 1 : 0;
 }

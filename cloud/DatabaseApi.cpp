@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "cloud/HttpError.h"
+#include "cloud/WriteBody.h"
 #include "cloud/http/Reply.h"
+#include "cloud/rules/GameWritePolicy.h"
 #include "cloud/rules/StoreView.h"
 
 namespace cloud {
@@ -90,45 +92,6 @@ std::string DatabaseApi::Read(Connection& connection, const TreePath& path,
                                      [&] { return Compose(connection, path, options); });
 }
 
-std::vector<PendingView::Write> DatabaseApi::WritesOf(http::verb method, const TreePath& path,
-                                                      const std::string& body, json* echo,
-                                                      std::string* pushId, PushId& ids,
-                                                      int64_t nowMs) {
-    std::vector<PendingView::Write> writes;
-    if (method == http::verb::delete_) {
-        writes.emplace_back(path, nullptr);
-        *echo = nullptr;
-        return writes;
-    }
-    json value = JsonTree::Parse(body);
-    if (method == http::verb::put) {
-        writes.emplace_back(path, JsonTree::Normalize(value, path.depth()));
-    } else if (method == http::verb::post) {
-        *pushId = ids.Next(nowMs);
-        TreePath child = path.Child(*pushId);
-        writes.emplace_back(child, JsonTree::Normalize(value, child.depth()));
-    } else {
-        if (!value.is_object())
-            throw HttpError::BadRequest("Invalid data; a PATCH body is an object");
-        for (const auto& [key, item] : value.items()) {
-            // An empty key would name the patched node itself.
-            if (key.empty()) TreePath::CheckKey(key);
-            TreePath target = path.Append(TreePath::Parse(key));
-            writes.emplace_back(target, JsonTree::Normalize(item, target.depth()));
-        }
-        for (size_t i = 0; i < writes.size(); ++i) {
-            for (size_t j = 0; j < writes.size(); ++j) {
-                if (i != j && writes[i].first.IsWithin(writes[j].first)) {
-                    throw HttpError::BadRequest("Invalid data; path " + writes[j].first.Slashed() +
-                                                " is an ancestor of " + writes[i].first.Slashed());
-                }
-            }
-        }
-    }
-    *echo = std::move(value);
-    return writes;
-}
-
 void DatabaseApi::Handle(HttpRequest& request, const Url& url, const std::string& path,
                          const std::shared_ptr<HttpSession>& session, bool asOperator) {
     TreePath treePath = TreePath::Parse(path);
@@ -192,8 +155,9 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
     change->isPatch = request.method() == http::verb::patch;
     json echo;
     std::string pushId;
-    change->writes = WritesOf(request.method(), path, request.body(), &echo, &pushId, c_.pushIds,
-                              c_.clock.NowMs());
+    change->writes =
+        WriteBody::WritesOf(request.method(), path, request.body(), &echo, &pushId, c_.pushIds,
+                            c_.clock.NowMs(), asOperator ? nullptr : &c_.limits);
     size_t size = request.body().size();
     std::string answer = pushId.empty() ? echo.dump() : json{{"name", pushId}}.dump();
     bool silent = options.silent;
@@ -202,11 +166,16 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
         if (!asOperator) {
             StoreView before(connection.tree());
             PendingView after(before, change->writes);
-            int64_t now = c.clock.NowMs();
-            for (const auto& [written, value] : change->writes) {
-                if (!c.rules.CanWrite(written, auth.get(), before, after, now))
-                    throw HttpError::Denied();
-            }
+            std::vector<TreePath> paths;
+            paths.reserve(change->writes.size());
+            for (const auto& write : change->writes) paths.push_back(write.first);
+            if (!c.rules.CanWriteAll(paths, auth.get(), before, after, c.clock.NowMs()))
+                throw HttpError::Denied();
+            std::string uid = auth.get() ? auth.auth["uid"].get<std::string>() : std::string();
+            GameWritePolicy::Check(change->writes, uid, after, connection.index());
+            c.usage.Admit(change->writes, connection.tree(), c.limits.accountBytes);
+        } else {
+            c.usage.Forget(change->writes);
         }
         for (const auto& [written, value] : change->writes) {
             // The store may keep the value itself (a whole record) for as long as the change.

@@ -18,11 +18,6 @@ class DatabaseApi {
     void Handle(HttpRequest& request, const Url& url, const std::string& path,
                 const std::shared_ptr<HttpSession>& session, bool asOperator);
 
-    // The writes of a request body: (absolute path, stored value) pairs. Throws HttpError 400.
-    static std::vector<PendingView::Write> WritesOf(http::verb method, const TreePath& path,
-                                                    const std::string& body, json* echo,
-                                                    std::string* pushId, PushId& ids,
-                                                    int64_t nowMs);
     // The answer's text for a read of the tree as the request asks (plain, shallow or ordered
     // query, whose children are written in query order).
     static std::string Read(Connection& connection, const TreePath& path, const DbRequest& options);

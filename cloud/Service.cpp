@@ -19,14 +19,14 @@ struct Service::Impl {
         : dataDir(options.dataDir),
           context(Clock(options.clockOffsetSeconds, options.fixedTimeSeconds), std::move(rules),
                   dataDir.DatabaseFile(), serverKey.empty() ? dataDir.ServerKey() : serverKey,
-                  options.adminKey, options.logRequests),
+                  options.adminKey, options.logRequests, options.limits),
           database(context),
           auth(context),
           chat(context),
           admin(context, database),
           server([this](HttpRequest&& request,
                         const std::shared_ptr<HttpSession>& session) { Route(request, session); },
-                 Hooks(), Threads(options.threads)) {
+                 Hooks(), Threads(options.threads), options.limits.connectionsPerAddress) {
         context.keepAliveSeconds = std::max(1, options.keepAliveSeconds);
     }
 

@@ -32,6 +32,15 @@
 //   it; an entry of a name nobody owns may be removed. So on a rename remove the old rank
 //   entries before (or in the same PATCH as) the old nickname, and wait for a write's answer
 //   before sending one that the rules judge by it (nickname before rank entries).
+// - Beyond the rules file the server holds the game's own assumptions (GameWritePolicy): one
+//   registered nickname per account, passing the game's nickname rule; board values whole
+//   from 0 to 9e18; no gold-board entry or chat line from an account with "rankLimit"; a
+//   record's "nickname" empty or the one registered to its player. The chat line's tier is
+//   the writer's place on the gold board (0 stays 0).
+// - Limits (ServiceOptions::limits) answer 413 (a PATCH of too many keys, a write of too many
+//   values, an account past its bytes) or 429 (too many new accounts from an address, wrong
+//   secrets for an account, chat lines of an account, connections from an address). A refresh
+//   token is good for one refresh, and its answer carries the next one.
 //
 // Start() throws std::exception (bad listen address, unreadable rules, database errors).
 
@@ -39,6 +48,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "cloud/Limits.h"
 
 namespace cloud {
 
@@ -53,6 +64,7 @@ struct ServiceOptions {
     int threads = 0;            // 0: one per core, at most 8
     bool logRequests = false;   // one JSON line per request on standard error
     int keepAliveSeconds = 30;  // between keep-alive events of a stream
+    Limits limits;              // what one client may cost; operators are held to none of it
 };
 
 class Service {

@@ -6,13 +6,17 @@ namespace cloud {
 
 ServiceContext::ServiceContext(Clock clockIn, Rules rulesIn, const std::string& databaseFile,
                                const std::string& serverKey, std::string adminKeyIn,
-                               bool logRequests)
+                               bool logRequests, const Limits& limitsIn)
     : clock(clockIn),
       rules(std::move(rulesIn)),
       db(databaseFile, rules.Indexes()),
       signer(serverKey),
       log(logRequests ? stderr : nullptr),
-      adminKey(std::move(adminKeyIn)) {}
+      adminKey(std::move(adminKeyIn)),
+      limits(limitsIn),
+      accountsCreated(limits.accountsPerMinute),
+      chatLines(limits.chatLinesPerMinute),
+      signIns(limits) {}
 
 AuthInfo ServiceContext::ResolveAuth(const std::optional<std::string>& token) const {
     if (!token) return {};

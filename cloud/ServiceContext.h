@@ -5,8 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "cloud/AccountUsage.h"
 #include "cloud/Clock.h"
+#include "cloud/Limits.h"
+#include "cloud/RateLimiter.h"
 #include "cloud/RequestLog.h"
+#include "cloud/auth/SignInGuard.h"
 #include "cloud/auth/TokenSigner.h"
 #include "cloud/rules/Rules.h"
 #include "cloud/store/Database.h"
@@ -25,7 +29,8 @@ struct ServiceContext {
     static constexpr int64_t kTokenLifetime = 3600;
 
     ServiceContext(Clock clockIn, Rules rulesIn, const std::string& databaseFile,
-                   const std::string& serverKey, std::string adminKeyIn, bool logRequests);
+                   const std::string& serverKey, std::string adminKeyIn, bool logRequests,
+                   const Limits& limitsIn);
 
     // The user of an id token; anonymous without one. Throws HttpError 401 for a token that
     // is forged, malformed or expired.
@@ -40,6 +45,11 @@ struct ServiceContext {
     RequestLog log;
     std::string adminKey;
     int keepAliveSeconds = 30;
+    Limits limits;
+    AccountUsage usage;           // the writer thread's
+    RateLimiter accountsCreated;  // by address
+    RateLimiter chatLines;        // by uid
+    SignInGuard signIns;          // by platform account
 };
 
 }  // namespace cloud

@@ -102,6 +102,29 @@ void Print(const nlohmann::json& result) {
     for (const auto& row : result) std::cout << row.dump() << "\n";
 }
 
+// What one client may cost, each with the default of cloud::Limits.
+void AddLimits(CLI::App& serve, cloud::Limits& limits) {
+    const char* group = "Limits of one client";
+    auto limit = [&](const char* name, auto& value, const char* what) {
+        serve.add_option(name, value, what)->capture_default_str()->group(group);
+    };
+    limit("--patch-keys", limits.patchKeys, "Keys of one PATCH (413 past it)");
+    limit("--write-values", limits.writeLeaves, "Values of one write (413 past it)");
+    limit("--account-bytes", limits.accountBytes, "Bytes one account keeps (413 past it)");
+    limit("--accounts-per-minute", limits.accountsPerMinute,
+          "New accounts from one address a minute (429 past it)");
+    limit("--sign-in-slow-after", limits.signInSlowAfter,
+          "Wrong secrets before each try must wait longer");
+    limit("--sign-in-lock-after", limits.signInLockAfter, "Wrong secrets that lock an account");
+    limit("--sign-in-lock-seconds", limits.signInLockSeconds, "How long the lock lasts");
+    limit("--chat-lines-per-minute", limits.chatLinesPerMinute,
+          "Chat lines of one account a minute (429 past it)");
+    limit("--connections-per-address", limits.connectionsPerAddress,
+          "Open connections from one address (429 past it)");
+    limit("--refresh-token-seconds", limits.refreshTokenSeconds,
+          "How long an unused refresh token lives");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,6 +143,7 @@ int main(int argc, char** argv) {
     serve->add_option("--rules", options.rulesPath, "Rules file (default: the built-in one)");
     serve->add_option("--threads", options.threads, "Worker threads (0: one per core, at most 8)");
     serve->add_flag("--quiet", quiet, "No request logs");
+    AddLimits(*serve, options.limits);
 
     std::string url, dataDir, rules;
     auto* admin = app.add_subcommand(

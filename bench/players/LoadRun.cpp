@@ -129,7 +129,10 @@ class Run {
     void StartServer() {
         server_ = std::make_unique<cloudtest::CloudProcess>(
             folder_ + "/data",
-            std::vector<std::string>{"--threads", std::to_string(options_.serverThreads)});
+            std::vector<std::string>{"--threads", std::to_string(options_.serverThreads),
+                                     // Every player comes from the loopback address.
+                                     "--accounts-per-minute", "1000000",
+                                     "--connections-per-address", "16000"});
         if (server_->port() == 0)
             throw std::runtime_error("changgo-cloud did not start: " + server_->firstLine());
         shared_.port = server_->port();

@@ -30,7 +30,7 @@ SimulatedPlayer::SimulatedPlayer(int index, LoadShared& shared, asio::any_io_exe
       link_(executor),
       random_(static_cast<unsigned>(index) * 7919u + 1u) {
     char name[16];
-    std::snprintf(name, sizeof name, "p%05d", index);
+    std::snprintf(name, sizeof name, "P%05d", index);
     nickname_ = name;
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <future>
 
-#include "cloud/DatabaseApi.h"
 #include "cloud/HttpError.h"
 #include "cloud/ServiceContext.h"
+#include "cloud/WriteBody.h"
 #include "cloud/admin/Mailbox.h"
 #include "cloud/admin/TimeString.h"
 #include "cloud/rules/StoreView.h"
@@ -72,6 +72,8 @@ OperatorActions OperatorActions::ForService(ServiceContext& context) {
         context.db, context.clock,
         [&context](const AuditEntry& entry, const TreeChange& change, Connection& connection) {
             context.log.Write(entry.LogLine());
+            // What an operator wrote into an account is counted again at its next write.
+            context.usage.Forget(change.writes);
             StoreView now(connection.tree());
             context.hub.Publish(change, context.rules, now, context.clock.NowMs());
         });
@@ -303,8 +305,8 @@ AuditEntry OperatorActions::WriteTree(const std::string& actor, const std::strin
     TreePath treePath = TreePath::Parse(path);
     json echo;
     std::string pushId;
-    auto writes = DatabaseApi::WritesOf(http::string_to_verb(method), treePath, body, &echo,
-                                        &pushId, pushIds_, clock_.NowMs());
+    auto writes = WriteBody::WritesOf(http::string_to_verb(method), treePath, body, &echo, &pushId,
+                                      pushIds_, clock_.NowMs(), nullptr);
     if (answer) *answer = pushId.empty() ? echo : json{{"name", pushId}};
     TreePath changed = pushId.empty() ? treePath : treePath.Child(pushId);
     bool isPatch = method == "PATCH";

@@ -16,7 +16,8 @@ void AccountStore::CreateSchema(Sqlite& db) {
         "CREATE TABLE IF NOT EXISTS account(id TEXT PRIMARY KEY, salt BLOB NOT NULL, "
         "hash BLOB NOT NULL, uid TEXT UNIQUE, created INTEGER NOT NULL) WITHOUT ROWID;"
         "CREATE TABLE IF NOT EXISTS refresh(hash BLOB PRIMARY KEY, uid TEXT NOT NULL, "
-        "created INTEGER NOT NULL) WITHOUT ROWID;");
+        "created INTEGER NOT NULL) WITHOUT ROWID;"
+        "CREATE INDEX IF NOT EXISTS refresh_uid ON refresh(uid);");
 }
 
 AccountStore::NewAccount AccountStore::Create(int64_t nowSeconds) {
@@ -66,7 +67,12 @@ AccountStore::User AccountStore::UserOf(const std::string& account, int64_t nowS
     return {uid, true};
 }
 
-std::string AccountStore::NewRefreshToken(const std::string& uid, int64_t nowSeconds) {
+std::string AccountStore::NewRefreshToken(const std::string& uid, int64_t nowSeconds,
+                                          int64_t lifetimeSeconds) {
+    db_.Prepare("DELETE FROM refresh WHERE uid = ?1 AND created <= ?2")
+        .Bind(1, uid)
+        .Bind(2, nowSeconds - lifetimeSeconds)
+        .Run();
     std::string token = TokenSigner::Base64Url(TokenSigner::RandomBytes(32));
     db_.Prepare("INSERT INTO refresh(hash, uid, created) VALUES(?1, ?2, ?3)")
         .BindBlob(1, TokenSigner::Sha256(token))
@@ -76,12 +82,18 @@ std::string AccountStore::NewRefreshToken(const std::string& uid, int64_t nowSec
     return token;
 }
 
-std::optional<std::string> AccountStore::UidOfRefreshToken(const std::string& token) {
-    Statement st = db_.Prepare("SELECT uid FROM refresh WHERE hash = ?1");
-    st.BindBlob(1, TokenSigner::Sha256(token));
+std::optional<std::string> AccountStore::TakeRefreshToken(const std::string& token,
+                                                          int64_t nowSeconds,
+                                                          int64_t lifetimeSeconds) {
+    std::string hash = TokenSigner::Sha256(token);
+    Statement st = db_.Prepare("SELECT uid, created FROM refresh WHERE hash = ?1");
+    st.BindBlob(1, hash);
     if (!st.Step()) return std::nullopt;
     std::string uid = st.ColumnText(0);
+    int64_t created = st.ColumnInt(1);
     st.Reset();
+    db_.Prepare("DELETE FROM refresh WHERE hash = ?1").BindBlob(1, hash).Run();
+    if (created + lifetimeSeconds <= nowSeconds) return std::nullopt;
     return uid;
 }
 

@@ -28,8 +28,13 @@ class AccountStore {
     };
     // The cloud user of a platform account, made on its first sign-in.
     User UserOf(const std::string& account, int64_t nowSeconds);
-    std::string NewRefreshToken(const std::string& uid, int64_t nowSeconds);
-    std::optional<std::string> UidOfRefreshToken(const std::string& token);
+    // A new refresh token for uid; the user's tokens older than lifetimeSeconds are dropped.
+    std::string NewRefreshToken(const std::string& uid, int64_t nowSeconds,
+                                int64_t lifetimeSeconds);
+    // The user of a refresh token, which is used up: each is good for one refresh, within
+    // lifetimeSeconds of its making. Empty for an unknown, used or expired token.
+    std::optional<std::string> TakeRefreshToken(const std::string& token, int64_t nowSeconds,
+                                                int64_t lifetimeSeconds);
 
   private:
     Sqlite& db_;

@@ -55,11 +55,7 @@ bool AuthApi::Handle(HttpRequest& request, const Url& url,
                      const std::shared_ptr<HttpSession>& session) {
     const std::string& path = url.path();
     void (AuthApi::*handler)(const HttpRequest&, const std::shared_ptr<HttpSession>&) = nullptr;
-    if (path == "/idp/v1/accounts") {
-        if (request.method() != http::verb::post) throw HttpError(405, "Method not allowed");
-        CreateAccount(session);
-        return true;
-    }
+    if (path == "/idp/v1/accounts") handler = &AuthApi::CreateAccount;
     if (path == "/idp/v1/token") handler = &AuthApi::PlatformToken;
     if (path == "/v1/accounts:signInWithIdp") handler = &AuthApi::SignInWithIdp;
     if (path == "/v1/token") handler = &AuthApi::Refresh;
@@ -73,8 +69,11 @@ bool AuthApi::Handle(HttpRequest& request, const Url& url,
     return true;
 }
 
-void AuthApi::CreateAccount(const std::shared_ptr<HttpSession>& session) {
+void AuthApi::CreateAccount(const HttpRequest&, const std::shared_ptr<HttpSession>& session) {
     int64_t now = c_.clock.NowSeconds();
+    if (!c_.accountsCreated.Admit(session->address(), now)) {
+        throw HttpError(429, "TOO_MANY_ATTEMPTS_TRY_LATER");
+    }
     SubmitAnswer(c_, session, [now](Connection& connection) {
         auto account = AccountStore(connection.sql()).Create(now);
         return Reply::Json(200, json{{"account", account.account}, {"secret", account.secret}});
@@ -86,12 +85,18 @@ void AuthApi::PlatformToken(const HttpRequest& request,
     json body = JsonBody(request, "INVALID_CREDENTIALS");
     std::string account = StringField(body, "account", "INVALID_CREDENTIALS");
     std::string secret = StringField(body, "secret", "INVALID_CREDENTIALS");
+    int64_t now = c_.clock.NowSeconds();
+    if (!c_.signIns.MayTry(account, now)) throw HttpError(429, "TOO_MANY_ATTEMPTS_TRY_LATER");
     bool valid = c_.db.Read([&](Connection& connection) {
         return AccountStore(connection.sql()).CheckSecret(account, secret);
     });
-    if (!valid) throw HttpError(400, "INVALID_CREDENTIALS");
-    std::string token = c_.signer.Sign({{"sub", account}}, "idp", c_.clock.NowSeconds(),
-                                       ServiceContext::kTokenLifetime);
+    if (!valid) {
+        c_.signIns.Failed(account, now);
+        throw HttpError(400, "INVALID_CREDENTIALS");
+    }
+    c_.signIns.Succeeded(account);
+    std::string token =
+        c_.signer.Sign({{"sub", account}}, "idp", now, ServiceContext::kTokenLifetime);
     session->Reply(Reply::Json(
         200,
         json{{"id_token", token}, {"expires_in", std::to_string(ServiceContext::kTokenLifetime)}}));
@@ -133,7 +138,8 @@ void AuthApi::SignInWithIdp(const HttpRequest& request,
         auto user = accounts.UserOf(account, now);
         json answer = IdTokenAnswer(user.uid);
         answer["localId"] = user.uid;
-        answer["refreshToken"] = accounts.NewRefreshToken(user.uid, now);
+        answer["refreshToken"] =
+            accounts.NewRefreshToken(user.uid, now, c_.limits.refreshTokenSeconds);
         answer["providerId"] = "google.com";
         answer["isNewUser"] = user.isNew;
         return Reply::Json(200, answer);
@@ -146,16 +152,21 @@ void AuthApi::Refresh(const HttpRequest& request, const std::shared_ptr<HttpSess
     auto refreshToken = Url::Find(fields, "refresh_token");
     if (!grant || *grant != "refresh_token") throw HttpError(400, "INVALID_GRANT_TYPE");
     if (!refreshToken || refreshToken->empty()) throw HttpError(400, "MISSING_REFRESH_TOKEN");
-    auto uid = c_.db.Read([&](Connection& connection) {
-        return AccountStore(connection.sql()).UidOfRefreshToken(*refreshToken);
+    int64_t now = c_.clock.NowSeconds();
+    std::string used = *refreshToken;
+    SubmitAnswer(c_, session, [this, used, now](Connection& connection) {
+        AccountStore accounts(connection.sql());
+        int64_t lifetime = c_.limits.refreshTokenSeconds;
+        auto uid = accounts.TakeRefreshToken(used, now, lifetime);
+        if (!uid) throw HttpError(400, "INVALID_REFRESH_TOKEN");
+        json token = IdTokenAnswer(*uid);
+        return Reply::Json(200,
+                           json{{"id_token", token["idToken"]},
+                                {"refresh_token", accounts.NewRefreshToken(*uid, now, lifetime)},
+                                {"expires_in", token["expiresIn"]},
+                                {"token_type", "Bearer"},
+                                {"user_id", *uid}});
     });
-    if (!uid) throw HttpError(400, "INVALID_REFRESH_TOKEN");
-    json token = IdTokenAnswer(*uid);
-    session->Reply(Reply::Json(200, json{{"id_token", token["idToken"]},
-                                         {"refresh_token", *refreshToken},
-                                         {"expires_in", token["expiresIn"]},
-                                         {"token_type", "Bearer"},
-                                         {"user_id", *uid}}));
 }
 
 }  // namespace cloud

@@ -21,7 +21,7 @@ class AuthApi {
     static HttpResponse Failure(const std::string& code, int status = 400);
 
   private:
-    void CreateAccount(const std::shared_ptr<HttpSession>& session);
+    void CreateAccount(const HttpRequest& request, const std::shared_ptr<HttpSession>& session);
     void PlatformToken(const HttpRequest& request, const std::shared_ptr<HttpSession>& session);
     void SignInWithIdp(const HttpRequest& request, const std::shared_ptr<HttpSession>& session);
     void Refresh(const HttpRequest& request, const std::shared_ptr<HttpSession>& session);

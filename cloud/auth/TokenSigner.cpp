@@ -102,8 +102,11 @@ TokenSigner::Check TokenSigner::Verify(const std::string& token, const std::stri
     auto lastDot = token.rfind('.');
     if (token.size() > 8192 || lastDot == std::string::npos) return Check::Invalid;
     std::string text = token.substr(0, lastDot);
-    auto signature = FromBase64Url(token.substr(lastDot + 1));
-    if (!signature || !SameBytes(*signature, Mac(text))) return Check::Invalid;
+    std::string spelled = token.substr(lastDot + 1);
+    auto signature = FromBase64Url(spelled);
+    // One spelling only: the unused low bits of the last character must be zero.
+    if (!signature || Base64Url(*signature) != spelled || !SameBytes(*signature, Mac(text)))
+        return Check::Invalid;
     auto firstDot = text.find('.');
     if (firstDot == std::string::npos) return Check::Invalid;
     auto payload = FromBase64Url(text.substr(firstDot + 1));

@@ -1,79 +1,42 @@
 #include "cloud/chat/ChatApi.h"
 
-#include <ctime>
-#include <tuple>
-
 #include "cloud/HttpError.h"
+#include "cloud/chat/BanDate.h"
+#include "cloud/chat/ChatForm.h"
 #include "cloud/chat/ChatLog.h"
 #include "cloud/http/Reply.h"
+#include "cloud/rules/GameWritePolicy.h"
+#include "cloud/rules/StoreView.h"
 
 namespace cloud {
 
 namespace {
 
-constexpr int64_t kKoreaOffset = 9 * 3600;
-
-int ParseTier(const std::string& text) {
-    if (text.empty() || text.size() > 2 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
-        throw HttpError::BadRequest("tier must be 0 to 6");
+// The tier of a place on the gold board: 1 to 4 for the first four, 5 up to the 49th, else 6.
+int GoldTier(Connection& connection, const std::string& nickname) {
+    static const TreePath kBoard = TreePath::Parse("list/rank/gold");
+    TreeStore& tree = connection.tree();
+    json own = tree.Get(kBoard.Child(nickname));
+    if (!own.is_number()) return 6;
+    std::vector<std::string> top;
+    if (connection.index().Find(kBoard, ".value")) {
+        IndexQuery query;
+        query.key = ".value";
+        query.limitToLast = 50;
+        top = connection.index().Select(kBoard, query);
+    } else {
+        top = tree.ChildKeys(kBoard);
     }
-    int tier = std::stoi(text);
-    if (tier > 6) throw HttpError::BadRequest("tier must be 0 to 6");
-    return tier;
-}
-
-void CheckMessage(const std::string& message) {
-    if (!IsValidUtf8(message)) throw HttpError::BadRequest("chat must be UTF-8 text");
-    for (unsigned char c : message) {
-        // Line breaks would split the export into false lines; no control character is text.
-        if (c < 0x20 || c == 0x7F) throw HttpError::BadRequest("chat must be one line of text");
+    // Ties place the writer above the equal entries, as the game's board does.
+    int place = 1;
+    for (const auto& key : top) {
+        json value = tree.Get(kBoard.Child(key));
+        if (key != nickname && value.is_number() && value > own) ++place;
     }
-    size_t length = ChatApi::Utf16Length(message);
-    if (length < 1 || length > ChatApi::kMaxMessage) {
-        throw HttpError::BadRequest("chat must be 1 to 30 characters");
-    }
-}
-
-std::string Field(const Url::Params& form, const char* name) {
-    auto value = Url::Find(form, name);
-    if (!value) throw HttpError::BadRequest(std::string("missing form field ") + name);
-    return *value;
+    return place <= 4 ? place : place < 50 ? 5 : 6;
 }
 
 }  // namespace
-
-size_t ChatApi::Utf16Length(const std::string& text) {
-    size_t units = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80) continue;
-        units += c >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
-bool ChatApi::IsBanned(const std::string& loginLimitTime, int64_t nowSeconds) {
-    std::vector<int> parts;
-    size_t start = 0;
-    while (start <= loginLimitTime.size()) {
-        size_t dash = loginLimitTime.find('-', start);
-        std::string part =
-            loginLimitTime.substr(start, dash == std::string::npos ? dash : dash - start);
-        if (part.empty() || part.size() > 9 ||
-            part.find_first_not_of("0123456789") != std::string::npos) {
-            return false;
-        }
-        parts.push_back(std::stoi(part));
-        if (dash == std::string::npos) break;
-        start = dash + 1;
-    }
-    if (parts.size() <= 3) return false;
-    std::time_t korea = static_cast<std::time_t>(nowSeconds + kKoreaOffset);
-    std::tm tm{};
-    gmtime_r(&korea, &tm);
-    return std::make_tuple(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday) <=
-           std::make_tuple(parts[0], parts[1], parts[2]);
-}
 
 bool ChatApi::Handle(HttpRequest& request, const Url& url,
                      const std::shared_ptr<HttpSession>& session) {
@@ -104,25 +67,30 @@ void ChatApi::Post(const HttpRequest& request, const Url& url,
                    const std::shared_ptr<HttpSession>& session) {
     AuthInfo auth = c_.ResolveAuth(Url::Find(url.params(), "auth"));
     if (!auth.get()) throw HttpError::Denied();
-    Url::Params form = Url::ParseForm(request.body());
-    int tier = ParseTier(Field(form, "tier"));
-    std::string nickname = Field(form, "nickname");
-    std::string message = Field(form, "chat");
-    TreePath::CheckKey(nickname);
-    CheckMessage(message);
+    ChatForm form = ChatForm::Parse(request.body());
     std::string uid = auth.auth["uid"].get<std::string>();
     int64_t now = c_.clock.NowSeconds();
+    if (!c_.chatLines.Admit(uid, now)) {
+        throw HttpError(429, "Too many chat lines from this account; wait a minute");
+    }
     c_.db.writer().Submit(
         [=](Connection& connection) {
             TreeStore& tree = connection.tree();
-            json owner = tree.Get(TreePath::Parse("list/nickname").Child(nickname));
+            json owner = tree.Get(TreePath::Parse("list/nickname").Child(form.nickname));
             if (owner != json(uid)) throw HttpError::Denied();
             json limit = tree.Get(TreePath::Parse("user").Child(uid).Append(
                 TreePath::Parse("userInfo/loginLimitTime")));
-            if (limit.is_string() && IsBanned(limit.get<std::string>(), now)) {
+            if (limit.is_string() && BanDate::IsBanned(limit.get<std::string>(), now)) {
                 throw HttpError(401, "Chat is refused for this account until its limit date");
             }
-            ChatLog(connection.sql()).Add(tier, nickname, message, uid, now);
+            StoreView view(tree);
+            if (GameWritePolicy::IsRankLimited(uid, view)) {
+                throw HttpError(401, "Permission denied; this account may not chat");
+            }
+            // The badge is the writer's place on the gold board, not what the form claims; 0
+            // (the game has not shown the board yet) stays 0, which shows no badge.
+            int shown = form.tier == 0 ? 0 : GoldTier(connection, form.nickname);
+            ChatLog(connection.sql()).Add(shown, form.nickname, form.message, uid, now);
         },
         [session](std::exception_ptr error, Connection&) {
             if (!error) return session->Reply(Reply::Json(200, json{{"result", "success"}}));

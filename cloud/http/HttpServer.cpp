@@ -1,5 +1,6 @@
 #include "cloud/http/HttpServer.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace cloud {
@@ -12,11 +13,13 @@ std::vector<std::unique_ptr<asio::io_context>> MakeLoops(int count) {
 }
 }  // namespace
 
-HttpServer::HttpServer(HttpHandler handler, SessionHooks hooks, int threads)
+HttpServer::HttpServer(HttpHandler handler, SessionHooks hooks, int threads,
+                       int connectionsPerAddress)
     : loops_(MakeLoops(threads < 1 ? 1 : threads)),
       acceptor_(*loops_[0]),
       handler_(std::move(handler)),
-      hooks_(std::move(hooks)) {}
+      hooks_(std::move(hooks)),
+      connectionsPerAddress_(connectionsPerAddress) {}
 
 HttpServer::~HttpServer() {
     Stop();
@@ -51,22 +54,46 @@ void HttpServer::Accept() {
     asio::io_context& loop = *loops_[nextLoop_++ % loops_.size()];
     acceptor_.async_accept(loop, [this](beast::error_code ec, tcp::socket socket) {
         if (ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
-        if (!ec) {
-            std::lock_guard lock(sessionsMutex_);
-            if (sessions_.size() < static_cast<size_t>(kMaxConnections)) {
-                auto session = std::make_shared<HttpSession>(std::move(socket), handler_, hooks_);
-                sessions_.insert(session);
-                std::weak_ptr<HttpSession> weak = session;
-                session->OnClose([this, weak] {
-                    std::lock_guard inner(sessionsMutex_);
-                    sessions_.erase(weak);
-                });
-                session->Start();
-            }
-            // Over the limit the socket simply closes as it goes out of scope.
-        }
+        if (!ec) Open(std::move(socket));
         Accept();
     });
+}
+
+void HttpServer::Refuse(tcp::socket& socket, const char* why) {
+    // A few bytes into a fresh socket's buffer: this does not wait on the client.
+    std::string answer = std::string("HTTP/1.1 429 Too Many Requests\r\nConnection: close\r\n") +
+                         "Content-Type: application/json; charset=utf-8\r\nContent-Length: " +
+                         std::to_string(std::strlen(why) + 12) + "\r\n\r\n{\"error\":\"" + why +
+                         "\"}";
+    beast::error_code ec;
+    socket.non_blocking(true, ec);
+    socket.write_some(asio::buffer(answer), ec);
+    socket.shutdown(tcp::socket::shutdown_both, ec);
+}
+
+void HttpServer::Open(tcp::socket socket) {
+    beast::error_code ec;
+    std::string address = socket.remote_endpoint(ec).address().to_string();
+    if (ec) return;
+    std::lock_guard lock(sessionsMutex_);
+    if (sessions_.size() >= static_cast<size_t>(kMaxConnections)) {
+        return Refuse(socket, "Too many connections");
+    }
+    int& open = perAddress_[address];
+    if (open >= connectionsPerAddress_) {
+        if (open == 0) perAddress_.erase(address);
+        return Refuse(socket, "Too many connections from this address");
+    }
+    ++open;
+    auto session = std::make_shared<HttpSession>(std::move(socket), handler_, hooks_);
+    sessions_.insert(session);
+    std::weak_ptr<HttpSession> weak = session;
+    session->OnClose([this, weak, address] {
+        std::lock_guard inner(sessionsMutex_);
+        sessions_.erase(weak);
+        if (--perAddress_[address] <= 0) perAddress_.erase(address);
+    });
+    session->Start();
 }
 
 void HttpServer::Stop() {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -20,7 +21,10 @@ class HttpServer {
   public:
     static constexpr int kMaxConnections = 16000;
 
-    HttpServer(HttpHandler handler, SessionHooks hooks, int threads);
+    // connectionsPerAddress: open connections one client address may hold; past it a new one
+    // is answered 429 and closed.
+    HttpServer(HttpHandler handler, SessionHooks hooks, int threads,
+               int connectionsPerAddress = kMaxConnections);
     ~HttpServer();
 
     // "HOST:PORT"; port 0 picks a free one. Returns the bound port; throws on failure.
@@ -30,6 +34,9 @@ class HttpServer {
 
   private:
     void Accept();
+    // Takes in an accepted connection, or refuses it (under sessionsMutex_).
+    void Open(tcp::socket socket);
+    static void Refuse(tcp::socket& socket, const char* why);
 
     std::vector<std::unique_ptr<asio::io_context>> loops_;
     size_t nextLoop_ = 0;
@@ -39,6 +46,8 @@ class HttpServer {
     std::vector<std::thread> threads_;
     std::mutex sessionsMutex_;
     std::set<std::weak_ptr<HttpSession>, std::owner_less<std::weak_ptr<HttpSession>>> sessions_;
+    int connectionsPerAddress_;
+    std::map<std::string, int> perAddress_;
     std::string host_;
     bool stopped_ = false;
 };

@@ -2,42 +2,108 @@
 
 namespace cloud {
 
+namespace {
+
+// The part of a stored value at the keys of path from `from` on, without copying on the way.
+const json* Find(const json& stored, const TreePath& path, size_t from) {
+    const json* node = &stored;
+    for (size_t i = from; i < path.depth(); ++i) {
+        if (!node->is_object()) return nullptr;
+        auto found = node->find(path.keys()[i]);
+        if (found == node->end()) return nullptr;
+        node = &*found;
+    }
+    return node->is_null() ? nullptr : node;
+}
+
+TreePath FromKeys(const std::vector<std::string>& keys) {
+    TreePath path;
+    for (const auto& key : keys) path = path.Child(key);
+    return path;
+}
+
+}  // namespace
+
 void PendingView::SetAt(json& stored, const TreePath& relative, json value) {
     JsonTree::SetAt(stored, relative, std::move(value));
 }
 
-bool PendingView::Touched(const TreePath& path) const {
-    for (const auto& [written, value] : writes_) {
-        if (written.IsWithin(path) || path.IsWithin(written)) return true;
+PendingView::PendingView(TreeView& base, const std::vector<Write>& writes) : base_(base) {
+    for (const auto& [path, value] : writes) Add(path, value);
+    Settle(root_);
+}
+
+bool PendingView::Settle(Node& node) {
+    node.holdsValue = node.written && !node.value->is_null();
+    for (auto& [key, child] : node.children) node.holdsValue = Settle(*child) || node.holdsValue;
+    return node.holdsValue;
+}
+
+void PendingView::Add(const TreePath& path, const json& value) {
+    Node* node = &root_;
+    for (size_t i = 0; i < path.depth(); ++i) {
+        if (node->written) {
+            // A later write inside an earlier one changes that one's value.
+            if (node->value != &node->owned) {
+                node->owned = *node->value;
+                node->value = &node->owned;
+            }
+            SetAt(node->owned, path.RelativeTo(path.Prefix(i)), value);
+            return;
+        }
+        auto& child = node->children[path.keys()[i]];
+        if (!child) child = std::make_unique<Node>();
+        node = child.get();
     }
-    return false;
+    node->children.clear();
+    node->written = true;
+    node->owned = nullptr;
+    node->value = &value;
+}
+
+PendingView::Meeting PendingView::Meet(const TreePath& path) const {
+    const Node* node = &root_;
+    for (size_t i = 0;; ++i) {
+        if (node->written) return {node, i, nullptr};
+        if (i == path.depth()) return {nullptr, 0, node};
+        auto found = node->children.find(path.keys()[i]);
+        if (found == node->children.end()) return {};
+        node = found->second.get();
+    }
+}
+
+void PendingView::Merge(json& value, const Node& node, std::vector<std::string>& keys) {
+    for (const auto& [key, child] : node.children) {
+        keys.push_back(key);
+        if (child->written) {
+            SetAt(value, FromKeys(keys), *child->value);
+        } else {
+            Merge(value, *child, keys);
+        }
+        keys.pop_back();
+    }
 }
 
 json PendingView::Get(const TreePath& path) {
-    // The last write covering the path gives the starting value; later writes inside it apply.
-    size_t first = 0;
-    json value;
-    bool covered = false;
-    for (size_t i = writes_.size(); i-- > 0;) {
-        if (path.IsWithin(writes_[i].first)) {
-            value = JsonTree::Extract(writes_[i].second, path.RelativeTo(writes_[i].first));
-            first = i + 1;
-            covered = true;
-            break;
-        }
+    Meeting meeting = Meet(path);
+    if (meeting.covering) {
+        const json* found = Find(*meeting.covering->value, path, meeting.coveringDepth);
+        return found ? *found : json();
     }
-    if (!covered) value = base_.Get(path);
-    for (size_t i = first; i < writes_.size(); ++i) {
-        const auto& [written, stored] = writes_[i];
-        if (written.IsWithin(path) && !(written == path)) {
-            SetAt(value, written.RelativeTo(path), stored);
-        }
-    }
-    return value;
+    if (!meeting.at) return base_.Get(path);
+    auto cached = merged_.find(path.str());
+    if (cached != merged_.end()) return cached->second;
+    json value = base_.Get(path);
+    std::vector<std::string> keys;
+    Merge(value, *meeting.at, keys);
+    return merged_.emplace(path.str(), std::move(value)).first->second;
 }
 
 bool PendingView::Exists(const TreePath& path) {
-    if (!Touched(path)) return base_.Exists(path);
+    Meeting meeting = Meet(path);
+    if (meeting.covering) return Find(*meeting.covering->value, path, meeting.coveringDepth);
+    if (!meeting.at) return base_.Exists(path);
+    if (meeting.at->holdsValue) return true;
     return !Get(path).is_null();
 }
 

@@ -140,18 +140,37 @@ bool Rules::CanRead(const TreePath& path, const json* auth, TreeView& data, int6
     return false;
 }
 
-bool Rules::CanWrite(const TreePath& path, const json* auth, TreeView& before, TreeView& after,
-                     int64_t nowMs) const {
+bool Rules::Judge(const RuleExpr& rule, const RuleContext& context,
+                  std::unordered_map<std::string, bool>& verdicts) {
+    // The path names the rule and its variables, so the verdict holds for every written path
+    // below it.
+    auto [found, isNew] = verdicts.try_emplace(context.path.str(), false);
+    if (isNew) found->second = rule.Allows(context);
+    return found->second;
+}
+
+bool Rules::CanWriteAll(const std::vector<TreePath>& paths, const json* auth, TreeView& before,
+                        TreeView& after, int64_t nowMs) const {
+    Verdicts verdicts;
+    RuleContext context{auth, nullptr, &before, &after, TreePath(), nowMs};
+    for (const auto& path : paths) {
+        if (!CanWrite(path, context, verdicts)) return false;
+    }
+    return true;
+}
+
+bool Rules::CanWrite(const TreePath& path, RuleContext& context, Verdicts& verdicts) const {
     std::map<std::string, std::string> vars;
-    RuleContext context{auth, &vars, &before, &after, TreePath(), nowMs};
+    context.vars = &vars;
     const Node* node = root_.get();
     bool granted = false;
     // Grants cascade down; every .validate on the way must hold for what stays.
     for (size_t level = 0; node; ++level) {
         context.path = path.Prefix(level);
-        if (!granted && node->write) granted = node->write->Allows(context);
+        if (!granted && node->write) granted = Judge(*node->write, context, verdicts.write);
         if (level == path.depth()) break;
-        if (node->validate && after.Exists(context.path) && !node->validate->Allows(context)) {
+        if (node->validate && context.after->Exists(context.path) &&
+            !Judge(*node->validate, context, verdicts.validate)) {
             return false;
         }
         node = Descend(node, path.keys()[level], vars);
@@ -160,7 +179,7 @@ bool Rules::CanWrite(const TreePath& path, const json* auth, TreeView& before, T
     // Without a rule at or below the node there is nothing to validate, and no need to read the
     // new value (a whole record, for the game's records).
     if (!node || (!node->validate && node->children.empty() && !node->wildcardNode)) return true;
-    return ValidateNew(*node, path, after.Get(path), vars, context);
+    return ValidateNew(*node, path, context.after->Get(path), vars, context);
 }
 
 bool Rules::ValidateNew(const Node& node, const TreePath& path, const json& value,

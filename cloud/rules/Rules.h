@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cloud/rules/RuleExpr.h"
@@ -24,9 +25,10 @@ class Rules {
 
     // auth is null for anonymous requests.
     bool CanRead(const TreePath& path, const json* auth, TreeView& data, int64_t nowMs) const;
-    // One written path of a request; after is the tree with the whole request applied.
-    bool CanWrite(const TreePath& path, const json* auth, TreeView& before, TreeView& after,
-                  int64_t nowMs) const;
+    // Every written path of one request; after is the tree with the whole request applied. A
+    // rule above many written paths is evaluated once for all of them.
+    bool CanWriteAll(const std::vector<TreePath>& paths, const json* auth, TreeView& before,
+                     TreeView& after, int64_t nowMs) const;
 
     std::vector<IndexSpec> Indexes() const;
 
@@ -39,6 +41,13 @@ class Rules {
     };
 
   private:
+    // Outcomes of .write and .validate at a path, shared by the written paths of one request.
+    struct Verdicts {
+        std::unordered_map<std::string, bool> write, validate;
+    };
+    bool CanWrite(const TreePath& path, RuleContext& context, Verdicts& verdicts) const;
+    static bool Judge(const RuleExpr& rule, const RuleContext& context,
+                      std::unordered_map<std::string, bool>& verdicts);
     bool ValidateNew(const Node& node, const TreePath& path, const json& value,
                      std::map<std::string, std::string>& vars, RuleContext& context) const;
 

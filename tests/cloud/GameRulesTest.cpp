@@ -108,17 +108,22 @@ TEST_F(GameRules, NicknamesAreRegisteredOnlyWhenFreeAndOnlyForOneself) {
         {kAlice, "GET", "list/nickname?shallow=true", "", 401},
         {kAlice, "PUT", "list/nickname/Bob", R"("{A}")", 401},
         {kAlice, "DELETE", "list/nickname/Bob", "", 401},
-        {kAlice, "PUT", "list/nickname/Carol", R"("{B}")", 401},
-        {kAnonymous, "PUT", "list/nickname/Carol", R"("x")", 401},
-        {kAlice, "PUT", "list/nickname/Carol", "5", 401},
-        {kAlice, "PUT", "list/nickname/Carol", R"("{A}")", 200},
-        {kBob, "PUT", "list/nickname/Carol", R"("{B}")", 401},
-        {kAlice, "PUT", "list/nickname/Carol", R"({"uid": "{A}"})", 401},
-        {kAlice, "PUT", "list/nickname", R"({"Dave": "{A}"})", 401},
-        {kAlice, "DELETE", "list/nickname/Carol", "", 200},
-        {kBob, "PUT", "list/nickname/Carol", R"("{B}")", 200},
+        {kAlice, "PUT", "list/nickname/CAROL", R"("{B}")", 401},
+        {kAnonymous, "PUT", "list/nickname/CAROL", R"("x")", 401},
+        {kAlice, "PUT", "list/nickname/CAROL", "5", 401},
+        // One name an account: the old one goes first, as in the game's rename.
+        {kAlice, "PUT", "list/nickname/CAROL", R"("{A}")", 401},
+        {kAlice, "DELETE", "list/nickname/앨리스", "", 200},
+        {kAlice, "PUT", "list/nickname/CAROL", R"("{A}")", 200},
+        {kBob, "PUT", "list/nickname/CAROL", R"("{B}")", 401},
+        {kAlice, "PUT", "list/nickname/CAROL", R"({"uid": "{A}"})", 401},
+        {kAlice, "PUT", "list/nickname", R"({"DAVE": "{A}"})", 401},
+        {kAlice, "DELETE", "list/nickname/CAROL", "", 200},
+        {kBob, "PUT", "list/nickname/CAROL", R"("{B}")", 401},
+        {kBob, "PATCH", "list/nickname", R"({"Bob": null, "CAROL": "{B}"})", 200},
     });
-    EXPECT_EQ(cloud_.AdminGet("list/nickname/Carol"), bob_.uid);
+    EXPECT_EQ(cloud_.AdminGet("list/nickname/CAROL"), bob_.uid);
+    EXPECT_TRUE(cloud_.AdminGet("list/nickname/Bob").is_null());
 }
 
 TEST_F(GameRules, LeaderboardEntriesAreNumbersUnderOnesOwnNickname) {
@@ -158,6 +163,93 @@ TEST_F(GameRules, ARenameRemovesTheOldNameThenItsEntries) {
     });
 }
 
+TEST_F(GameRules, TheServerHoldsTheGamesNicknameRule) {
+    struct Case {
+        const char* name;
+        int status;
+    } cases[] = {
+        {"A", 400},
+        {"ABCDEFGHI", 400},
+        {"abc", 400},
+        {"A_B", 400},
+        {"A:B", 400},
+        {"AB : C", 400},
+        {"<b>AB", 400},
+        {"A B", 400},
+        {"ÀBC", 400},
+        {"AB₩", 400},
+        {"가나다라마바사아", 200},
+        {"AB-CD", 200},
+        {"12", 200},
+        {"창고", 200},
+    };
+    Run({{kAlice, "DELETE", "list/nickname/앨리스", "", 200}});
+    for (const auto& c : cases) {
+        std::string path = "list/nickname/" + std::string(c.name);
+        Run({{kAlice, "PUT", path, R"("{A}")", c.status}});
+        if (c.status == 200) Run({{kAlice, "DELETE", path, "", 200}});
+    }
+}
+
+TEST_F(GameRules, OneAccountCannotFloodTheLeaderboards) {
+    // A hundred names at 1e308 once filled the top-100 read; the first name is the only one.
+    Run({{kAlice, "DELETE", "list/nickname/앨리스", "", 200}});
+    int registered = 0;
+    for (int i = 0; i < 100; ++i) {
+        std::string name = "F" + std::to_string(i);
+        registered +=
+            cloud_.Db("PUT", "list/nickname/" + name, alice_.idToken, "\"" + alice_.uid + "\"")
+                .status == 200;
+        cloud_.Db("PUT", "list/rank/gold/" + name, alice_.idToken, "1e308");
+    }
+    EXPECT_EQ(registered, 1);
+    EXPECT_EQ(cloud_.AdminGet("list/rank/gold"), json::parse(R"({"Bob": 50})"));
+    Run({
+        {kAlice, "PATCH", "", R"({"list/nickname/F0": null, "list/nickname/G1": "{A}",
+                                  "list/nickname/G2": "{A}"})",
+         401},
+        {kAlice, "PATCH", "", R"({"list/nickname/F0": null, "list/nickname/G1": "{A}"})", 200},
+        {kAlice, "PUT", "list/rank/gold/G1", "1e308", 400},
+        {kAlice, "PUT", "list/rank/gold/G1", "-1", 400},
+        {kAlice, "PUT", "list/rank/gold/G1", "1.5", 400},
+        {kAlice, "PUT", "list/rank/gold/G1", "9000000000000000001", 400},
+        {kAlice, "PUT", "list/rank/gold/G1", "9000000000000000000", 200},
+        {kAlice, "PUT", "list/rank/sandbag/G1", "0", 200},
+        {kAlice, "PATCH", "list/rank", R"({"sandbag/G1": 5, "highSandbag/G1": 2.5})", 400},
+    });
+    EXPECT_EQ(cloud_.AdminGet("list/rank/sandbag/G1"), 0);
+}
+
+TEST_F(GameRules, AnAccountKeptOffTheGoldBoardWritesNoEntryThereButMayRemoveIt) {
+    cloud_.AdminPut("user/" + bob_.uid + "/userInfo/rankLimit", true);
+    Run({
+        {kBob, "PUT", "list/rank/gold/Bob", "60", 401},
+        {kBob, "PATCH", "list/rank", R"({"sandbag/Bob": 1, "gold/Bob": 60})", 401},
+        {kBob, "PUT", "list/rank/highSandbag/Bob", "1", 200},
+        {kBob, "PUT", "list/rank/sandbag/Bob", "7", 200},
+    });
+    EXPECT_EQ(cloud_.AdminGet("list/rank/gold/Bob"), 50);
+    Run({{kBob, "DELETE", "list/rank/gold/Bob", "", 200}});
+}
+
+TEST_F(GameRules, ARecordCarriesOnlyTheNicknameRegisteredToItsPlayer) {
+    Run({
+        {kAlice, "PUT", "user/{A}/playerDT", R"({"nickname": "Bob", "gold": 1})", 401},
+        {kAlice, "PUT", "user/{A}/playerDT/nickname", R"("NOBODY")", 401},
+        {kAlice, "PUT", "user/{A}/playerDT/nickname", "5", 401},
+        {kAlice, "PUT", "user/{A}/playerDT", R"({"nickname": "", "gold": 1})", 200},
+        {kAlice, "PUT", "user/{A}/playerDT", R"({"nickname": "앨리스", "gold": 2})", 200},
+        {kAlice, "PUT", "user/{A}/playerDT/gold", "3", 200},
+    });
+    // A rename: the old name goes, the new one is registered, then the record follows.
+    Run({
+        {kAlice, "DELETE", "list/nickname/앨리스", "", 200},
+        {kAlice, "PUT", "user/{A}/playerDT/coin", "10", 200},
+        {kAlice, "PUT", "list/nickname/새앨리스", R"("{A}")", 200},
+        {kAlice, "PUT", "user/{A}/playerDT/nickname", R"("새앨리스")", 200},
+    });
+}
+
 TEST_F(GameRules, OnlyOperatorsWriteTheServerSwitchAndTheMailbox) {
     Run({
         {kAnonymous, "GET", "server", "", 200},
@@ -189,6 +281,18 @@ TEST_F(GameRules, ForgedExpiredAndForeignTokensAreRefused) {
     // Another uid's claims under Alice's signature.
     std::string spliced = bob_.idToken.substr(0, bob_.idToken.rfind('.')) +
                           alice_.idToken.substr(alice_.idToken.rfind('.'));
+    // The signature's last character holds two unused bits: the other three spellings of the
+    // same bytes are refused.
+    std::vector<std::string> respelled;
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    size_t last = std::string(kAlphabet).find(alice_.idToken.back());
+    for (size_t low = 1; low < 4; ++low) {
+        respelled.push_back(alice_.idToken);
+        respelled.back().back() = kAlphabet[last ^ low];
+    }
+    ASSERT_EQ(cloud_.Db("GET", path, alice_.idToken).status, 200);
+    for (const std::string& token : respelled) EXPECT_EQ(cloud_.Db("GET", path, token).status, 401);
     for (const std::string& token :
          {forged, spliced, std::string("garbage"), std::string("a.b.c"), alice_.refreshToken}) {
         auto answer = cloud_.Db("GET", path, token);

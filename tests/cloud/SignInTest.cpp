@@ -120,8 +120,25 @@ TEST(SignIn, RefreshGivesANewTokenForTheSameUser) {
     EXPECT_EQ(fresh["user_id"], player.uid);
     EXPECT_EQ(fresh["token_type"], "Bearer");
     EXPECT_EQ(fresh["expires_in"], "3600");
-    EXPECT_EQ(fresh["refresh_token"], player.refreshToken);
     EXPECT_EQ(cloud.Db("GET", "user/" + player.uid, fresh["id_token"]).status, 200);
+
+    // Each refresh token is good once; the answer carries the next one.
+    std::string next = fresh["refresh_token"];
+    EXPECT_NE(next, player.refreshToken);
+    auto again = [&](const std::string& token) {
+        return cloud.Send("POST", "/v1/token?key=k",
+                          "grant_type=refresh_token&refresh_token=" + token);
+    };
+    EXPECT_EQ(ErrorCode(again(player.refreshToken)), "INVALID_REFRESH_TOKEN");
+    auto rotated = again(next);
+    ASSERT_EQ(rotated.status, 200) << rotated.body;
+    // Unused for longer than its lifetime, a refresh token has expired.
+    cloud::ServiceOptions muchLater;
+    muchLater.limits.refreshTokenSeconds = 7200;
+    muchLater.clockOffsetSeconds = 3601 + 7200;
+    cloud.Restart(muchLater);
+    EXPECT_EQ(ErrorCode(again(json::parse(rotated.body)["refresh_token"])),
+              "INVALID_REFRESH_TOKEN");
 }
 
 TEST(SignIn, TokensAreSignedWithTheServerKeySetting) {

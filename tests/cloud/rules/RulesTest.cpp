@@ -45,10 +45,9 @@ struct Fixture {
             stored.emplace_back(p, JsonTree::Normalize(value, p.depth()));
         }
         PendingView after(before, stored);
-        for (const auto& [path, value] : stored) {
-            if (!rules.CanWrite(path, auth, before, after, 1000)) return false;
-        }
-        return true;
+        std::vector<TreePath> paths;
+        for (const auto& [path, value] : stored) paths.push_back(path);
+        return rules.CanWriteAll(paths, auth, before, after, 1000);
     }
 
     Rules rules;
