@@ -1,14 +1,18 @@
 #include "cloud/Service.h"
 
+#include <filesystem>
 #include <thread>
 
 #include "cloud/DataDir.h"
 #include "cloud/DatabaseApi.h"
 #include "cloud/HttpError.h"
 #include "cloud/ServiceContext.h"
+#include "cloud/admin/ActionCalls.h"
 #include "cloud/admin/AdminApi.h"
 #include "cloud/auth/AuthApi.h"
 #include "cloud/chat/ChatApi.h"
+#include "cloud/console/ConsoleApi.h"
+#include "cloud/console/LiveFigures.h"
 #include "cloud/http/HttpServer.h"
 #include "cloud/http/Reply.h"
 
@@ -24,6 +28,14 @@ struct Service::Impl {
           auth(context),
           chat(context),
           admin(context, database),
+          console(
+              context,
+              ConsoleFiles(options.webDir, options.reportsDir.empty() ? options.dataDir + "/reports"
+                                                                      : options.reportsDir),
+              [this](const std::string& actor, const std::string& name, const json& args) {
+                  return ActionCalls::Run(admin.actions(), actor, name, args);
+              },
+              [this] { return Figures(); }),
           server([this](HttpRequest&& request,
                         const std::shared_ptr<HttpSession>& session) { Route(request, session); },
                  Hooks(), Threads(options.threads), options.limits.connectionsPerAddress) {
@@ -41,16 +53,18 @@ struct Service::Impl {
             response.set(http::field::date, context.clock.HttpDateNow());
             response.set(http::field::server, "changgo-cloud");
         };
-        if (context.log.enabled()) {
-            hooks.log = [this](const std::string& method, const std::string& path, int status,
-                               size_t bytes, int64_t micros) {
-                context.log.Write({{"method", method},
-                                   {"path", path},
-                                   {"status", status},
-                                   {"bytes", bytes},
-                                   {"us", micros}});
-            };
-        }
+        // Every answer counts in the live figures; the log gets a line when it is on.
+        hooks.log = [this](const std::string& method, const std::string& path, int status,
+                           size_t bytes, int64_t micros) {
+            const bool write = method != "GET" && method != "HEAD" && status < 300;
+            figures.Record(write, micros, LiveFigures::Now());
+            if (!context.log.enabled()) return;
+            context.log.Write({{"method", method},
+                               {"path", path},
+                               {"status", status},
+                               {"bytes", bytes},
+                               {"us", micros}});
+        };
         return hooks;
     }
 
@@ -65,8 +79,8 @@ struct Service::Impl {
                 }
                 return session->Reply(Reply::Empty(204));
             }
-            if (admin.Handle(request, url, session) || auth.Handle(request, url, session) ||
-                chat.Handle(request, url, session)) {
+            if (console.Handle(request, url, session) || admin.Handle(request, url, session) ||
+                auth.Handle(request, url, session) || chat.Handle(request, url, session)) {
                 return;
             }
             static const std::string kJson = ".json";
@@ -83,12 +97,32 @@ struct Service::Impl {
         }
     }
 
+    // What the operator console charts: the answers of the last seconds, and what is open now.
+    json Figures() {
+        const LiveFigures::Snapshot now = figures.Take(LiveFigures::Now());
+        std::error_code ec;
+        int64_t storeBytes = 0;
+        for (const char* suffix : {"", "-wal"}) {
+            const auto size = std::filesystem::file_size(dataDir.DatabaseFile() + suffix, ec);
+            if (!ec) storeBytes += static_cast<int64_t>(size);
+        }
+        return {{"connections", server.connections()},
+                {"streams", context.hub.size()},
+                {"requestsPerSecond", now.requestsPerSecond},
+                {"writesPerSecond", now.writesPerSecond},
+                {"p99Ms", now.p99Ms},
+                {"storeBytes", storeBytes},
+                {"at", context.clock.NowSeconds()}};
+    }
+
+    LiveFigures figures;
     DataDir dataDir;
     ServiceContext context;
     DatabaseApi database;
     AuthApi auth;
     ChatApi chat;
     AdminApi admin;
+    ConsoleApi console;
     HttpServer server;
 };
 

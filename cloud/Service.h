@@ -23,6 +23,7 @@
 // - Clock: every answer has a Date header; GET <base>/time answers 204 with headers only.
 // - Chat: GET <base>/chat/export?format=tsv&range=B:B, POST <base>/chat/post (form fields
 //   tier, nickname, chat, and ?auth=<idToken>).
+// - The operator console: <base>/console/ (cloud/console/ConsoleApi.h), off without an admin key.
 // - A fresh database starts with "server" = {onoff: true, version: 0, notice: [""]} and
 //   "list/postMail/postInfo" = {onoff: true, name: ["", ""]}.
 // - The rules (cloud/database.rules.json, built in) let a player write "user/<uid>/playerDT"
@@ -65,6 +66,8 @@ struct ServiceOptions {
     bool logRequests = false;   // one JSON line per request on standard error
     int keepAliveSeconds = 30;  // between keep-alive events of a stream
     Limits limits;              // what one client may cost; operators are held to none of it
+    std::string webDir;         // the operator console's pages; empty: web/ of the source tree
+    std::string reportsDir;     // the balance reports the console shows; empty: dataDir/reports
 };
 
 class Service {

@@ -144,6 +144,10 @@ int main(int argc, char** argv) {
     serve->add_option("--threads", options.threads, "Worker threads (0: one per core, at most 8)");
     serve->add_flag("--quiet", quiet, "No request logs");
     AddLimits(*serve, options.limits);
+    serve->add_option("--web", options.webDir,
+                      "Folder of the operator console's pages (default: web/ of the source tree)");
+    serve->add_option("--reports", options.reportsDir,
+                      "Folder of the balance reports the console shows (default: DATA/reports)");
 
     std::string url, dataDir, rules;
     auto* admin = app.add_subcommand(

@@ -96,6 +96,11 @@ void HttpServer::Open(tcp::socket socket) {
     session->Start();
 }
 
+size_t HttpServer::connections() {
+    std::lock_guard lock(sessionsMutex_);
+    return sessions_.size();
+}
+
 void HttpServer::Stop() {
     {
         std::lock_guard lock(sessionsMutex_);

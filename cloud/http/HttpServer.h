@@ -31,6 +31,8 @@ class HttpServer {
     uint16_t Listen(const std::string& address);
     void Stop();
     const std::string& host() const { return host_; }
+    // Connections open now.
+    size_t connections();
 
   private:
     void Accept();
