@@ -1,6 +1,6 @@
 // The processes a console test runs: changgo-cloud on loopback, headless games against it, and a
 // player account made through the cloud's own sign-in.
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -57,9 +57,18 @@ export async function startCloud(adminKey) {
   const first = await new Lines(proc.stdout).next(15000);
   const match = /^listening on (.+)$/.exec(first);
   if (!match) throw new Error('changgo-cloud said: ' + first);
+  const base = 'http://' + match[1];
   return {
-    base: 'http://' + match[1], data, reports, log,
+    base, data, reports, log,
     stop() { proc.kill('SIGTERM'); },
+    // An operator's write with `changgo-cloud admin`, past the rules and the game's checks: how
+    // records that no game would write reach the tree.
+    adminSet(path, value) {
+      const run = spawnSync(need('CHANGGO_CLOUD'),
+        ['admin', '--url', base, 'set', path, JSON.stringify(value)],
+        { env: { ...process.env, CHANGGO_ADMIN_KEY: adminKey }, encoding: 'utf8' });
+      if (run.status !== 0) throw new Error('admin set ' + path + ': ' + run.stderr);
+    },
   };
 }
 

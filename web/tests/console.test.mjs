@@ -326,8 +326,14 @@ browserTest('a console page cannot be framed', async () => {
 });
 
 browserTest('player text with markup is shown as text', async () => {
+  // The game refuses such a nickname; records from elsewhere (or an operator's slip) may hold one.
   const markup = '<img src=x onerror=pwned=1>';
-  await makePlayer(cloud.base, markup, 7777777);
+  cloud.adminSet('list/nickname/' + markup, 'uid-markup');
+  cloud.adminSet('user/uid-markup', {
+    userInfo: { postIndex: 0, loginLimitTime: '', rankLimit: false },
+    playerDT: { nickname: markup, gold: 7777777 },
+  });
+  cloud.adminSet('list/rank/gold/' + markup, 7777777);
   await action('mail.add', { code: 'coin10', text: '<svg onload=pwned=2>', expiry: tomorrow(3) });
   await open('#boards');
   await waitText('#board-table', markup);
