@@ -1,6 +1,6 @@
-// Entering a stage room: clearing the field, 2,025 cell probes and one pooled object per filled
-// cell, behind the 1.5 s travel screen; and a box breaking into its loot, which happens many
-// times a second in a fight.
+// Entering a stage room: clearing the field, 2,025 cell probes, one pooled object per filled
+// cell and the physics step that takes them in, behind the 1.5 s travel screen; and a box
+// breaking into its loot, which happens many times a second in a fight.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -24,33 +24,19 @@ struct World {
 };
 
 // Argument: the floor (hazards from floor 2 on, waffles from 10). The room left was in play, so
-// its bodies are in the physics world.
+// its bodies are in the physics world; the time runs through the first physics step, which
+// builds the new room's bodies.
 void BM_MoveStage(benchmark::State& state) {
     World world;
     world.gm.curStage = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
         world.gm.curRoom = 7;  // the fullest rooms
         world.gm.MoveStage();
-        benchmark::DoNotOptimize(world.gm.player->targetList.size());
-        state.PauseTiming();
         world.scene.Tick(0.02f);
-        state.ResumeTiming();
+        benchmark::DoNotOptimize(world.gm.player->targetList.size());
     }
 }
 BENCHMARK(BM_MoveStage)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
-
-// The move and the physics step after it, which builds the new room's bodies.
-void BM_MoveStageAndFirstStep(benchmark::State& state) {
-    World world;
-    world.gm.curStage = 12;
-    for (auto _ : state) {
-        world.gm.curRoom = 7;
-        world.gm.MoveStage();
-        world.scene.Tick(0.02f);
-        benchmark::DoNotOptimize(world.gm.player->targetList.size());
-    }
-}
-BENCHMARK(BM_MoveStageAndFirstStep)->Unit(benchmark::kMillisecond);
 
 void BM_BoxBreak(benchmark::State& state) {
     World world;

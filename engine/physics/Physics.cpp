@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <numbers>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/scene/Node.h"
@@ -20,6 +21,10 @@ constexpr int32 kVelocityIterations = 8;
 constexpr int32 kPositionIterations = 3;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kProbeHalfSize = 0.001f;
+// Still colliders larger than this (in units, either side) are built at once, not parked.
+constexpr float kMaxParkedSide = 64.0f;
+// How far beyond a moving body, besides what it may travel in a step, parked colliders are built.
+constexpr float kWakeMargin = 1.0f;
 
 // Everything a fixture is built from; a change rebuilds the fixture. A fixture of a moving body
 // is placed in the body's frame; a fixture of a node without a Rigidbody sits on a shared ground
@@ -147,6 +152,29 @@ class alignas(64) Snapshot {
     std::array<Transform, kMaxChain - 1> parentTransforms_{};
 };
 
+// The shape a key describes, in the frame it was made for (world coordinates on a ground).
+const b2Shape& ShapeOf(const ShapeKey& key, b2PolygonShape& box, b2CircleShape& circle) {
+    if (key.circle) {
+        circle.m_p.Set(key.center.x, key.center.y);
+        circle.m_radius = std::max(key.size.x, b2_linearSlop);
+        return circle;
+    }
+    box.SetAsBox(std::max(key.size.x / 2, b2_linearSlop), std::max(key.size.y / 2, b2_linearSlop),
+                 b2Vec2(key.center.x, key.center.y), key.angle);
+    return box;
+}
+
+// The frame of the ground bodies, which sit at the origin.
+const b2Transform kGroundFrame(b2Vec2_zero, b2Rot(0));
+
+// Cells of one unit that a box touches, as a key of the parking grid.
+int64_t CellKey(int32_t x, int32_t y) {
+    return (static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(y);
+}
+int32_t CellOf(float v) {
+    return static_cast<int32_t>(std::floor(std::clamp(v, -1e9f, 1e9f)));
+}
+
 b2BodyType TypeOf(const Rigidbody* body) {
     if (!body) return b2_staticBody;
     return body->type == Rigidbody::Type::Dynamic ? b2_dynamicBody : b2_kinematicBody;
@@ -177,6 +205,10 @@ struct Physics::Impl : b2ContactListener {
         BodyPose pose;                         // what it was last built at or read back as
         bool dirty = false;
         size_t slot = kUnwatched;  // in `watched`
+        // Parked: colliders promised static kept out of Box2D (no fixtures, their keys built)
+        // until a dynamic body comes near; listed in the grid's cells over `box`.
+        size_t parkedSlot = kUnwatched;  // in `parked`
+        b2AABB box{b2Vec2_zero, b2Vec2_zero};
     };
 
     // A record as the step's check sees it: with a snapshot when it has one.
@@ -203,6 +235,11 @@ struct Physics::Impl : b2ContactListener {
     std::vector<Watch> watched;       // records checked each step for changes made by code
     std::vector<uint64_t> dirtyIds;   // records to build again, by node id; synced in id order
     std::vector<BodyRecord*> moving;  // records with a Rigidbody
+    // A room's field is a thousand or more still colliders, and only the character ever meets
+    // them: Box2D's first step would spend milliseconds pairing them with one another. They wait
+    // here, by cells of one unit, and probes look at them here.
+    std::vector<BodyRecord*> parked;
+    std::unordered_map<int64_t, std::vector<BodyRecord*>> parkedCells;
     std::map<std::pair<uint64_t, uint64_t>, int> overlaps;  // touching fixture pairs per node pair
     std::vector<TriggerEvent> events;
 
@@ -280,6 +317,7 @@ struct Physics::Impl : b2ContactListener {
         if (!r.colliders.empty() || r.rigidbody) return;
         if (r.body) world.DestroyBody(r.body);  // ends its contacts: exit events
         StopWatching(r);
+        Unpark(r);
         spareRecords.push_back(records.extract(at));
     }
 
@@ -295,6 +333,127 @@ struct Physics::Impl : b2ContactListener {
         watched[r.slot].record->slot = r.slot;
         watched.pop_back();
         r.slot = kUnwatched;
+    }
+
+    bool IsParked(const BodyRecord& r) const { return r.parkedSlot != kUnwatched; }
+
+    template <class F>
+    void ForCells(const b2AABB& box, F f) {
+        const int32_t x0 = CellOf(box.lowerBound.x), x1 = CellOf(box.upperBound.x);
+        const int32_t y0 = CellOf(box.lowerBound.y), y1 = CellOf(box.upperBound.y);
+        for (int32_t x = x0; x <= x1; ++x) {
+            for (int32_t y = y0; y <= y1; ++y) f(CellKey(x, y));
+        }
+    }
+
+    // Keeps a still record's colliders out of Box2D (their keys are built); false for one that
+    // is too large to list by cells, which is built at once.
+    bool Park(BodyRecord& r) {
+        b2PolygonShape box;
+        b2CircleShape circle;
+        bool first = true;
+        for (const ColliderEntry& entry : r.colliders) {
+            b2AABB aabb;
+            ShapeOf(entry.built, box, circle).ComputeAABB(&aabb, kGroundFrame, 0);
+            if (first) {
+                r.box = aabb;
+                first = false;
+            } else {
+                r.box.Combine(aabb);
+            }
+        }
+        const b2Vec2 extent = r.box.upperBound - r.box.lowerBound;
+        if (first || extent.x > kMaxParkedSide || extent.y > kMaxParkedSide) return false;
+        r.parkedSlot = parked.size();
+        parked.push_back(&r);
+        ForCells(r.box, [&](int64_t cell) { parkedCells[cell].push_back(&r); });
+        return true;
+    }
+
+    void Unpark(BodyRecord& r) {
+        if (!IsParked(r)) return;
+        ForCells(r.box, [&](int64_t cell) {
+            auto at = parkedCells.find(cell);
+            std::erase(at->second, &r);
+            if (at->second.empty()) parkedCells.erase(at);
+        });
+        parked[r.parkedSlot] = parked.back();
+        parked[r.parkedSlot]->parkedSlot = r.parkedSlot;
+        parked.pop_back();
+        r.parkedSlot = kUnwatched;
+    }
+
+    // f(entry, shape, box) for each parked collider of the mask whose box meets the area.
+    template <class F>
+    void ForParked(const b2AABB& area, uint32_t mask, bool triggers, F f) {
+        b2PolygonShape polygon;
+        b2CircleShape circle;
+        ForParkedRecords(area, [&](const BodyRecord& r) {
+            for (const ColliderEntry& entry : r.colliders) {
+                if (!(entry.built.category & mask) || (entry.built.trigger && !triggers)) continue;
+                const b2Shape& shape = ShapeOf(entry.built, polygon, circle);
+                b2AABB box;
+                shape.ComputeAABB(&box, kGroundFrame, 0);
+                if (b2TestOverlap(box, area)) f(entry, shape, box);
+            }
+        });
+    }
+
+    // f(record) once for each parked record whose box meets the area: a small area looks in its
+    // cells, a large one over the whole list.
+    template <class F>
+    void ForParkedRecords(const b2AABB& area, F f) {
+        const b2Vec2 extent = area.upperBound - area.lowerBound;
+        if ((extent.x + 2) * (extent.y + 2) > static_cast<float>(parked.size())) {
+            for (BodyRecord* r : parked) {
+                if (b2TestOverlap(r->box, area)) f(*r);
+            }
+            return;
+        }
+        std::vector<const BodyRecord*> seen;
+        ForCells(area, [&](int64_t cell) {
+            auto at = parkedCells.find(cell);
+            if (at == parkedCells.end()) return;
+            for (BodyRecord* r : at->second) {
+                if (!b2TestOverlap(r->box, area) ||
+                    std::find(seen.begin(), seen.end(), r) != seen.end())
+                    continue;
+                seen.push_back(r);
+                f(*r);
+            }
+        });
+    }
+
+    // Builds the parked colliders near every dynamic body, before the step that could meet them:
+    // what it may travel in a step (pushed by the fastest body at most) and a margin beyond.
+    void WakeNear(float dt) {
+        if (parked.empty()) return;
+        float fastest = 0;
+        for (const BodyRecord* r : moving) {
+            if (r->body) fastest = std::max(fastest, r->body->GetLinearVelocity().Length());
+        }
+        std::vector<BodyRecord*> near;
+        for (const BodyRecord* r : moving) {
+            if (!r->body || r->body->GetType() != b2_dynamicBody) continue;
+            const b2Fixture* f = r->body->GetFixtureList();
+            if (!f) continue;
+            b2AABB reach = f->GetAABB(0);
+            for (f = f->GetNext(); f; f = f->GetNext()) reach.Combine(f->GetAABB(0));
+            const float margin = kWakeMargin + 2 * fastest * dt;
+            reach.lowerBound -= b2Vec2(margin, margin);
+            reach.upperBound += b2Vec2(margin, margin);
+            ForParkedRecords(reach, [&](BodyRecord& p) {
+                if (std::find(near.begin(), near.end(), &p) == near.end()) near.push_back(&p);
+            });
+        }
+        // In node order, as the world builds what joins it.
+        std::sort(near.begin(), near.end(), [](const BodyRecord* a, const BodyRecord* b) {
+            return a->node->id() < b->node->id();
+        });
+        for (BodyRecord* r : near) {
+            Unpark(*r);
+            for (ColliderEntry& entry : r->colliders) SyncFixture(nullptr, entry, entry.built);
+        }
     }
 
     // Whether code changed what a record without a snapshot was built from since.
@@ -313,6 +472,9 @@ struct Physics::Impl : b2ContactListener {
     void Sync(BodyRecord& r) {
         const Node::Pose at = r.node->WorldPose();
         const BodyPose pose = PoseOf(at);
+        // A parked record has no fixtures; it parks again below if it may.
+        const bool wasParked = IsParked(r);
+        Unpark(r);
         if (r.rigidbody) {
             b2BodyType type = TypeOf(r.rigidbody);
             if (!r.body) {
@@ -337,12 +499,25 @@ struct Physics::Impl : b2ContactListener {
             for (ColliderEntry& entry : r.colliders) entry.fixture = nullptr;
         }
         r.pose = pose;
-        for (ColliderEntry& entry : r.colliders)
-            SyncFixture(r.body, entry, KeyOf(*entry.collider, entry.circle, at, !r.body));
-        // Colliders that promise to stay as placed are not looked at again.
+        // Colliders that promise to stay as placed are not looked at again, and wait out of
+        // Box2D until something moving comes near (those already built stay built).
         const bool still = !r.rigidbody &&
                            std::all_of(r.colliders.begin(), r.colliders.end(),
                                        [](const ColliderEntry& e) { return e.collider->isStatic; });
+        const bool built = std::any_of(r.colliders.begin(), r.colliders.end(),
+                                       [](const ColliderEntry& e) { return e.fixture != nullptr; });
+        const bool park = still && (wasParked || !built);
+        for (ColliderEntry& entry : r.colliders) {
+            const ShapeKey key = KeyOf(*entry.collider, entry.circle, at, !r.body);
+            if (park) {
+                entry.built = key;
+            } else {
+                SyncFixture(r.body, entry, key);
+            }
+        }
+        if (park && !Park(r)) {
+            for (ColliderEntry& entry : r.colliders) SyncFixture(r.body, entry, entry.built);
+        }
         if (still) {
             StopWatching(r);
         } else {
@@ -365,16 +540,7 @@ struct Physics::Impl : b2ContactListener {
         b2PolygonShape box;
         b2CircleShape circle;
         b2FixtureDef def;
-        if (key.circle) {
-            circle.m_p.Set(key.center.x, key.center.y);
-            circle.m_radius = std::max(key.size.x, b2_linearSlop);
-            def.shape = &circle;
-        } else {
-            box.SetAsBox(std::max(key.size.x / 2, b2_linearSlop),
-                         std::max(key.size.y / 2, b2_linearSlop),
-                         b2Vec2(key.center.x, key.center.y), key.angle);
-            def.shape = &box;
-        }
+        def.shape = &ShapeOf(key, box, circle);
         def.isSensor = key.trigger;
         def.density = 1;
         def.friction = 0;  // the character slides along walls
@@ -481,6 +647,12 @@ Node* Physics::Probe(float x, float y, uint32_t layerMask, bool includeTriggers)
     box.lowerBound.Set(x - kProbeHalfSize, y - kProbeHalfSize);
     box.upperBound.Set(x + kProbeHalfSize, y + kProbeHalfSize);
     impl_->world.QueryAABB(&query, box);
+    impl_->ForParked(box, layerMask, includeTriggers,
+                     [&](const Impl::ColliderEntry& entry, const b2Shape& shape, const b2AABB&) {
+                         if (!shape.TestPoint(kGroundFrame, query.point)) return;
+                         Node* n = &entry.collider->node();
+                         if (!query.best || n->id() < query.best->id()) query.best = n;
+                     });
     return query.best;
 }
 
@@ -520,26 +692,33 @@ std::vector<uint8_t> Physics::ProbeGrid(float left, float top, int32_t columns, 
         return static_cast<int32_t>(
             std::clamp(std::floor(to + kProbeHalfSize), -1.0f, static_cast<float>(count - 1)));
     };
+    auto mark = [&](const b2Shape& shape, const b2Transform& frame, const b2AABB& box) {
+        const int32_t j0 = first(box.lowerBound.x - left, columns),
+                      j1 = last(box.upperBound.x - left, columns);
+        const int32_t i0 = first(top - box.upperBound.y, rows),
+                      i1 = last(top - box.lowerBound.y, rows);
+        for (int32_t i = i0; i <= i1; ++i) {
+            for (int32_t j = j0; j <= j1; ++j) {
+                uint8_t& cell = hit[static_cast<size_t>(i) * static_cast<size_t>(columns) +
+                                    static_cast<size_t>(j)];
+                if (!cell && shape.TestPoint(frame, b2Vec2(left + static_cast<float>(j),
+                                                           top - static_cast<float>(i))))
+                    cell = 1;
+            }
+        }
+    };
     for (b2Fixture* f : query.found) {
         const b2Shape* shape = f->GetShape();
         for (int32_t child = 0; child < shape->GetChildCount(); ++child) {
             b2AABB box;
             shape->ComputeAABB(&box, f->GetBody()->GetTransform(), child);
-            const int32_t j0 = first(box.lowerBound.x - left, columns),
-                          j1 = last(box.upperBound.x - left, columns);
-            const int32_t i0 = first(top - box.upperBound.y, rows),
-                          i1 = last(top - box.lowerBound.y, rows);
-            for (int32_t i = i0; i <= i1; ++i) {
-                for (int32_t j = j0; j <= j1; ++j) {
-                    uint8_t& cell = hit[static_cast<size_t>(i) * static_cast<size_t>(columns) +
-                                        static_cast<size_t>(j)];
-                    if (!cell && f->TestPoint(b2Vec2(left + static_cast<float>(j),
-                                                     top - static_cast<float>(i))))
-                        cell = 1;
-                }
-            }
+            mark(*shape, f->GetBody()->GetTransform(), box);
         }
     }
+    impl_->ForParked(area, layerMask, includeTriggers,
+                     [&](const Impl::ColliderEntry&, const b2Shape& shape, const b2AABB& box) {
+                         mark(shape, kGroundFrame, box);
+                     });
     return hit;
 }
 
@@ -551,6 +730,7 @@ void Physics::Step(float dt) {
     if (impl_->records.empty()) return;
     impl_->SyncAll();
     impl_->BeforeStep(dt);
+    impl_->WakeNear(dt);
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
     impl_->AfterStep();
 }

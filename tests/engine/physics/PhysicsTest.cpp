@@ -376,5 +376,44 @@ TEST_F(PhysicsTest, AStaticColliderStaysAsPlaced) {
     EXPECT_LE(player.transform.position.x, 5.21f);
 }
 
+// A field of still colliders far from anything moving stays out of Box2D until the character
+// comes near, and meets it exactly as if it had been built at once: probes find it from the
+// start, a fast run is stopped by its far wall, its trigger tells of the crossing, and what is
+// removed before the character arrives is never met.
+TEST_F(PhysicsTest, StillCollidersFarAwayAreMetAsIfBuiltAtOnce) {
+    auto still = [&](const char* name, Vec3 at, bool trigger) -> Node& {
+        Node& n = scene_.CreateNode(name);
+        n.tag = name;
+        n.transform.position = at;
+        auto& box = n.AddComponent<BoxCollider>();
+        box.isStatic = true;
+        box.isTrigger = trigger;
+        if (trigger) n.AddComponent<TriggerLog>(&log_);
+        return n;
+    };
+    Node& gate = still("gate", {10, 0, 0}, true);
+    Node& gone = still("gone", {15, 0, 0}, false);
+    Node& wall = still("wall", {20, 0, 0}, false);
+    Physics& physics = scene_.physics();
+    EXPECT_EQ(physics.Probe(10, 0), &gate);
+    EXPECT_EQ(physics.Probe(20.4f, 0.4f, Physics::kAllLayers, false), &wall);
+    EXPECT_EQ(physics.Probe(10, 0, Physics::kAllLayers, false), nullptr);
+    std::vector<uint8_t> row = physics.ProbeGrid(9, 0, 13, 1);
+    EXPECT_EQ(row, (std::vector<uint8_t>{0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}));
+
+    Node& player = Player({0, 0, 0});
+    struct Run : Component {
+        void FixedUpdate() override { node().GetComponent<Rigidbody>()->SetVelocity({30, 0}); }
+    };
+    player.AddComponent<Run>();
+    scene_.Tick(0.02f);
+    gone.SetActive(false);
+    scene_.RunFor(2.0f);
+    EXPECT_NEAR(player.transform.position.x, 19.2f, 0.05f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"gate enter Player", "player enter gate",
+                                              "gate exit Player", "player exit gate"}));
+    EXPECT_EQ(physics.Probe(15, 0), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
