@@ -303,12 +303,13 @@ test('wrong keys slow the next try down and are logged', async () => {
     method: 'POST', headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify({ key, name: 'guesser' }),
   });
-  assert.equal((await tryKey('guess-1')).status, 401);
-  const slowed = await tryKey(adminKey);  // even the right key waits its turn
-  assert.equal(slowed.status, 429);
-  assert.ok(Number(slowed.headers.get('retry-after')) >= 1);
-  assert.ok(cloud.log.some((l) => l.includes('"wrong key"') && l.includes('"failures":1')));
-  assert.ok(!cloud.log.some((l) => l.includes('guess-1') || l.includes(adminKey)),
+  for (const guess of ['guess-1', 'guess-2', 'guess-3']) {
+    assert.equal((await tryKey(guess)).status, 401);
+  }
+  assert.equal((await tryKey(adminKey)).status, 429, 'even the right key waits its turn');
+  assert.equal(cloud.log.filter((l) => l.includes('"wrong key"')).length, 3);
+  assert.ok(cloud.log.some((l) => l.includes('"sign-in refused"')));
+  assert.ok(!cloud.log.some((l) => l.includes('guess-') || l.includes(adminKey)),
     'no key is written to the log');
   await new Promise((r) => setTimeout(r, 1100));
   assert.equal((await tryKey(adminKey)).status, 200);
