@@ -38,7 +38,7 @@ before(async () => {
 
 after(async () => {
   if (browser) await browser.close();
-  if (cloud) cloud.stop();
+  if (cloud) await cloud.stop();
 });
 
 function browserTest(name, body) {
@@ -119,7 +119,7 @@ browserTest('the server switch ends a running game with the maintenance dialog',
     await game.run('press Message/btn');
     assert.equal(await game.exited, 0, 'the game ended by the dialog\'s button');
   } finally {
-    game.stop();
+    await game.stop();
     await action('server.onoff', { on: true });
   }
 });
@@ -154,7 +154,7 @@ browserTest('a mail added in the console is what a fresh game reads from the clo
       'coin100_점검 보상 <b>감사합니다</b>_' + y + '-' + m + '-' + d + '-0-0-0');
     assert.equal(info.name[info.name.length - 1], '', 'the removed mail\'s place');
   } finally {
-    game.stop();
+    await game.stop();
   }
 });
 
