@@ -201,13 +201,14 @@ void Inventory::MakeButtons(engine::Node& window) {
 void Inventory::MakeSellBox() {
     engine::Node& box = ui::MakeFill(node(), "sellBox");
     UiLayout::Backdrop(box);
-    engine::Node& window = UiLayout::Window(box, "window", {40, 250, 460, 460});
+    engine::Node& window = UiLayout::Window(box, "window", {40, 240, 460, 480});
     ui::Make<ui::Text>(window, "titleTxt", {20, 12, 420, 40}, "<b>판매</b>", 28);
-    noticeBox = &ui::MakeNode(window, "noticeBox", {20, 56, 420, 30});
-    ui::Make<ui::Text>(*noticeBox, "noticeTxt", {0, 0, 420, 30},
+    // Under the title bar, not across its edge.
+    noticeBox = &ui::MakeNode(window, "noticeBox", {20, 82, 420, 28});
+    ui::Make<ui::Text>(*noticeBox, "noticeTxt", {0, 0, 420, 28},
                        "착용, 잠금 장비는 판매되지 않습니다", 18)
         .color = engine::Color{1, 0.85f, 0.3f, 1};
-    engine::Node& list = ui::MakeNode(window, "sellListBox", {20, 92, 420, 150});
+    engine::Node& list = ui::MakeNode(window, "sellListBox", {20, 114, 420, 150});
     for (size_t i = 0; i < kGrades; ++i) {
         const float x = static_cast<float>(i % 3) * 140, y = static_cast<float>(i / 3) * 74;
         engine::Node& cell = ui::MakeNode(list, CellName("sellGradeBox", i), {x, y, 130, 68});
@@ -217,7 +218,7 @@ void Inventory::MakeSellBox() {
             &ui::Make<ui::Text>(cell, "countTxt", {64, 4, 66, 60}, "", 24, engine::TextAlign::Left);
         sellGradeBox[i] = &cell;
     }
-    engine::Node& price = ui::MakeNode(window, "sellPriceBox", {20, 250, 420, 110});
+    engine::Node& price = ui::MakeNode(window, "sellPriceBox", {20, 268, 420, 110});
     ui::Make<ui::Image>(price, "goldImg", {0, 6, 40, 40}, "Sprite/UI/Gold");
     sellGoldTxt =
         &ui::Make<ui::Text>(price, "goldTxt", {50, 6, 370, 40}, "", 26, engine::TextAlign::Left);
@@ -226,11 +227,11 @@ void Inventory::MakeSellBox() {
     ui::Make<ui::Image>(*sellRedStoneBox, "redStoneImg", {0, 2, 40, 40}, "Sprite/Etc/Etc1");
     sellRedStoneTxt = &ui::Make<ui::Text>(*sellRedStoneBox, "redStoneTxt", {50, 2, 370, 40}, "", 26,
                                           engine::TextAlign::Left);
-    auto& cancel = Button(window, "Btn_CancelSellBox", {30, 380, 190, 62}, "취소",
+    auto& cancel = Button(window, "Btn_CancelSellBox", {30, 396, 190, 62}, "취소",
                           [this] { EnableSellBox(false); }, {"false"});
     cancel.handler = "EnableSellBox";
     cancel.backKey = true;
-    Button(window, "Btn_Sell", {240, 380, 190, 62}, "판매", [this] { Btn_Sell(); });
+    Button(window, "Btn_Sell", {240, 396, 190, 62}, "판매", [this] { Btn_Sell(); });
     sellBox = &box;
 }
 
@@ -246,8 +247,10 @@ void Inventory::MakeAutoSellBox() {
     autoSellSlider->Bind("UpdateAutoSellBox", [this](float) { UpdateAutoSellBox(); });
     autoSellNoticeTxt =
         &ui::Make<ui::Text>(window, "autoSellNoticeTxt", {20, 140, 420, 60}, "", 22);
-    Button(window, "Btn_CancelAutoSellBox", {135, 216, 190, 62}, "확인",
-           [this] { Btn_CancelAutoSellBox(); });
+    // Its one button closes it, so the back key does the same.
+    Button(window, "Btn_CancelAutoSellBox", {135, 216, 190, 62}, "확인", [this] {
+        Btn_CancelAutoSellBox();
+    }).backKey = true;
     autoSellBox = &box;
 }
 

@@ -33,6 +33,7 @@ constexpr float kCell = 76;
 constexpr engine::RectF kSubBox{10, 420, 500, 460};
 constexpr size_t kTransferPictures = 6;
 const engine::Color kGold{1, 0.85f, 0, 1};
+const engine::Color kEffectLevel{0.3f, 0.16f, 0.02f, 1};
 
 ui::Button& Button(engine::Node& parent, const std::string& name, engine::RectF rect,
                    const std::string& label, std::function<void()> fn) {
@@ -194,19 +195,22 @@ void Reinforce::MakeReinforceBox() {
 void Reinforce::MakeEffectBox() {
     engine::Node& box = ui::MakeFill(node(), "reinforceEffectBox");
     box.AddComponent<ui::Panel>(engine::Color{0, 0, 0, 0.6f});
+    // Opaque, so the enhancing box's own levels do not show through the new level.
     successEffect = &ui::MakeNode(box, "successEffect", {120, 280, 300, 300});
-    successEffect->AddComponent<ui::Image>("", engine::Color{1, 0.9f, 0.3f, 0.8f});
+    successEffect->AddComponent<ui::Image>("", engine::Color{1, 0.9f, 0.3f, 1});
     failedEffect = &ui::MakeNode(box, "failedEffect", {120, 280, 300, 300});
-    failedEffect->AddComponent<ui::Image>("", engine::Color{0.5f, 0.5f, 0.6f, 0.8f});
+    failedEffect->AddComponent<ui::Image>("", engine::Color{0.5f, 0.5f, 0.6f, 1});
     effectSlotImg = &ui::Make<ui::Image>(box, "effectSlotImg", {195, 355, 150, 150});
     effectItemImg = &ui::Make<ui::Image>(box, "effectItemImg", {215, 375, 110, 110});
     effectItemImg->preserveAspect = true;
     successReinforceTxt =
-        &Label(box, "successReinforceTxt", {120, 520, 300, 70}, "", 56, engine::TextAlign::Center);
-    successReinforceTxt->color = kGold;
-    // The whole overlay is the dismiss button.
-    ui::Make<ui::Button>(box, "Btn_EffectCancel", {0, 0, 540, 960})
-        .Bind("Btn_EffectCancel", [this] { Btn_EffectCancel(); });
+        &Label(box, "successReinforceTxt", {120, 505, 300, 70}, "", 56, engine::TextAlign::Center);
+    // Dark on the light success glow; gold on it could not be read.
+    successReinforceTxt->color = kEffectLevel;
+    // The whole overlay is the dismiss button, and so is the back key.
+    auto& dismiss = ui::Make<ui::Button>(box, "Btn_EffectCancel", {0, 0, 540, 960});
+    dismiss.Bind("Btn_EffectCancel", [this] { Btn_EffectCancel(); });
+    dismiss.backKey = true;
     reinforceEffectBox = &box;
 }
 

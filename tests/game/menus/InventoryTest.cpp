@@ -199,6 +199,28 @@ TEST_F(InventoryTest, TheAutoSaleSliderNamesTheGradesAndStoresItsValue) {
     EXPECT_FALSE(bag().autoSellBox->activeSelf());
 }
 
+TEST_F(InventoryTest, TheBackKeyClosesTheAutoSaleBoxAndStoresItsValueAsItsButtonDoes) {
+    OpenBag();
+    Press("Inventory/Btn_AutoSellBox");
+    EXPECT_FALSE(console_.Execute("press Inventory/autoSellSlider 2").contains("error"));
+    console_.Execute("key back");
+    EXPECT_FALSE(bag().autoSellBox->activeSelf());
+    EXPECT_TRUE(bag().node().activeSelf()) << "the bag under it stays open";
+    EXPECT_EQ(gm().LoadAutoSell(), 2);
+}
+
+TEST_F(InventoryTest, TheBulkSaleNoticeSitsUnderTheSellBoxTitleBar) {
+    record().weaponList = {WeaponCode(2), WeaponCode(3)};
+    OpenBag();
+    Press("Inventory/Btn_AllSellBox");
+    Press("Inventory/Btn_SellBox[6]");
+    const auto bar = console_.Execute("locate Inventory/sellBox/window/titleBar");
+    const auto notice = console_.Execute("locate Inventory/sellBox/window/noticeBox/noticeTxt");
+    ASSERT_EQ(notice.value("shown", false), true) << notice;
+    EXPECT_GE(notice["rect"][1].get<float>(),
+              bar["rect"][1].get<float>() + bar["rect"][3].get<float>());
+}
+
 TEST_F(InventoryTest, DamagedCodesShowAsWhatTheyDecodeToAndDoNotSpread) {
     // The last but one names weapon kind 999, which the table does not hold.
     record().weaponList = {"12ab", "9999999999999999999999",

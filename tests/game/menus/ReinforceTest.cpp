@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/records/Necklace.h"
@@ -52,6 +55,36 @@ TEST_F(ReinforceTest, TheBoxShowsChancePriceAndTheDropWarningAtNine) {
     record().gold = 0;
     Press("Reinforce/guardToggle");
     EXPECT_FALSE(shop().reinforceBtn->interactable) << "not enough gold";
+}
+
+// Relative luminance contrast of two opaque colours, 1 (none) to 21 (black on white).
+float Contrast(const engine::Color& a, const engine::Color& b) {
+    auto lum = [](const engine::Color& c) {
+        auto ch = [](float v) {
+            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * ch(c.r) + 0.7152f * ch(c.g) + 0.0722f * ch(c.b);
+    };
+    const float la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST_F(ReinforceTest, TheSuccessOverlayShowsTheNewLevelReadablyAndTheBackKeyDismissesIt) {
+    record().weaponList = {WeaponCode(2, 500, 0)};
+    record().gold = 10'000'000;
+    Target(0);
+    Press("Reinforce/Btn_ReinforceBox");
+    Press("Reinforce/Btn_TryReinforce");
+    Run(1);
+    ASSERT_TRUE(shop().reinforceEffectBox->activeSelf());
+    ASSERT_EQ(shop().successReinforceTxt->text, "+1");
+    const auto* glow = shop().successEffect->GetComponent<engine::ui::Image>();
+    EXPECT_EQ(glow->color.a, 1.0f) << "the levels of the box beneath would show through";
+    EXPECT_GE(Contrast(shop().successReinforceTxt->color, glow->color), 4.5f);
+
+    console_.Execute("key back");
+    EXPECT_FALSE(shop().reinforceEffectBox->activeSelf());
+    EXPECT_TRUE(shop().reinforceBox->activeSelf()) << "the enhancing box under it stays";
 }
 
 TEST_F(ReinforceTest, ContinuousEnhancingFromZeroRunsUntilItNeedsARedStone) {
