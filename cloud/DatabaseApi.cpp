@@ -153,16 +153,24 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
     auto change = std::make_shared<TreeChange>();
     change->base = path;
     change->isPatch = request.method() == http::verb::patch;
-    json echo;
+    std::string echo;
     std::string pushId;
     change->writes =
         WriteBody::WritesOf(request.method(), path, request.body(), &echo, &pushId, c_.pushIds,
                             c_.clock.NowMs(), asOperator ? nullptr : &c_.limits);
     size_t size = request.body().size();
-    std::string answer = pushId.empty() ? echo.dump() : json{{"name", pushId}}.dump();
+    std::string answer = pushId.empty() ? std::move(echo) : json{{"name", pushId}}.dump();
     bool silent = options.silent;
+    // Whole records written as the game uploads them are made text here, on the request's
+    // thread, rather than by the one writer.
+    auto texts = std::make_shared<std::vector<std::string>>(change->writes.size());
+    for (size_t i = 0; i < change->writes.size(); ++i) {
+        const auto& [written, value] = change->writes[i];
+        if (!value.is_null() && c_.db.layout().IsRecordRoot(written.keys()))
+            (*texts)[i] = value.dump();
+    }
     ServiceContext& c = c_;
-    auto job = [&c, change, auth, asOperator](Connection& connection) {
+    auto job = [&c, change, texts, auth, asOperator](Connection& connection) {
         if (!asOperator) {
             StoreView before(connection.tree());
             PendingView after(before, change->writes);
@@ -177,9 +185,12 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
         } else {
             c.usage.Forget(change->writes);
         }
-        for (const auto& [written, value] : change->writes) {
+        for (size_t i = 0; i < change->writes.size(); ++i) {
+            const auto& [written, value] = change->writes[i];
+            const std::string& text = (*texts)[i];
             // The store may keep the value itself (a whole record) for as long as the change.
-            connection.tree().Put(written, std::shared_ptr<const json>(change, &value));
+            connection.tree().Put(written, std::shared_ptr<const json>(change, &value),
+                                  text.empty() ? nullptr : &text);
             connection.index().Touch(written);
         }
     };

@@ -7,38 +7,39 @@
 namespace cloud {
 
 std::vector<PendingView::Write> WriteBody::WritesOf(http::verb method, const TreePath& path,
-                                                    const std::string& body, json* echo,
+                                                    const std::string& body, std::string* echo,
                                                     std::string* pushId, PushId& ids, int64_t nowMs,
                                                     const Limits* limits) {
     std::vector<PendingView::Write> writes;
     if (method == http::verb::delete_) {
         writes.emplace_back(path, nullptr);
-        *echo = nullptr;
+        *echo = "null";
         return writes;
     }
     bool isPatch = method == http::verb::patch;
     json value = limits ? Parse(body, isPatch, *limits) : JsonTree::Parse(body);
+    // The echo is what was sent; the stored values are then made from it in place.
+    *echo = value.dump();
     if (method == http::verb::put) {
-        writes.emplace_back(path, JsonTree::Normalize(value, path.depth()));
+        writes.emplace_back(path, JsonTree::Normalize(std::move(value), path.depth()));
     } else if (method == http::verb::post) {
         *pushId = ids.Next(nowMs);
         TreePath child = path.Child(*pushId);
-        writes.emplace_back(child, JsonTree::Normalize(value, child.depth()));
+        writes.emplace_back(child, JsonTree::Normalize(std::move(value), child.depth()));
     } else {
         if (!value.is_object())
             throw HttpError::BadRequest("Invalid data; a PATCH body is an object");
-        for (const auto& [key, item] : value.items()) {
+        for (auto& [key, item] : value.get_ref<json::object_t&>()) {
             // An empty key would name the patched node itself.
             if (key.empty()) TreePath::CheckKey(key);
             TreePath target = path.Append(TreePath::Parse(key));
-            writes.emplace_back(target, JsonTree::Normalize(item, target.depth()));
+            writes.emplace_back(target, JsonTree::Normalize(std::move(item), target.depth()));
         }
         std::vector<TreePath> paths;
         paths.reserve(writes.size());
         for (const auto& write : writes) paths.push_back(write.first);
         CheckDisjoint(std::move(paths));
     }
-    *echo = std::move(value);
     return writes;
 }
 

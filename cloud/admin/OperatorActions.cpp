@@ -303,11 +303,11 @@ AuditEntry OperatorActions::WriteTree(const std::string& actor, const std::strin
                               [&](const auto& a) { return method == a.first; });
     if (known == std::end(kActions)) throw HttpError(405, "Method not allowed");
     TreePath treePath = TreePath::Parse(path);
-    json echo;
+    std::string echo;
     std::string pushId;
     auto writes = WriteBody::WritesOf(http::string_to_verb(method), treePath, body, &echo, &pushId,
                                       pushIds_, clock_.NowMs(), nullptr);
-    if (answer) *answer = pushId.empty() ? echo : json{{"name", pushId}};
+    if (answer) *answer = pushId.empty() ? json::parse(echo) : json{{"name", pushId}};
     TreePath changed = pushId.empty() ? treePath : treePath.Child(pushId);
     bool isPatch = method == "PATCH";
     return Commit(actor, known->second, [=](Connection& connection, Edit& edit) {

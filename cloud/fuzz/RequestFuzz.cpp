@@ -83,7 +83,7 @@ void Write(std::string_view head, std::string_view body) {
     TreePath path = TreePath::Parse(head.substr(space + 1));
     static cloud::PushId ids;
     static const cloud::Limits limits;
-    json echo;
+    std::string echo;
     std::string pushId;
     auto writes = cloud::WriteBody::WritesOf(method, path, std::string(body), &echo, &pushId, ids,
                                              kNowSeconds * 1000, &limits);

@@ -28,6 +28,7 @@ class Database {
     WriteQueue& writer() { return *writer_; }
     const std::vector<IndexSpec>& indexes() const { return indexes_; }
     NodeCache& cache() { return cache_; }
+    const RecordLayout& layout() const { return layout_; }
 
     // The records a fresh database starts with: the servers on, any build allowed, an open
     // and empty mailbox.

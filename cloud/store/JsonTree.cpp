@@ -47,59 +47,71 @@ void CheckDepth(size_t depth) {
         throw HttpError::BadRequest("Invalid data; deeper than 32 levels");
 }
 
-json NormalizeNumber(const json& value) {
+void NormalizeNumber(json& value) {
+    if (!value.is_number_unsigned()) return;
     // Integers above the signed range cannot be kept exactly; they become doubles.
-    if (value.is_number_unsigned() &&
-        value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-        return json(static_cast<double>(value.get<uint64_t>()));
+    auto n = value.get<uint64_t>();
+    if (n > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        value = static_cast<double>(n);
+    } else {
+        value = static_cast<int64_t>(n);
     }
-    if (value.is_number_unsigned()) return json(static_cast<int64_t>(value.get<uint64_t>()));
-    return value;
 }
 
-}  // namespace
-
-json JsonTree::Normalize(const json& value, size_t depth) {
+// Normalize in place: a record's hundreds of leaves are moved, not copied.
+void NormalizeInPlace(json& value, size_t depth) {
     switch (value.type()) {
         case json::value_t::null:
         case json::value_t::discarded:
-            return nullptr;
+            value = nullptr;
+            return;
         case json::value_t::string:
-            if (value.get_ref<const std::string&>().size() > kMaxStringBytes) {
+            if (value.get_ref<const std::string&>().size() > JsonTree::kMaxStringBytes) {
                 throw HttpError::BadRequest("Invalid data; a string is longer than 10 MB");
             }
-            return value;
+            return;
         case json::value_t::number_integer:
         case json::value_t::number_unsigned:
         case json::value_t::number_float:
-            return NormalizeNumber(value);
+            NormalizeNumber(value);
+            return;
         case json::value_t::boolean:
-            return value;
+            return;
         case json::value_t::binary:
             throw HttpError::BadRequest("Invalid data; binary values are not JSON");
         case json::value_t::array: {
             json out = json::object();
-            for (size_t i = 0; i < value.size(); ++i) {
-                json child = Normalize(value[i], depth + 1);
-                if (!child.is_null()) {
+            auto& items = value.get_ref<json::array_t&>();
+            for (size_t i = 0; i < items.size(); ++i) {
+                NormalizeInPlace(items[i], depth + 1);
+                if (!items[i].is_null()) {
                     CheckDepth(depth + 1);
-                    out[std::to_string(i)] = std::move(child);
+                    out.get_ref<json::object_t&>().emplace(std::to_string(i), std::move(items[i]));
                 }
             }
-            return out.empty() ? json(nullptr) : out;
+            value = out.empty() ? json(nullptr) : std::move(out);
+            return;
         }
         case json::value_t::object: {
-            json out = json::object();
-            for (const auto& [key, item] : value.items()) {
-                TreePath::CheckKey(key);
+            auto& items = value.get_ref<json::object_t&>();
+            for (auto at = items.begin(); at != items.end();) {
+                TreePath::CheckKey(at->first);
                 CheckDepth(depth + 1);
-                json child = Normalize(item, depth + 1);
-                if (!child.is_null()) out[key] = std::move(child);
+                NormalizeInPlace(at->second, depth + 1);
+                at = at->second.is_null() ? items.erase(at) : std::next(at);
             }
-            return out.empty() ? json(nullptr) : out;
+            if (items.empty()) value = nullptr;
+            return;
         }
     }
-    return nullptr;
+    value = nullptr;
+}
+
+}  // namespace
+
+json JsonTree::Normalize(json value, size_t depth) {
+    NormalizeInPlace(value, depth);
+    return value;
 }
 
 bool JsonTree::IsIndexKey(std::string_view key, int64_t* value) {

@@ -24,7 +24,7 @@ class JsonTree {
     // The stored form of a value written at a path `depth` keys deep: arrays become index maps,
     // nulls and empty containers vanish (null when nothing is left). Throws HttpError 400 for a
     // bad key, a path past 32 levels or an over-long string.
-    static json Normalize(const json& value, size_t depth);
+    static json Normalize(json value, size_t depth);
     // The read form of a stored value: index maps that pass the array rule become arrays.
     static json ReadForm(json stored);
     // True when the keys of a stored object read back as an array.

@@ -150,9 +150,11 @@ TreeStore::Record TreeStore::LoadRecord(const std::string& encodedRoot) {
     return record;
 }
 
-void TreeStore::SaveRecord(const std::string& encodedRoot, Record value) {
+void TreeStore::SaveRecord(const std::string& encodedRoot, Record value, const std::string* text) {
     if (value->is_null()) {
         recordDelete_.Bind(1, encodedRoot).Run();
+    } else if (text) {
+        recordInsert_.Bind(1, encodedRoot).Bind(2, *text).Run();
     } else {
         recordInsert_.Bind(1, encodedRoot).Bind(2, value->dump()).Run();
     }
@@ -345,11 +347,12 @@ std::vector<std::string> TreeStore::ChildKeys(const TreePath& path) {
     return keys;
 }
 
-void TreeStore::Put(const TreePath& path, std::shared_ptr<const json> stored) {
+void TreeStore::Put(const TreePath& path, std::shared_ptr<const json> stored,
+                    const std::string* text) {
     size_t depth = layout_.RecordDepth(path);
     if (!depth || depth != path.depth()) return Put(path, *stored);
     DeleteLeavesAbove(path);
-    SaveRecord(Encode(path), std::move(stored));
+    SaveRecord(Encode(path), std::move(stored), text);
     job_.paths.push_back(Encode(path));
 }
 

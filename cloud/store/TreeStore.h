@@ -37,8 +37,10 @@ class TreeStore {
     std::vector<std::string> ChildKeys(const TreePath& path);
     // Replaces the subtree with a value in stored form (null removes it).
     void Put(const TreePath& path, const json& stored);
-    // The same, keeping the caller's value rather than a copy when it is a whole record.
-    void Put(const TreePath& path, std::shared_ptr<const json> stored);
+    // The same, keeping the caller's value rather than a copy when it is a whole record; text,
+    // when given, is that value as JSON (made where it costs the one writer nothing).
+    void Put(const TreePath& path, std::shared_ptr<const json> stored,
+             const std::string* text = nullptr);
 
     // An answer's text from the cache, or compose()'s (kept for the next read when it may be).
     // form tells the reads of one path apart ("" for the plain read).
@@ -70,7 +72,8 @@ class TreeStore {
 
     Record LoadRecord(const std::string& encodedRoot);
     Record ReadRecordRow(const std::string& encodedRoot);
-    void SaveRecord(const std::string& encodedRoot, Record value);
+    void SaveRecord(const std::string& encodedRoot, Record value,
+                    const std::string* text = nullptr);
     void PutInRecord(const TreePath& path, size_t depth, const json& stored);
     void PutAbove(const TreePath& path, const json& stored);
     void InsertTree(std::vector<std::string>& keys, std::string& encoded, const json& value);
