@@ -77,8 +77,8 @@ TEST(BackKeyTest, ThePressClosesTheTopmostWindowOrDialogElseOpensTheOptions) {
         {"the options close", "press TopMenu/Btn_EnableOption\n", "Option/window", false, false,
          false},
         {"the motto box closes, the options stay",
-         "press TopMenu/Btn_EnableOption\npress Option/Btn_Motto\n", "Option/inputBox/window", false, true,
-         false},
+         "press TopMenu/Btn_EnableOption\npress Option/Btn_Motto\n", "Option/inputBox/window",
+         false, true, false},
         {"a dialog with a cancel is cancelled", "widget MOVELOBBY\n", "Message/box", false, false,
          false},
         // "좌우명이 너무 깁니다" has only its button: the key leaves it and the box under it.
