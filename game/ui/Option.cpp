@@ -115,16 +115,18 @@ void Option::MakeButtons(engine::Node& window) {
         {"Btn_Rename", "이름 변경", &Option::Btn_Rename},
         {"Btn_MoveDevice", "기기 이동", &Option::Btn_MoveDevice},
         {"Btn_OpenURL", "커뮤니티", &Option::Btn_OpenURL},
-        {"Btn_TutoSkip", "튜토리얼 건너뛰기", &Option::Btn_TutoSkip},
         {"Btn_Quit", "저장 후 종료", &Option::Btn_Quit},
         {"Btn_Credits", "크레딧", &Option::Btn_Credits},
+        // Last, alone on its row at both columns' width: its label is too long for one column.
+        {"Btn_TutoSkip", "튜토리얼 건너뛰기", &Option::Btn_TutoSkip},
     };
     float y = 80 + 5 * kRowHeight + 20;
     for (size_t i = 0; i < std::size(entries); ++i) {
         const Entry& e = entries[i];
         float x = i % 2 == 0 ? 30 : 250;
         float row = y + static_cast<float>(i / 2) * 80;
-        engine::ui::MakeButton(window, e.name, {x, row, 200, 64}, e.label)
+        const bool alone = i % 2 == 0 && i + 1 == std::size(entries);
+        engine::ui::MakeButton(window, e.name, {x, row, alone ? 420.0f : 200.0f, 64}, e.label)
             .Bind(e.name, [this, h = e.handler] { (this->*h)(); });
     }
 }

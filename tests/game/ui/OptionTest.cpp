@@ -13,8 +13,11 @@
 #include "engine/render/TextSprite.h"
 #include "engine/scene/Node.h"
 #include "engine/store/Prefs.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/combat/PoolManager.h"
@@ -53,6 +56,32 @@ TEST_F(OptionTest, CreationAppliesTheStoredSettingsAndHides) {
     EXPECT_EQ(engine::Audio::Of(scene_).music(), 0) << "music on starts the lobby music";
     EXPECT_TRUE(option().isFirst1);
     EXPECT_TRUE(option().isFirst2);
+}
+
+TEST_F(OptionTest, EveryButtonLabelFitsOnOneLine) {
+    engine::TextRenderer renderer;
+    if (!renderer.available()) GTEST_SKIP() << "no font to lay the labels out with";
+    const engine::Node* window = option().node().Find("window");
+    ASSERT_NE(window, nullptr);
+    size_t labels = 0;
+    for (const engine::Node* child : window->children()) {
+        const engine::Node* label = child->Find("Text");
+        const auto* box = child->GetComponent<engine::ui::RectTransform>();
+        if (!child->GetComponent<engine::ui::Button>() || !label || !box) continue;
+        const auto* text = label->GetComponent<engine::ui::Text>();
+        const engine::RectF rect = label->GetComponent<engine::ui::RectTransform>()->Resolve(
+            {0, 0, box->size().x, box->size().y});
+        engine::TextStyle style;
+        style.fontSize = text->fontSize;
+        style.bold = text->bold;
+        const auto line = renderer.Render(text->text, style);
+        style.maxWidth = static_cast<int>(rect.w);
+        const auto laidOut = renderer.Render(text->text, style);
+        ASSERT_TRUE(line && laidOut) << text->text;
+        EXPECT_EQ(laidOut->height(), line->height()) << text->text << " wraps";
+        ++labels;
+    }
+    EXPECT_GE(labels, 7u) << "the seven buttons under the toggles";
 }
 
 TEST_F(OptionTest, TheSoundTogglesSwitchTheAudioAndPersist) {
