@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -25,6 +27,39 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+namespace {
+
+// The profiles a test made are removed when it passes (each holds a store and an embedded cloud,
+// and thousands of runs fill a disk); a failed test's stay for a look.
+class ProfileSweeper : public ::testing::EmptyTestEventListener {
+  public:
+    static ProfileSweeper& Get() {
+        static ProfileSweeper* sweeper = [] {
+            auto* made = new ProfileSweeper;
+            ::testing::UnitTest::GetInstance()->listeners().Append(made);  // gtest owns it
+            return made;
+        }();
+        return *sweeper;
+    }
+    void Made(std::filesystem::path profile) { made_.push_back(std::move(profile)); }
+
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        if (test.result()->Passed()) {
+            std::error_code ignored;
+            for (const auto& profile : made_) std::filesystem::remove_all(profile, ignored);
+        }
+        made_.clear();
+    }
+
+  private:
+    std::vector<std::filesystem::path> made_;
+};
+
+// Registered before the tests start, so the first test's profiles are swept too.
+const bool kSweeperRegistered = (ProfileSweeper::Get(), true);
+
+}  // namespace
+
 std::filesystem::path FreshProfile() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     // Unique per run: several checkouts may run the same tests on one machine at once.
@@ -35,6 +70,7 @@ std::filesystem::path FreshProfile() {
         (parent / (std::string(test->test_suite_name()) + "." + test->name() + ".XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a profile folder under " + parent.string());
+    ProfileSweeper::Get().Made(pattern);
     return pattern;
 }
 
