@@ -8,6 +8,7 @@
 #include "game/art/CombatArt.h"
 #include "game/art/FloorArt.h"
 #include "game/art/LobbyArt.h"
+#include "game/art/UiArt.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ std::optional<engine::Picture> GameArt::Paint(std::string_view path) {
     // The shops' price pictures are the status bar's gold and gold-bar icons.
     if (path == "Sprite/Gold") path = "Sprite/UI/Gold";
     if (path == "Sprite/GoldBar") path = "Sprite/UI/Coin";
+    if (auto picture = UiArt::Paint(path)) return picture;
     const std::optional<ArtPath> art = ArtPath::Of(path);
     if (!art) return std::nullopt;
     if (art->folder == "Box")
