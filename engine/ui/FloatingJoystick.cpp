@@ -10,8 +10,15 @@ namespace engine::ui {
 
 void FloatingJoystick::Update(float dt) {
     const Input& input = Input::Of(scene());
-    if (!input.pointerHeld()) {
+    const JoystickState stick = input.joystick();
+    if (!stick.held) {
         opacity_ = fadeSeconds > 0 ? std::max(0.f, opacity_ - dt / fadeSeconds) : 0;
+        return;
+    }
+    opacity_ = 1;
+    if (!input.pointerHeld()) {  // keys or the console: the direction, y up, at full push
+        base_ = restPoint;
+        knob_ = base_ + Vec2{stick.direction.x * radius, -stick.direction.y * radius};
         return;
     }
     base_ = input.pressPosition();
@@ -19,7 +26,6 @@ void FloatingJoystick::Update(float dt) {
     const float length = std::sqrt(pull.x * pull.x + pull.y * pull.y);
     if (length > radius) pull = Vec2{pull.x / length * radius, pull.y / length * radius};
     knob_ = base_ + pull;
-    opacity_ = 1;
 }
 
 void FloatingJoystick::Draw(UiDrawContext& ctx, const RectF&) {

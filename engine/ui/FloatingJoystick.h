@@ -7,9 +7,10 @@
 namespace engine::ui {
 
 // Shows the thumb on the joystick: a base where the press went down and a knob that follows the
-// drag within `radius`, both fading out over `fadeSeconds` once the thumb lifts. It only draws
-// what the scene's Input holds; the walking is read from Input as before. It catches no
-// pointer, so it may cover the whole screen.
+// drag within `radius`, both fading out over `fadeSeconds` once the thumb lifts. A hold without
+// a thumb (the direction keys, the console) shows the base at `restPoint` and the knob pushed to
+// the radius in the held direction. It only draws what the scene's Input holds; the walking is
+// read from Input as before. It catches no pointer, so it may cover the whole screen.
 class FloatingJoystick : public Widget {
   public:
     std::string baseSprite, knobSprite;
@@ -17,6 +18,7 @@ class FloatingJoystick : public Widget {
     float baseSide = 160;  // pixels
     float knobSide = 76;   // pixels
     float fadeSeconds = 0.25f;
+    Vec2 restPoint{270, 780};  // picture pixels: the base of a hold without a thumb
 
     void Update(float dt) override;
     void Draw(UiDrawContext& ctx, const RectF& rect) override;

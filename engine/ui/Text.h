@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/text/TextStyle.h"
@@ -25,6 +26,12 @@ class Text : public Widget {
     bool wrap = true;
 
     void Draw(UiDrawContext& ctx, const RectF& rect) override;
+    // Where the laid-out text lands in `rect`; empty (zero size) when nothing is drawn.
+    RectF DrawnRect(TextRenderer& renderer, const RectF& rect) const;
+
+  private:
+    std::shared_ptr<const Picture> Layout(TextRenderer& renderer, const RectF& rect) const;
+    RectF Place(const Picture& picture, const RectF& rect) const;
 };
 
 }  // namespace engine::ui

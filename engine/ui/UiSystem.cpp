@@ -121,6 +121,15 @@ void UiSystem::Arrange() {
              [](Node&, const RectF&, const std::optional<RectF>&) {});
 }
 
+void UiSystem::VisitDrawn(const std::function<void(Widget&, const RectF&)>& visit) {
+    for (Canvas* canvas : Ordered())
+        Walk(canvas->node(), Canvas::FullRect(), std::nullopt,
+             [&](Node& node, const RectF& rect, const std::optional<RectF>& clip) {
+                 const RectF shown = clip ? *Intersect(clip, rect) : rect;
+                 ForWidgets(&node, [&](Widget& w) { visit(w, shown); });
+             });
+}
+
 Node* UiSystem::HitTest(Vec2 p) {
     Node* top = nullptr;
     for (Canvas* canvas : Ordered()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ class UiSystem {
     void Draw(Graphics& graphics, TextRenderer& text, AssetLibrary& assets);
     // Places layout groups and scroll contents without drawing (hit tests need them placed).
     void Arrange();
+    // Every widget of a shown node in the order Draw draws them, with its rectangle on screen
+    // (cut by the scroll views around it).
+    void VisitDrawn(const std::function<void(Widget&, const RectF&)>& visit);
 
     // Pointer in picture pixels. PointerDown answers whether a widget took the press; when
     // none did, the rest of that press is not the interface's either.

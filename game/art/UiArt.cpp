@@ -34,12 +34,42 @@ Picture SaverHandle() {
     return p;
 }
 
+// The joystick's base: a dim disc with a light rim and a notch toward each direction.
+Picture JoystickBase() {
+    constexpr int kSide = 160;
+    constexpr float c = kSide / 2.f;
+    Picture p(kSide, kSide);
+    Brush b(p);
+    b.Ellipse(c, c, c - 2, c - 2, Color{0.08f, 0.09f, 0.12f, 0.45f});
+    b.Ring(c, c, c - 4, c - 4, 3, Color{1, 1, 1, 0.7f});
+    const Color notch{1, 1, 1, 0.6f};
+    b.Polygon({{c, 12}, {c + 9, 24}, {c - 9, 24}}, notch);
+    b.Polygon({{c, kSide - 12}, {c + 9, kSide - 24}, {c - 9, kSide - 24}}, notch);
+    b.Polygon({{12, c}, {24, c - 9}, {24, c + 9}}, notch);
+    b.Polygon({{kSide - 12, c}, {kSide - 24, c - 9}, {kSide - 24, c + 9}}, notch);
+    return p;
+}
+
+// The knob under the thumb: a light ball with a highlight.
+Picture JoystickKnob() {
+    constexpr int kSide = 76;
+    constexpr float c = kSide / 2.f;
+    Picture p(kSide, kSide);
+    Brush b(p);
+    b.Ellipse(c, c, c - 1, c - 1, Color{0.2f, 0.22f, 0.28f, 0.85f});
+    b.Ellipse(c, c, c - 5, c - 5, Color{0.92f, 0.93f, 0.97f, 0.95f});
+    b.Ellipse(c - 8, c - 9, 10, 7, Color{1, 1, 1, 0.9f});
+    return p;
+}
+
 }  // namespace
 
 std::optional<Picture> UiArt::Paint(std::string_view path) {
     if (path == "Sprite/BtnGreen") return ButtonFace(Color{0.22f, 0.62f, 0.32f, 1});
     if (path == "Sprite/BtnRed") return ButtonFace(Color{0.78f, 0.25f, 0.22f, 1});
     if (path == "Sprite/UI/ScreenProtectionHandle") return SaverHandle();
+    if (path == "Sprite/UI/JoystickBase") return JoystickBase();
+    if (path == "Sprite/UI/JoystickKnob") return JoystickKnob();
     return std::nullopt;
 }
 

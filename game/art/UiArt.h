@@ -8,7 +8,8 @@
 namespace game {
 
 // The interface's own shapes: the green and red button faces ("Sprite/BtnGreen",
-// "Sprite/BtnRed", stretched over the button) and the screen saver's drag handle.
+// "Sprite/BtnRed", stretched over the button), the screen saver's drag handle and the floating
+// joystick's base and knob.
 class UiArt {
   public:
     static std::optional<engine::Picture> Paint(std::string_view path);

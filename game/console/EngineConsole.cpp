@@ -11,6 +11,9 @@
 #include "engine/render/ServiceOf.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/StateHash.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/ui/TextCover.h"
+#include "engine/ui/UiSystem.h"
 #include "game/console/CallRegistry.h"
 #include "game/console/Console.h"
 
@@ -102,6 +105,14 @@ void RegisterEngineConsole(Console& console) {
     console.AddStateSection("assets", [&scene] {
         const engine::AssetLibrary& assets = engine::ServiceOf<engine::AssetLibrary>(scene);
         return nlohmann::json{{"root", assets.root()}, {"placeholders", assets.placeholders()}};
+    });
+    // Shown text that a picture drawn over it hides in part: none on a sound layout.
+    console.AddStateSection("coveredText", [&scene] {
+        nlohmann::json covered = nlohmann::json::array();
+        for (const engine::ui::CoveredText& c : engine::ui::FindCoveredText(
+                 engine::ui::UiSystem::Of(scene), engine::ServiceOf<engine::TextRenderer>(scene)))
+            covered.push_back({{"text", c.text}, {"picture", c.picture}});
+        return covered;
     });
 }
 

@@ -9,6 +9,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/combat/Block.h"
 #include "game/combat/Boom.h"
 #include "game/combat/Box.h"
@@ -48,6 +50,8 @@
 #include "game/combat/Tunnel.h"
 #include "game/combat/Turret.h"
 #include "game/core/SceneLayout.h"
+#include "game/ui/CanvasOrder.h"
+#include "game/ui/UiLayout.h"
 
 namespace game {
 
@@ -85,7 +89,15 @@ void Sensor(Node& node, float size) {
 void RegisterManagers(Templates& t) {
     t.Register("Prefabs/SoundManager", [](Node& n) { n.AddComponent<SoundManager>(); });
     t.Register("Prefabs/ObjectPool", [](Node& n) { n.AddComponent<PoolManager>(); });
-    t.Register("Prefabs/UI/PlayerJoystick", [](Node& n) { n.AddComponent<PlayerJoystick>(); });
+    // The joystick, and over the field the thumb's place on it.
+    t.Register("Prefabs/UI/PlayerJoystick", [](Node& n) {
+        UiLayout::MakeCanvas(n, canvas_order::kHud);
+        n.AddComponent<PlayerJoystick>();
+        auto& view = engine::ui::MakeFill(n, "floatingJoystick")
+                         .AddComponent<engine::ui::FloatingJoystick>();
+        view.baseSprite = "Sprite/UI/JoystickBase";
+        view.knobSprite = "Sprite/UI/JoystickKnob";
+    });
 }
 
 void RegisterPlayer(Templates& t) {

@@ -26,7 +26,7 @@
 namespace game {
 
 void RegisterMenusTemplates(engine::Templates& templates) {
-    UiLayout::RegisterScreen<TopMenu>(templates, "Prefabs/UI/TopMenu", canvas_order::kHud);
+    UiLayout::RegisterScreen<TopMenu>(templates, "Prefabs/UI/TopMenu", canvas_order::kTopMenu);
     templates.Register("Prefabs/GettingSlot", BuildGettingSlot);
     UiLayout::RegisterScreen<Skill>(templates, "Prefabs/UI/Skill", canvas_order::kMenu);
     templates.Register("Prefabs/SkillSlot", BuildSkillSlot);

@@ -49,8 +49,9 @@ void BuildStageSelectBox(engine::Node& node) {
     ui::Make<ui::Text>(*box.undergroundBox, "Text", {0, 0, 90, 32}, "지하", 20);
     box.lockBox = &ui::MakeFill(node, "lockBox");
     box.lockBox->AddComponent<ui::Panel>(kLockColor);
-    ui::Make<ui::Image>(*box.lockBox, "lockImg", {kCellWidth / 2 - 24, 24, 48, 48},
-                        "Sprite/Icon/Lock");
+    // In the row's bottom-right corner, past the reward icons and under the underground badge:
+    // the name and the limit stay readable through the dimming.
+    ui::Make<ui::Image>(*box.lockBox, "lockImg", {kCellWidth - 58, 44, 44, 44}, "Sprite/Icon/Lock");
 }
 
 void Stage::BuildLayout() {

@@ -80,5 +80,22 @@ TEST_F(FloatingJoystickTest, BothFadeOutOnceTheThumbLifts) {
     EXPECT_FALSE(input().joystick().held);
 }
 
+TEST_F(FloatingJoystickTest, AHoldWithoutAThumbPushesTheKnobFromTheRestPoint) {
+    input().SetKey(Key::Up, true);
+    scene_.Tick(0.02f);
+    EXPECT_EQ(stick_->opacity(), 1);
+    EXPECT_FLOAT_EQ(stick_->base().x, stick_->restPoint.x);
+    EXPECT_FLOAT_EQ(stick_->knob().x, stick_->restPoint.x);
+    EXPECT_FLOAT_EQ(stick_->knob().y, stick_->restPoint.y - stick_->radius);  // up the screen
+    input().SetKey(Key::Up, false);
+    input().HoldJoystick({-1, 0});  // the console, to the left
+    scene_.Tick(0.02f);
+    EXPECT_FLOAT_EQ(stick_->knob().x, stick_->restPoint.x - stick_->radius);
+    EXPECT_FLOAT_EQ(stick_->knob().y, stick_->restPoint.y);
+    input().ReleaseJoystick();
+    scene_.Tick(stick_->fadeSeconds * 2);
+    EXPECT_EQ(stick_->opacity(), 0);
+}
+
 }  // namespace
 }  // namespace engine::ui
