@@ -36,7 +36,7 @@ std::set<std::string> TableAndFamilyPaths() {
     for (const auto& row : MakeJewelTable()) paths.insert(row.imgPath);
     for (const auto& row : MakeJobTable()) {
         paths.insert(row.jobImgPath);
-        paths.insert(row.skillImgPath);
+        AddNumbered(paths, row.skillImgPath, 1, 4);  // the job's four skills
     }
     AddNumbered(paths, "Sprite/Box/BOX", 1, 48);  // the field's boxes
     AddNumbered(paths, "Sprite/Box/Box", 1, 48);  // the box book and the boss of the arena
@@ -49,13 +49,15 @@ std::set<std::string> TableAndFamilyPaths() {
 }
 
 // Every whole path written out in the game's code ("Sprite/Icon/Lock"; not a prefix such as
-// "Sprite/Skill/Skill" that a number completes).
+// "Sprite/Skill/Skill" that a number completes). The tables' columns, some of them prefixes, are
+// read from the tables themselves.
 std::set<std::string> PathsInTheCode() {
     const std::regex literal(R"re("(Sprite/[A-Za-z0-9_/]*[A-Za-z0-9_])"(\s*[^\s+]|\s*$))re");
     std::set<std::string> paths;
     for (const auto& entry :
          fs::recursive_directory_iterator(fs::path(CHANGGO_SOURCE_DIR) / "game")) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        if (entry.path().parent_path().filename() == "data") continue;
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);)
             for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m)
