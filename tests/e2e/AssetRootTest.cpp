@@ -1,5 +1,6 @@
 // The program finds its pictures wherever it is started from, and draws none as a placeholder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,17 +16,27 @@ namespace fs = std::filesystem;
 const fs::path kSource = CHANGGO_SOURCE_DIR;
 const fs::path kBuild = CHANGGO_BINARY_DIR;
 
-// An installed copy: PREFIX/bin/changgo beside PREFIX/share/changgo/assets.
-fs::path Install(const fs::path& prefix) {
-    fs::create_directories(prefix / "bin");
-    fs::create_directories(prefix / "share/changgo");
-    const fs::path program = prefix / "bin/changgo";
-    std::error_code linked;
-    fs::create_hard_link(kBuild / "apps/changgo/changgo", program, linked);
-    if (linked) fs::copy_file(kBuild / "apps/changgo/changgo", program);
-    fs::create_directory_symlink(kSource / "assets", prefix / "share/changgo/assets");
-    return program;
-}
+// An installed copy, PREFIX/bin/changgo beside PREFIX/share/changgo/assets, removed with it. The
+// prefix lies in the build folder, where the program is linked rather than copied (a copy of
+// the program is about 180 MB).
+struct Installed {
+    fs::path prefix = kBuild / ("asset-root-install-" + std::to_string(::getpid()));
+    fs::path program = prefix / "bin/changgo";
+
+    Installed() {
+        fs::remove_all(prefix);
+        fs::create_directories(prefix / "bin");
+        fs::create_directories(prefix / "share/changgo");
+        std::error_code linked;
+        fs::create_hard_link(kBuild / "apps/changgo/changgo", program, linked);
+        if (linked) fs::copy_file(kBuild / "apps/changgo/changgo", program);
+        fs::create_directory_symlink(kSource / "assets", prefix / "share/changgo/assets");
+    }
+    ~Installed() {
+        std::error_code ignored;
+        fs::remove_all(prefix, ignored);
+    }
+};
 
 nlohmann::json LobbyState(const Launch& launch, const fs::path& profile) {
     const fs::path script = profile / "script.txt";
@@ -38,7 +49,7 @@ nlohmann::json LobbyState(const Launch& launch, const fs::path& profile) {
 
 TEST(AssetRoot, FoundFromTheSourceRootTheBuildFolderAnInstallAndTheSetting) {
     const fs::path profiles = FreshProfile();
-    const fs::path program = Install(profiles / "usr");
+    const Installed installed;
     const fs::path other = profiles / "other-assets";
     fs::copy(kSource / "assets", other, fs::copy_options::recursive);
 
@@ -59,8 +70,8 @@ TEST(AssetRoot, FoundFromTheSourceRootTheBuildFolderAnInstallAndTheSetting) {
         {"source root", from(fromBuild.program, kSource), kSource / "assets"},
         {"build folder", from(fromBuild.program, kBuild), kSource / "assets"},
         {"program folder", from(fromBuild.program, kBuild / "apps/changgo"), kSource / "assets"},
-        {"installed", from(program, fs::temp_directory_path()),
-         profiles / "usr/share/changgo/assets"},
+        {"installed", from(installed.program, fs::temp_directory_path()),
+         installed.prefix / "share/changgo/assets"},
         {"setting", from(fromBuild.program, kSource, other.string()), other},
     };
     for (const Case& c : cases) {
