@@ -12,6 +12,9 @@ const { Params, SoundEffect, waveforms } = require("jsfxr");
 const kRate = 44100;
 const kEffectPeak = 0.6;
 const kMusicPeak = 0.45;
+// sfxr's envelope parameters (the square root of a length of 100,000 samples): about 0.1 s each.
+const kShortestSustain = 0.2;
+const kShortestDecay = 0.2;
 
 // The presets draw from Math.random; a seeded source gives the same sound on every machine.
 function withSeed(seed, make) {
@@ -41,6 +44,9 @@ function effect(preset, seed, changes) {
     if (typeof p[preset] !== "function") throw new Error(`no sfxr preset ${preset}`);
     p[preset]();
     Object.assign(p, changes);
+    // A preset may draw an envelope so short that sfxr renders nothing heard, or not-a-number.
+    p.p_env_sustain = Math.max(p.p_env_sustain, kShortestSustain);
+    p.p_env_decay = Math.max(p.p_env_decay, kShortestDecay);
     p.sample_rate = kRate;
     p.sample_size = 16;
     return render(p);
@@ -102,8 +108,10 @@ function tune(bpm, tracks) {
 
 // 16-bit mono PCM, scaled so that the loudest sample reaches `peak`: effects sit evenly beside one
 // another and the music under them, whatever the preset's own volume.
-function wav(samples, peak) {
-  const loudest = samples.reduce((m, v) => Math.max(m, Math.abs(v)), 1e-9);
+function wav(samples, peak, where) {
+  if (!samples.every(Number.isFinite)) throw new Error(`${where}: sfxr gave samples that are not numbers`);
+  const loudest = samples.reduce((m, v) => Math.max(m, Math.abs(v)), 0);
+  if (!(loudest > 1e-3)) throw new Error(`${where}: the sound is silent`);
   const data = Buffer.alloc(samples.length * 2);
   samples.forEach((v, i) => data.writeInt16LE(Math.round((v / loudest) * peak * 32767), i * 2));
   const header = Buffer.alloc(44);
@@ -152,13 +160,13 @@ readFileSync(manifestFile, "utf8")
     } else {
       const samples = effect(kind, +a, parseChanges(b, where));
       mkdirSync(dirname(join(out, path)), { recursive: true });
-      writeFileSync(join(out, path + ".wav"), wav(samples, kEffectPeak));
+      writeFileSync(join(out, path + ".wav"), wav(samples, kEffectPeak, where));
       ++made;
     }
   });
 for (const [path, t] of Object.entries(tunes)) {
   mkdirSync(dirname(join(out, path)), { recursive: true });
-  writeFileSync(join(out, path + ".wav"), wav(tune(t.bpm, t.tracks), kMusicPeak));
+  writeFileSync(join(out, path + ".wav"), wav(tune(t.bpm, t.tracks), kMusicPeak, path));
   ++made;
 }
 console.log(`${made} sounds`);
