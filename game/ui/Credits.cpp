@@ -24,11 +24,18 @@ constexpr std::string_view kMissing = "CREDITS 파일을 찾을 수 없습니다
 }  // namespace
 
 std::vector<std::string> Credits::Lines(const std::string& assetsRoot) {
-    const std::filesystem::path file = std::filesystem::path(assetsRoot).parent_path() / "CREDITS";
-    std::ifstream in(file);
+    const std::filesystem::path root(assetsRoot);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::ifstream credits(root.parent_path() / "CREDITS");
+    for (std::string line; std::getline(credits, line);) lines.push_back(line);
     if (lines.empty()) lines.emplace_back(kMissing);
+    // Then each package's own licence, as set-up wrote it.
+    std::ifstream licences(root / engine::AssetLibrary::kGenerated / "LICENSES.txt");
+    bool first = true;
+    for (std::string line; std::getline(licences, line); first = false) {
+        if (first) lines.emplace_back("");
+        lines.push_back(line);
+    }
     return lines;
 }
 

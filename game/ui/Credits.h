@@ -21,7 +21,8 @@ class Credits : public engine::Component {
     void Btn_Cancel();
 
     // The lines of the CREDITS file in the folder above `assetsRoot` (an install puts both in
-    // share/changgo); one line saying so when it cannot be read.
+    // share/changgo), one line saying so when it cannot be read; then the packages' licences
+    // that set-up wrote to the generated folder.
     static std::vector<std::string> Lines(const std::string& assetsRoot);
 
     engine::ui::ScrollView* scroll = nullptr;
