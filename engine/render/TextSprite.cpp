@@ -9,6 +9,18 @@
 
 namespace engine {
 
+namespace {
+
+// A span [at, at + length) moved to lie inside [from + margin, from + size - margin], centred
+// when it is longer than that.
+float SlideInside(float at, float length, float from, float size) {
+    const float low = from + TextSprite::kViewMargin;
+    const float high = from + size - TextSprite::kViewMargin - length;
+    return high < low ? from + (size - length) / 2 : std::clamp(at, low, high);
+}
+
+}  // namespace
+
 bool TextSprite::Draw(WorldDrawContext& ctx) {
     if (text.empty() || color.a <= 0) return false;
     float ppu = ctx.camera.PixelsPerUnit() * std::fabs(node().WorldScale().y);
@@ -28,11 +40,13 @@ bool TextSprite::Draw(WorldDrawContext& ctx) {
     if (!picture) return false;
     RectF dst{c.x - picture->width() / 2.f, c.y - picture->height() / 2.f,
               static_cast<float>(picture->width()), static_cast<float>(picture->height())};
-    if (keepInView) {
-        const float left = ctx.screen.x + kViewMargin;
-        const float right = ctx.screen.x + ctx.screen.w - kViewMargin - dst.w;
-        dst.x = right < left ? (ctx.screen.x + ctx.screen.w - dst.w) / 2
-                             : std::clamp(dst.x, left, right);
+    // Only a label whose own place is on screen, or within reach of it, slides: one of a thing
+    // far off screen would otherwise be pulled in over the labels at the edge.
+    const RectF reach{ctx.screen.x - kSlideReach, ctx.screen.y - kSlideReach,
+                      ctx.screen.w + 2 * kSlideReach, ctx.screen.h + 2 * kSlideReach};
+    if (keepInView && reach.Contains(c.x, c.y)) {
+        dst.x = SlideInside(dst.x, dst.w, ctx.screen.x, ctx.screen.w);
+        dst.y = SlideInside(dst.y, dst.h, ctx.screen.y, ctx.screen.h);
     }
     ctx.graphics.Draw(*picture, dst, Color{1, 1, 1, color.a});
     return true;

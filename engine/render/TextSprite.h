@@ -17,9 +17,11 @@ class TextSprite : public Drawable {
     float height = 0.4f;
     bool bold = true;
     float maxWidth = 0;  // world units; 0 never wraps
-    // A label that slides sideways to stay whole on screen when its node is near an edge.
+    // A label that slides to stay whole on screen when its node is on screen near an edge, or
+    // at most kSlideReach pixels past it (a node further off keeps its label where it is).
     bool keepInView = false;
-    static constexpr float kViewMargin = 6;  // pixels it keeps from the edge
+    static constexpr float kViewMargin = 6;   // pixels it keeps from the edge
+    static constexpr float kSlideReach = 48;  // pixels, about a beacon's width
 
     bool Draw(WorldDrawContext& ctx) override;
 };

@@ -209,6 +209,10 @@ TEST_F(RendererTest, ALabelThatKeepsInViewSlidesInsideTheScreen) {
     const auto [first, last] = inkColumns(Draw());
     EXPECT_GE(first, static_cast<int>(TextSprite::kViewMargin));
     EXPECT_GT(last - first, 1.6 * (cutLast - cutFirst));  // the whole word, not half of it
+
+    // Its node far off screen, the label is not pulled in over what stands at the edge.
+    n.transform.position.x -= 1.5f;
+    EXPECT_LT(inkColumns(Draw()).second, cutLast);
 }
 
 }  // namespace
