@@ -32,7 +32,7 @@ void Cover::MakeLayout() {
     engine::ui::Make<engine::ui::Text>(node(), "subTxt", {0, 320, 540, 50},
                                        "상자를 부수고 더 강해져라", 26);
 
-    engine::Node& box = UiLayout::Window(node(), "createCharacterBox", {50, 420, 440, 300});
+    engine::Node& box = UiLayout::Dialog(node(), "createCharacterBox", {50, 420, 440, 300});
     messageTxt = &engine::ui::Make<engine::ui::Text>(box, "messageTxt", {20, 20, 400, 60}, "", 30);
     inputField = &engine::ui::Make<engine::ui::InputField>(box, "inputField", {40, 100, 360, 64});
     inputField->placeholder = "2~8글자";

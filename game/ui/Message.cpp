@@ -30,7 +30,7 @@ void Message::Awake() {
 
 void Message::MakeLayout() {
     UiLayout::Backdrop(node());
-    engine::Node& box = UiLayout::Window(node(), "box", kBox);
+    engine::Node& box = UiLayout::Dialog(node(), "box", kBox);
     messageTxt = &engine::ui::Make<engine::ui::Text>(box, "messageTxt", {20, 20, 400, 200}, "", 26);
     auto& confirm = engine::ui::MakeButton(box, "btn", kConfirmAlone, " ");
     confirm.Bind("btn", [this] { btn(); });

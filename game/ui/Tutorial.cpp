@@ -56,7 +56,7 @@ void Tutorial::MakeLayout() {
 
     engine::Node& success = engine::ui::MakeFill(node(), "SuccessBox");
     UiLayout::Backdrop(success, 0.4f);
-    engine::Node& window = UiLayout::Window(success, "window", {90, 360, 360, 220});
+    engine::Node& window = UiLayout::Dialog(success, "window", {90, 360, 360, 220});
     engine::ui::Make<engine::ui::Text>(window, "successTxt", {20, 20, 320, 100},
                                        "<b>미션 완료!</b>", 34);
     engine::ui::MakeButton(window, "Btn_Success", {100, 140, 160, 60}, "확인")

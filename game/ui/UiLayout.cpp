@@ -29,11 +29,16 @@ engine::Node& UiLayout::Backdrop(engine::Node& parent, float opacity) {
     return node;
 }
 
-engine::Node& UiLayout::Window(engine::Node& parent, std::string name, engine::RectF rect) {
+engine::Node& UiLayout::Dialog(engine::Node& parent, std::string name, engine::RectF rect) {
     engine::Node& node = engine::ui::MakeNode(parent, std::move(name), rect);
     auto& panel = node.AddComponent<engine::ui::Panel>(kWindowColor);
     panel.borderColor = kWindowBorder;
     panel.borderWidth = 3;
+    return node;
+}
+
+engine::Node& UiLayout::Window(engine::Node& parent, std::string name, engine::RectF rect) {
+    engine::Node& node = Dialog(parent, std::move(name), rect);
     // The first child, so the window's title and close button draw over it.
     engine::Node& bar = engine::ui::MakeNode(node, "titleBar", {3, 3, rect.w - 6, kTitleBarHeight});
     bar.AddComponent<engine::ui::Panel>(kTitleBarColor).raycastTarget = false;

@@ -33,6 +33,8 @@ class UiLayout {
     static void MakeCanvas(engine::Node& node, int32_t sortingOrder);
     // A full-screen dimmed layer that keeps presses from reaching what lies under a window.
     static engine::Node& Backdrop(engine::Node& parent, float opacity = 0.55f);
+    // A framed, opaque box: a dialog's or a prompt's, which has no title.
+    static engine::Node& Dialog(engine::Node& parent, std::string name, engine::RectF rect);
     // A framed, opaque window panel with a title bar along its top.
     static engine::Node& Window(engine::Node& parent, std::string name, engine::RectF rect);
     // The same with its title in the bar.
