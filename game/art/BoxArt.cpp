@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "game/art/ArtPath.h"
 #include "game/art/Brush.h"
 
 namespace game {
@@ -185,21 +186,13 @@ Picture BoxArt::Cracks(int32_t stage) {
     return p;
 }
 
-std::optional<Picture> BoxArt::Paint(std::string_view name) {
-    for (std::string_view stem : {"BOX", "Box"}) {
-        if (!name.starts_with(stem)) continue;
-        const std::string_view digits = name.substr(stem.size());
-        if (digits.empty() || digits.size() > 2) return std::nullopt;
-        int32_t n = 0;
-        for (char c : digits) {
-            if (c < '0' || c > '9') return std::nullopt;
-            n = n * 10 + (c - '0');
-        }
-        if (n < 1 || n > kFamilies * kLevels) return std::nullopt;
-        return Crate((n - 1) / kLevels, (n - 1) % kLevels);
-    }
-    if (name.starts_with("Crack") && name.size() == 6 && name[5] >= '1' && name[5] <= '3')
-        return Cracks(name[5] - '0');
+std::optional<Picture> BoxArt::Paint(const ArtPath& art) {
+    if (art.folder != "Box") return std::nullopt;
+    if ((art.stem == "BOX" || art.stem == "Box") && art.number >= 1 &&
+        art.number <= kFamilies * kLevels)
+        return Crate((art.number - 1) / kLevels, (art.number - 1) % kLevels);
+    if (art.stem == "Crack" && art.number >= 1 && art.number <= kCrackStages)
+        return Cracks(art.number);
     return std::nullopt;
 }
 

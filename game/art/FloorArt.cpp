@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/art/ArtPath.h"
 #include "game/art/Brush.h"
 
 namespace game {
@@ -106,20 +107,13 @@ Picture FloorArt::Wall() {
     return p;
 }
 
-std::optional<Picture> FloorArt::Paint(std::string_view folder, std::string_view name) {
-    if (folder == "Field" && name == "RoomFloor") return Room();
-    if (folder == "Field" && name == "Wall") return Wall();
-    if (folder != "Stage" || !name.starts_with("Floor")) return std::nullopt;
-    const std::string_view digits = name.substr(5);
-    if (digits.empty()) return Warehouse(1);
-    if (digits.size() > 2) return std::nullopt;
-    int32_t n = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    if (n < 1 || n > kWarehouses) return std::nullopt;
-    return Warehouse(n);
+std::optional<Picture> FloorArt::Paint(const ArtPath& art) {
+    if (art.folder == "Field" && art.name == "RoomFloor") return Room();
+    if (art.folder == "Field" && art.name == "Wall") return Wall();
+    if (art.folder != "Stage" || art.stem != "Floor") return std::nullopt;
+    if (art.number < 0) return Warehouse(1);  // "Floor", the field's picture before any floor
+    if (art.number < 1 || art.number > kWarehouses) return std::nullopt;
+    return Warehouse(art.number);
 }
 
 }  // namespace game

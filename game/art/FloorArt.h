@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "engine/render/Picture.h"
 
 namespace game {
+
+struct ArtPath;
 
 // The grounds of the field: each warehouse's floor laid in its own material and pattern
 // ("Sprite/Stage/Floor1" … "Floor12"; "Floor" alone is the first), the side rooms' flagstones
@@ -19,7 +20,7 @@ class FloorArt {
     static engine::Picture Room();
     static engine::Picture Wall();
     // nullopt for other paths.
-    static std::optional<engine::Picture> Paint(std::string_view folder, std::string_view name);
+    static std::optional<engine::Picture> Paint(const ArtPath& art);
 };
 
 }  // namespace game

@@ -23,9 +23,8 @@ std::optional<engine::Picture> GameArt::Paint(std::string_view path) {
     if (auto picture = UiArt::Paint(path)) return picture;
     const std::optional<ArtPath> art = ArtPath::Of(path);
     if (!art) return std::nullopt;
-    if (art->folder == "Box")
-        if (auto picture = BoxArt::Paint(art->name)) return picture;
-    if (auto picture = FloorArt::Paint(art->folder, art->name)) return picture;
+    if (auto picture = BoxArt::Paint(*art)) return picture;
+    if (auto picture = FloorArt::Paint(*art)) return picture;
     if (auto picture = LobbyArt::Paint(*art)) return picture;
     if (auto picture = CombatArt::Paint(*art)) return picture;
     return CharacterArt::Paint(*art);

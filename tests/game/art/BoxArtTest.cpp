@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/art/ArtPath.h"
+
 namespace game {
 namespace {
 
@@ -88,8 +90,8 @@ TEST(BoxArt, EveryLevelLooksMostLikeItsOwnWarehouse) {
 }
 
 TEST(BoxArt, BoxPathsOfTheFieldAndTheBookNameTheSameCrate) {
-    const Picture field = *BoxArt::Paint("BOX17");
-    const Picture book = *BoxArt::Paint("Box17");
+    const Picture field = *BoxArt::Paint(*ArtPath::Of("Sprite/Box/BOX17"));
+    const Picture book = *BoxArt::Paint(*ArtPath::Of("Sprite/Box/Box17"));
     const Picture floor5Level1 = BoxArt::Crate(4, 0);
     for (int y = 0; y < field.height(); y += 7) {
         for (int x = 0; x < field.width(); x += 7) {
@@ -98,8 +100,9 @@ TEST(BoxArt, BoxPathsOfTheFieldAndTheBookNameTheSameCrate) {
         }
     }
     for (const char* name : {"BOX0", "BOX49", "Box100", "BOX", "BOXa", "BoxMoney", "Crack4"})
-        EXPECT_FALSE(BoxArt::Paint(name).has_value()) << name;
-    EXPECT_TRUE(BoxArt::Paint("BOX48").has_value());
+        EXPECT_FALSE(BoxArt::Paint(*ArtPath::Of(std::string("Sprite/Box/") + name)).has_value())
+            << name;
+    EXPECT_TRUE(BoxArt::Paint(*ArtPath::Of("Sprite/Box/BOX48")).has_value());
 }
 
 TEST(BoxArt, EachCrackStageAddsCracks) {
