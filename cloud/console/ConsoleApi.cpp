@@ -70,7 +70,8 @@ ConsoleApi::ConsoleApi(ServiceContext& context, ConsoleFiles files, RunAction ru
     : c_(context),
       files_(std::move(files)),
       runAction_(std::move(runAction)),
-      figures_(std::move(figures)) {}
+      figures_(std::move(figures)),
+      throttle_(context.limits) {}
 
 bool ConsoleApi::IsConsoleAction(const std::string& name) {
     static const char* const kActions[] = {
@@ -167,12 +168,9 @@ HttpResponse ConsoleApi::Answer(HttpRequest& request, const Url& url, const std:
 HttpResponse ConsoleApi::SignIn(const HttpRequest& request, const std::string& peer) {
     const std::string address = AddressOf(peer);
     const int64_t now = c_.clock.NowSeconds();
-    if (const int64_t wait = throttle_.WaitFor(address, now); wait > 0) {
-        LogEvent({{"console", "sign-in refused"}, {"peer", address}, {"wait", wait}});
-        HttpResponse response =
-            Reply::Error(429, "Too many wrong keys: try again in " + std::to_string(wait) + " s");
-        response.set(http::field::retry_after, std::to_string(wait));
-        return response;
+    if (!throttle_.MayTry(address, now)) {
+        LogEvent({{"console", "sign-in refused"}, {"peer", address}});
+        return Reply::Error(429, "Too many wrong keys: wait a little and try again");
     }
     json body = BodyOf(request);
     if (!body.value("key", json()).is_string() || !body.value("name", json()).is_string())
@@ -180,11 +178,8 @@ HttpResponse ConsoleApi::SignIn(const HttpRequest& request, const std::string& p
     const std::string name = body["name"];
     CheckActor(name);
     if (!TokenSigner::SameBytes(body["key"].get<std::string>(), c_.adminKey)) {
-        const int32_t failures = throttle_.Failed(address, now);
-        LogEvent({{"console", "wrong key"},
-                  {"peer", address},
-                  {"failures", failures},
-                  {"wait", throttle_.WaitFor(address, now)}});
+        throttle_.Failed(address, now);
+        LogEvent({{"console", "wrong key"}, {"peer", address}});
         throw HttpError(401, "Wrong key");
     }
     throttle_.Succeeded(address);

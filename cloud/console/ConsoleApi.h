@@ -5,8 +5,9 @@
 //    beyond this service.
 //  - POST /console/api/signin {"key", "name"}: the admin key signs a browser in under the name
 //    the audit trail shows. The session rides in a cookie that scripts cannot read (HttpOnly),
-//    that no other site's page sends (SameSite=Strict) and that expires. A wrong key makes the
-//    next try from that address wait (SignInThrottle), and is logged.
+//    that no other site's page sends (SameSite=Strict) and that expires. Wrong keys from one
+//    address slow its next tries down and then lock it out for a while (SignInGuard, with the
+//    service's limits for sign-ins), and each is logged.
 //  - GET /console/api/session: {"name", "csrf", "expires"} of the signed-in browser.
 //  - POST /console/api/signout, POST /console/api/action/<name> {"args"}: need the session and
 //    the header X-CSRF-Token with its token. The actions are the operators' actions of
@@ -22,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cloud/auth/SignInGuard.h"
 #include "cloud/console/ConsoleFiles.h"
 #include "cloud/console/ConsoleSessions.h"
 #include "cloud/http/HttpSession.h"
@@ -60,7 +62,7 @@ class ConsoleApi {
     RunAction runAction_;
     Figures figures_;
     mutable ConsoleSessions sessions_;
-    SignInThrottle throttle_;
+    SignInGuard throttle_;  // by address
 };
 
 }  // namespace cloud

@@ -56,31 +56,4 @@ void ConsoleSessions::DropExpired(int64_t now) {
     }
 }
 
-int64_t SignInThrottle::WaitFor(const std::string& address, int64_t now) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = records_.find(address);
-    if (it == records_.end()) return 0;
-    return std::max<int64_t>(0, it->second.allowed - now);
-}
-
-int32_t SignInThrottle::Failed(const std::string& address, int64_t now) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!records_.count(address) && records_.size() >= kMaxAddresses) {
-        auto quietest = std::min_element(
-            records_.begin(), records_.end(),
-            [](const auto& a, const auto& b) { return a.second.last < b.second.last; });
-        records_.erase(quietest);
-    }
-    Record& r = records_[address];
-    r.failures = std::min(r.failures + 1, 30);
-    r.last = now;
-    r.allowed = now + std::min<int64_t>(int64_t{1} << (r.failures - 1), kMaxWait);
-    return r.failures;
-}
-
-void SignInThrottle::Succeeded(const std::string& address) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    records_.erase(address);
-}
-
 }  // namespace cloud

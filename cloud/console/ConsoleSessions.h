@@ -36,27 +36,4 @@ class ConsoleSessions {
     std::map<std::string, ConsoleSession> sessions_;
 };
 
-// Wrong keys slow the next try from the same address down: after the n-th wrong key in a row it
-// must wait 2^(n-1) seconds (at most kMaxWait) before the key is checked again.
-class SignInThrottle {
-  public:
-    static constexpr int64_t kMaxWait = 300;
-    static constexpr size_t kMaxAddresses = 4096;  // the longest quiet go first beyond this
-
-    // Seconds the address must still wait; 0 when it may try now.
-    int64_t WaitFor(const std::string& address, int64_t now);
-    // Counts a wrong key; returns how many in a row from that address.
-    int32_t Failed(const std::string& address, int64_t now);
-    void Succeeded(const std::string& address);
-
-  private:
-    struct Record {
-        int32_t failures = 0;
-        int64_t last = 0;     // when the last wrong key came
-        int64_t allowed = 0;  // when the next try is checked
-    };
-    std::mutex mutex_;
-    std::map<std::string, Record> records_;
-};
-
 }  // namespace cloud

@@ -1,7 +1,7 @@
 // The processes a console test runs: changgo-cloud on loopback, headless games against it, and a
 // player account made through the cloud's own sign-in.
 import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -60,7 +60,12 @@ export async function startCloud(adminKey) {
   const base = 'http://' + match[1];
   return {
     base, data, reports, log,
-    stop() { proc.kill('SIGTERM'); },
+    async stop() {
+      const ended = new Promise((resolve) => proc.on('exit', resolve));
+      proc.kill('SIGTERM');
+      await ended;
+      rmSync(data, { recursive: true, force: true });
+    },
     // An operator's write with `changgo-cloud admin`, past the rules and the game's checks: how
     // records that no game would write reach the tree.
     adminSet(path, value) {
@@ -90,8 +95,10 @@ export class Game {
     return answer;
   }
 
-  stop() {
+  async stop() {
     if (this.proc.exitCode === null) this.proc.kill('SIGKILL');
+    await this.exited;
+    rmSync(this.profile, { recursive: true, force: true });
   }
 }
 

@@ -38,7 +38,7 @@ before(async () => {
 
 after(async () => {
   if (browser) await browser.close();
-  if (cloud) cloud.stop();
+  if (cloud) await cloud.stop();
 });
 
 function browserTest(name, body) {
@@ -119,7 +119,7 @@ browserTest('the server switch ends a running game with the maintenance dialog',
     await game.run('press Message/btn');
     assert.equal(await game.exited, 0, 'the game ended by the dialog\'s button');
   } finally {
-    game.stop();
+    await game.stop();
     await action('server.onoff', { on: true });
   }
 });
@@ -133,6 +133,16 @@ browserTest('a mail added in the console is what a fresh game reads from the clo
   await waitText('#status', 'Mail added');
   await shot('mailbox', '#mail-table', ['coin100', '점검 보상 <b>감사합니다</b>']);
 
+  // A second mail, taken back: its place stays, empty, so nobody is offered it.
+  await page.$eval('#mail-code', (e) => { e.value = ''; });
+  await page.type('#mail-code', 'Etc010');
+  await page.type('#mail-text', '잘못 보낸 우편');
+  await page.click('#mail-form button[type=submit]');
+  await waitText('#mail-table', '잘못 보낸 우편');
+  await page.click('#mail-table tbody tr:last-child button');
+  await waitText('#status', 'Mail removed');
+  assert.ok(!(await page.$eval('#mail-table', (t) => t.textContent)).includes('잘못 보낸 우편'));
+
   // A new game reads the mailbox the way the game's mailbox does: the shared list, as a player.
   const game = new Game(cloud.base);
   try {
@@ -140,10 +150,11 @@ browserTest('a mail added in the console is what a fresh game reads from the clo
     const info = await (await fetch(cloud.base + '/list/postMail/postInfo.json')).json();
     const [y, m, d] = tomorrow(7).split('-').map(Number);
     assert.ok(info.onoff);
-    assert.equal(info.name[info.name.length - 1],
+    assert.equal(info.name[info.name.length - 2],
       'coin100_점검 보상 <b>감사합니다</b>_' + y + '-' + m + '-' + d + '-0-0-0');
+    assert.equal(info.name[info.name.length - 1], '', 'the removed mail\'s place');
   } finally {
-    game.stop();
+    await game.stop();
   }
 });
 
@@ -172,7 +183,8 @@ browserTest('the audit log lists the three changes, newest first, with who made 
   await shot('audit', '#audit-table', ['player.ban', 'mail.add', 'server.onoff', '운영자 kim']);
   const actions = await page.$$eval('#audit-table tbody tr',
     (rows) => rows.map((r) => r.cells[2].textContent));
-  assert.deepEqual(actions.slice(0, 4), ['player.ban', 'mail.add', 'server.onoff', 'server.onoff']);
+  assert.deepEqual(actions.slice(0, 6),
+    ['player.ban', 'mail.remove', 'mail.add', 'mail.add', 'server.onoff', 'server.onoff']);
   const flips = await page.$$eval('#audit-table tbody tr',
     (rows) => rows.filter((r) => r.cells[2].textContent === 'server.onoff')
       .map((r) => r.cells[4].textContent + ' → ' + r.cells[5].textContent));
@@ -214,7 +226,11 @@ browserTest('a balance report is listed and opens with its charts drawn', async 
     await report.goto(href);
     await report.waitForFunction(() => document.body.dataset.chartsDrawn === 'true',
       { timeout: 10000 });
-    assert.equal(await report.$$eval('canvas', (c) => c.length), 7);
+    // Seven charts, each drawn from data.
+    const points = await report.$$eval('canvas', (all) => all.map((c) =>
+      Chart.getChart(c).data.datasets.reduce((n, d) => n + d.data.length, 0)));
+    assert.equal(points.length, 7);
+    assert.ok(points.every((n) => n > 0), points.join(', '));
     // Sandboxed: the report runs apart from the console's origin.
     assert.equal(await report.evaluate(() => origin), 'null');
   } finally {
@@ -287,12 +303,13 @@ test('wrong keys slow the next try down and are logged', async () => {
     method: 'POST', headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify({ key, name: 'guesser' }),
   });
-  assert.equal((await tryKey('guess-1')).status, 401);
-  const slowed = await tryKey(adminKey);  // even the right key waits its turn
-  assert.equal(slowed.status, 429);
-  assert.ok(Number(slowed.headers.get('retry-after')) >= 1);
-  assert.ok(cloud.log.some((l) => l.includes('"wrong key"') && l.includes('"failures":1')));
-  assert.ok(!cloud.log.some((l) => l.includes('guess-1') || l.includes(adminKey)),
+  for (const guess of ['guess-1', 'guess-2', 'guess-3']) {
+    assert.equal((await tryKey(guess)).status, 401);
+  }
+  assert.equal((await tryKey(adminKey)).status, 429, 'even the right key waits its turn');
+  assert.equal(cloud.log.filter((l) => l.includes('"wrong key"')).length, 3);
+  assert.ok(cloud.log.some((l) => l.includes('"sign-in refused"')));
+  assert.ok(!cloud.log.some((l) => l.includes('guess-') || l.includes(adminKey)),
     'no key is written to the log');
   await new Promise((r) => setTimeout(r, 1100));
   assert.equal((await tryKey(adminKey)).status, 200);

@@ -37,26 +37,5 @@ TEST(ConsoleSessionsTest, BeyondTheLimitTheOldestSessionGoes) {
     EXPECT_TRUE(sessions.Find(last, 10));
 }
 
-TEST(SignInThrottleTest, EachWrongKeyInARowDoublesTheWaitOfThatAddressAlone) {
-    SignInThrottle throttle;
-    EXPECT_EQ(throttle.WaitFor("10.0.0.1", 0), 0);
-    const struct {
-        int64_t at;
-        int32_t failures;
-        int64_t wait;
-    } steps[] = {{0, 1, 1}, {1, 2, 2}, {3, 3, 4}, {7, 4, 8}, {15, 5, 16}};
-    for (const auto& s : steps) {
-        EXPECT_EQ(throttle.Failed("10.0.0.1", s.at), s.failures);
-        EXPECT_EQ(throttle.WaitFor("10.0.0.1", s.at), s.wait) << "after " << s.failures;
-    }
-    EXPECT_EQ(throttle.WaitFor("10.0.0.1", 31), 0);
-    EXPECT_EQ(throttle.WaitFor("10.0.0.2", 15), 0) << "another address is not slowed";
-    for (int i = 0; i < 40; ++i) throttle.Failed("10.0.0.1", 100);
-    EXPECT_EQ(throttle.WaitFor("10.0.0.1", 100), SignInThrottle::kMaxWait);
-    throttle.Succeeded("10.0.0.1");
-    EXPECT_EQ(throttle.WaitFor("10.0.0.1", 100), 0);
-    EXPECT_EQ(throttle.Failed("10.0.0.1", 100), 1) << "the count starts again";
-}
-
 }  // namespace
 }  // namespace cloud
