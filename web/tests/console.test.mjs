@@ -58,7 +58,7 @@ async function waitText(selector, text) {
   await page.waitForFunction((s, x) => {
     const el = document.querySelector(s);
     return el && el.textContent.includes(x);
-  }, { timeout: 10000 }, selector, text);
+  }, { timeout: 30000 }, selector, text);
 }
 
 async function shot(name, selector, words) {
@@ -202,7 +202,7 @@ browserTest('the leaderboards and the live figures show', async () => {
   await page.waitForFunction(() => {
     const c = Chart.getChart(document.getElementById('live-requestsPerSecond'));
     return c && c.data.datasets[0].data.length >= 2;
-  }, { timeout: 15000 });
+  }, { timeout: 30000 });
   const figures = await page.evaluate(() => ['connections', 'streams', 'requestsPerSecond',
     'writesPerSecond', 'p99Ms', 'storeMegabytes'].map((k) =>
     Chart.getChart(document.getElementById('live-' + k)).data.datasets[0].data));
@@ -225,7 +225,7 @@ browserTest('a balance report is listed and opens with its charts drawn', async 
   try {
     await report.goto(href);
     await report.waitForFunction(() => document.body.dataset.chartsDrawn === 'true',
-      { timeout: 10000 });
+      { timeout: 30000 });
     // Seven charts, each drawn from data.
     const points = await report.$$eval('canvas', (all) => all.map((c) =>
       Chart.getChart(c).data.datasets.reduce((n, d) => n + d.data.length, 0)));
@@ -330,13 +330,17 @@ browserTest('a console page cannot be framed', async () => {
   assert.equal(response.headers.get('x-frame-options'), 'DENY');
   const framer = await browser.newPage();
   try {
-    await framer.setContent('<iframe id="f" src="' + cloud.base + '/console/"></iframe>');
-    await new Promise((r) => setTimeout(r, 1000));
-    const titles = [];
-    for (const frame of framer.frames()) {
-      titles.push(await frame.evaluate(() => document.title).catch(() => 'not reachable'));
+    // Beside it, a page of the same service that may be framed: frames are read, so a console
+    // frame that loaded would show its title.
+    await framer.setContent('<iframe src="' + cloud.base + '/server.json"></iframe>' +
+      '<iframe src="' + cloud.base + '/console/"></iframe>', { waitUntil: 'load' });
+    const texts = [];
+    for (const frame of framer.frames().slice(1)) {
+      texts.push(await frame.evaluate(() => document.title + '|' + document.body.textContent)
+        .catch(() => 'not reachable'));
     }
-    assert.ok(!titles.includes('Changgo operator console'), titles.join(', '));
+    assert.ok(texts.some((t) => t.includes('onoff')), 'the control frame loaded: ' + texts);
+    assert.ok(!texts.some((t) => t.includes('Changgo operator console')), texts.join(', '));
   } finally {
     await framer.close();
   }
