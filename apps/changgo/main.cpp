@@ -18,6 +18,8 @@
 #include "game/console/Console.h"
 #include "game/console/LiveConsole.h"
 #include "game/core/Profile.h"
+#include "game/core/StoreRecovery.h"
+#include "game/online/AccountFile.h"
 #include "game/online/OnlineBoot.h"
 #include "game/templates/Game.h"
 
@@ -90,20 +92,25 @@ int RunWindow(engine::Scene& scene, engine::Window& window, game::Console& conso
 
 int Run(const Options& options) {
     game::Profile profile = game::Profile::Open(options.profile);
+    const game::StoreRecovery recovery = game::RecoverStore(profile);
     // Opened before the scene so that it outlives the scene's graphics.
     std::unique_ptr<engine::Window> window;
     if (!options.headless) window = std::make_unique<engine::Window>();
     std::unique_ptr<cloud::Service> embedded;  // outlives the scene, whose requests it answers
     game::OnlineSettings settings = CloudSettings(options, profile, embedded);
+    const std::string deviceId = options.deviceId
+                                     ? *options.deviceId
+                                     : profile.DeviceId(game::KeptDeviceId(settings.accountFile));
+    if (!options.deviceId) settings.deviceId = deviceId;
     // Every run draws its own game unless a seed is given; the seed is logged so that any run can
     // be replayed with --seed.
     const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     std::fprintf(stderr, "changgo: seed %u\n", seed);
     engine::Scene scene({seed, profile.prefsPath()});
-    scene.setService(std::make_unique<engine::Device>(options.deviceId ? *options.deviceId
-                                                                       : profile.DeviceId()));
+    scene.setService(std::make_unique<engine::Device>(deviceId));
     game::CreateGame(scene);
     game::CreateOnline(scene, std::move(settings));
+    game::TellStoreRecovery(recovery);
     game::Console console(scene);
     game::RegisterGameConsole(console);
     scene.Tick(0);  // the first frame starts the sign-in

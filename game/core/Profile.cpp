@@ -41,13 +41,13 @@ Profile Profile::Open(const std::optional<std::filesystem::path>& dir) {
     return Profile(path);
 }
 
-std::string Profile::DeviceId() const {
+std::string Profile::DeviceId(const std::string& kept) const {
     const std::filesystem::path file = dir_ / "device-id";
     std::string id;
     if (std::ifstream in(file); in >> id && IsDeviceId(id)) return id;
-    // A missing or damaged file gets a new identifier; the old one was unusable anyway, and the
-    // account's device check will ask for a transfer as for a new phone.
-    id = NewDeviceId();
+    // With none kept, a new identifier; the account's device check then asks for a transfer as
+    // for a new phone.
+    id = IsDeviceId(kept) ? kept : NewDeviceId();
     const std::filesystem::path temp = dir_ / "device-id.tmp";
     {
         std::ofstream out(temp, std::ios::trunc);

@@ -16,8 +16,10 @@ class Profile {
 
     const std::filesystem::path& dir() const { return dir_; }
     std::string prefsPath() const { return (dir_ / "prefs.sqlite").string(); }
-    // The identifier of this device: read from the profile, or made once and kept there.
-    std::string DeviceId() const;
+    // The identifier of this device: read from the profile, or made once and kept there. A
+    // missing or damaged file is written anew from `kept` (the one kept with the account) when
+    // that is an identifier, so the account still knows this device.
+    std::string DeviceId(const std::string& kept = "") const;
 
   private:
     explicit Profile(std::filesystem::path dir) : dir_(std::move(dir)) {}

@@ -1,12 +1,9 @@
 #include "game/online/CloudAuth.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/http/UrlEncoding.h"
+#include "game/online/AccountFile.h"
 
 namespace game {
 
@@ -58,46 +55,19 @@ void CloudAuth::Post(const std::string& url, engine::HttpRequest request,
     outstanding_.insert(*id);
 }
 
-bool CloudAuth::ReadAccountFile(bool& missing) {
-    std::error_code ec;
-    missing = !std::filesystem::exists(accountFile_, ec);
-    if (missing) return false;
-    std::ifstream in(accountFile_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto j = nlohmann::json::parse(text.str(), nullptr, false);
-    account_ = Text(j, "account");
-    secret_ = Text(j, "secret");
-    return !account_.empty() && !secret_.empty();
-}
-
-// Written beside the old file and renamed over it, readable by the owner only: the secret is
-// the account's password.
-bool CloudAuth::WriteAccountFile() const {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path path(accountFile_);
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    const fs::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, ec);
-        out << nlohmann::json{{"account", account_}, {"secret", secret_}}.dump();
-        out.flush();
-        if (!out) return false;
-    }
-    fs::rename(temp, path, ec);
-    return !ec;
-}
-
 void CloudAuth::PlatformSignIn(OnDone onDone) {
-    bool missing = false;
-    if (ReadAccountFile(missing)) {
+    AccountFile kept;
+    const AccountRead read = ReadAccountFile(accountFile_, kept);
+    if (read == AccountRead::Read) {
+        account_ = kept.account;
+        secret_ = kept.secret;
+        // Brings the copy and the device kept with the account up to date.
+        if (!deviceId_.empty()) kept.device = deviceId_;
+        WriteAccountFile(accountFile_, kept);
         RequestPlatformToken(std::move(onDone));
         return;
     }
-    if (!missing) {
+    if (read == AccountRead::Unreadable) {
         onDone(false);
         return;
     }
@@ -107,7 +77,8 @@ void CloudAuth::PlatformSignIn(OnDone onDone) {
              const auto j = ParseObject(r);
              account_ = Text(j, "account");
              secret_ = Text(j, "secret");
-             if (account_.empty() || secret_.empty() || !WriteAccountFile()) {
+             if (account_.empty() || secret_.empty() ||
+                 !WriteAccountFile(accountFile_, {account_, secret_, deviceId_})) {
                  onDone(false);
                  return;
              }

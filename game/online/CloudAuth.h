@@ -23,8 +23,12 @@ class CloudAuth {
     CloudAuth(const CloudAuth&) = delete;
     CloudAuth& operator=(const CloudAuth&) = delete;
 
+    // The device identifier kept with the account, from which a damaged device-id file is
+    // repaired; "" leaves the one kept as it is.
+    void KeepDeviceId(std::string id) { deviceId_ = std::move(id); }
     // Reads the account file (creating the account and the file when there is none), then
-    // fetches the platform id token. A file that cannot be read is left alone and fails.
+    // fetches the platform id token. A file that cannot be read is restored from its copy; with no
+    // usable copy it is left alone and fails.
     void PlatformSignIn(OnDone onDone);
     // Signs in to the cloud with the platform id token.
     void CloudSignIn(OnDone onDone);
@@ -42,13 +46,12 @@ class CloudAuth {
     void Post(const std::string& url, engine::HttpRequest request,
               std::function<void(const engine::HttpResponse&)> onAnswer);
     void RequestPlatformToken(OnDone onDone);
-    bool ReadAccountFile(bool& missing);
-    bool WriteAccountFile() const;
 
     engine::Http& http_;
     std::string authBase_;
     std::string apiKey_;
     std::string accountFile_;
+    std::string deviceId_;
     std::string account_, secret_, platformToken_;
     std::string uid_, idToken_, refreshToken_;
     bool isNewUser_ = false;

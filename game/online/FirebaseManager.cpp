@@ -46,6 +46,7 @@ void FirebaseManager::Configure(OnlineSettings settings) {
         settings_.authUrl.empty() ? settings_.databaseUrl : settings_.authUrl;
     serverURL = settings_.timeUrl.empty() ? settings_.databaseUrl + "/time" : settings_.timeUrl;
     auth_ = std::make_unique<CloudAuth>(*http, authUrl, settings_.apiKey, settings_.accountFile);
+    auth_->KeepDeviceId(settings_.deviceId);
     db_ = std::make_unique<CloudDatabase>(*http, settings_.databaseUrl);
     db_->SetScheduler(
         [this](float seconds, std::function<void()> fn) { Invoke(std::move(fn), seconds); });

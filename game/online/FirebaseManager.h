@@ -24,6 +24,7 @@ struct OnlineSettings {
     std::string timeUrl;  // any address whose answer carries a Date header; "" = <database>/time
     std::string apiKey;   // the account service's key (the embedded cloud checks none)
     std::string accountFile;  // the platform account kept on this machine
+    std::string deviceId;     // kept with the account; "" = whatever it holds
     std::string storeUrl = "market://details?id=com.changgo.game";  // opened by the update dialog
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+// The store's check at start and its rolling backups in the profile's "backup" folder. A damaged,
+// empty or missing store is replaced by the newest sound backup and the player is told; a sound
+// store is copied into a new backup, the oldest of kStoreBackups dropped.
+
+#include <string>
+
+#include "engine/store/StoreBackup.h"
+
+namespace game {
+
+class Profile;
+
+inline constexpr int kStoreBackups = 3;
+
+struct StoreRecovery {
+    enum class Outcome {
+        Sound,     // the store was sound, or there was none and no backup either (a first start)
+        Restored,  // the store was replaced by `backup`
+        Lost,      // the store was damaged and no backup was sound; the damaged file was kept
+    };
+    Outcome outcome = Outcome::Sound;
+    engine::StoreHealth found = engine::StoreHealth::Sound;  // the store as it was at start
+    std::string backup;                                      // the backup restored, if any
+};
+
+// Run before the store is opened for play.
+StoreRecovery RecoverStore(const Profile& profile);
+
+// The dialog that tells the player what happened to the store; nothing for a sound store.
+std::string StoreRecoveryText(const StoreRecovery& recovery);
+void TellStoreRecovery(const StoreRecovery& recovery);
+
+}  // namespace game

@@ -1,0 +1,211 @@
+#include "game/core/StoreRecovery.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/Profile.h"
+#include "game/templates/Game.h"
+#include "game/ui/Message.h"
+#include "tests/game/core/PlayedRecord.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::StoreHealth;
+using Outcome = StoreRecovery::Outcome;
+
+constexpr int64_t kBackedUpGold = 111'111;
+constexpr int64_t kLaterGold = 222'222;
+constexpr int kPageSize = 4096;  // SQLite's default, which the store keeps
+
+// A profile folder of its own, and the game run on its store as the program runs it.
+class StoreRecoveryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->name()) + "_" + std::to_string(::getpid());
+        for (char& c : name)
+            if (c == '/') c = '_';
+        dir_ = fs::path(::testing::TempDir()) / ("recovery_" + name);
+        fs::remove_all(dir_);
+        profile_ = std::make_unique<Profile>(Profile::Open(dir_));
+    }
+    void TearDown() override {
+        scene_.reset();
+        fs::remove_all(dir_);
+    }
+
+    const Profile& profile() const { return *profile_; }
+    std::string store() const { return profile_->prefsPath(); }
+
+    // A whole save of a played character with `gold`, and enough other keys to fill many pages.
+    void Save(int64_t gold) {
+        Start();
+        PlayerDT record = PlayedRecord();
+        record.gold = gold;
+        gm_->record() = record;
+        gm_->SavePrefs();
+        for (int i = 0; i < 400; ++i)
+            scene_->prefs().SetString("Pad" + std::to_string(i), std::string(40, 'a' + i % 26));
+        scene_.reset();
+    }
+
+    // The game on the store, as after RecoverStore at start.
+    GameManager& Start() {
+        scene_.reset();  // one game at a time, as one program runs one
+        scene_ = std::make_unique<engine::Scene>(engine::SceneOptions{1, store()});
+        gm_ = &CreateGame(*scene_);
+        return *gm_;
+    }
+
+    // The store backed up with kBackedUpGold, then played on to kLaterGold.
+    void BackedUpThenPlayed() {
+        Save(kBackedUpGold);
+        ASSERT_EQ(RecoverStore(profile()).outcome, Outcome::Sound);
+        Save(kLaterGold);
+    }
+
+    // The game starts with the backup's character, and the dialog says what happened.
+    void ExpectStartsFromBackup(const StoreRecovery& recovery, const std::string& text) {
+        EXPECT_EQ(recovery.outcome, Outcome::Restored);
+        GameManager& gm = Start();
+        ASSERT_TRUE(gm.LoadPrefs());
+        EXPECT_EQ(gm.record().gold, kBackedUpGold);
+        TellStoreRecovery(recovery);
+        ASSERT_NE(Message::instance, nullptr);
+        EXPECT_TRUE(Message::instance->isShown());
+        EXPECT_EQ(Message::instance->messageTxt->text, text);
+    }
+
+    static void Overwrite(const std::string& path, int64_t offset, const std::string& bytes) {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(offset);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    fs::path dir_;
+    std::unique_ptr<Profile> profile_;
+    std::unique_ptr<engine::Scene> scene_;
+    GameManager* gm_ = nullptr;
+};
+
+constexpr const char* kDamagedText = "저장 데이터가 손상되어\n최근 백업으로 복구했습니다";
+constexpr const char* kMissingText = "저장 데이터가 없어\n최근 백업으로 복구했습니다";
+
+struct PageDamage {
+    const char* name;
+    int page;    // counted from 1, as SQLite does
+    int offset;  // within the page
+    int length;  // bytes overwritten
+    char fill;
+};
+
+class PageDamageTest : public StoreRecoveryTest,
+                       public ::testing::WithParamInterface<PageDamage> {};
+
+TEST_P(PageDamageTest, StartsFromTheBackupAndSaysSo) {
+    const PageDamage& damage = GetParam();
+    BackedUpThenPlayed();
+    ASSERT_GE(fs::file_size(store()), uintmax_t{8} * kPageSize);
+    Overwrite(store(), int64_t{damage.page - 1} * kPageSize + damage.offset,
+              std::string(static_cast<size_t>(damage.length), damage.fill));
+    ASSERT_EQ(engine::CheckStore(store()), StoreHealth::Damaged);
+
+    const StoreRecovery recovery = RecoverStore(profile());
+    EXPECT_EQ(recovery.found, StoreHealth::Damaged);
+    EXPECT_TRUE(fs::exists(store() + ".damaged"));  // kept, not deleted
+    ExpectStartsFromBackup(recovery, kDamagedText);
+}
+
+INSTANTIATE_TEST_SUITE_P(EightPages, PageDamageTest,
+                         ::testing::Values(PageDamage{"FileHeaderZeroed", 1, 0, 100, '\0'},
+                                           PageDamage{"SchemaPageGarbage", 1, 100, kPageSize - 100,
+                                                      '\x5a'},
+                                           PageDamage{"Page2Garbage", 2, 0, kPageSize, '\xa5'},
+                                           PageDamage{"Page3Zeroed", 3, 0, kPageSize, '\0'},
+                                           PageDamage{"Page4HeaderGarbage", 4, 0, 16, '\xff'},
+                                           PageDamage{"Page5Garbage", 5, 0, kPageSize, '\x5a'},
+                                           PageDamage{"Page6Zeroed", 6, 0, kPageSize, '\0'},
+                                           PageDamage{"Page8Garbage", 8, 0, kPageSize, '\xa5'}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreRecoveryTest, ATruncatedStoreStartsFromTheBackup) {
+    BackedUpThenPlayed();
+    fs::resize_file(store(), 3 * kPageSize);
+    ExpectStartsFromBackup(RecoverStore(profile()), kDamagedText);
+}
+
+TEST_F(StoreRecoveryTest, AMissingOrEmptiedStoreStartsFromTheBackup) {
+    BackedUpThenPlayed();
+    fs::remove(store());
+    ExpectStartsFromBackup(RecoverStore(profile()), kMissingText);
+
+    Start();
+    scene_->prefs().DeleteAll();
+    scene_.reset();
+    const StoreRecovery emptied = RecoverStore(profile());
+    EXPECT_EQ(emptied.found, StoreHealth::Empty);
+    ExpectStartsFromBackup(emptied, kMissingText);
+}
+
+TEST_F(StoreRecoveryTest, ADamagedBackupGivesWayToTheNextOlder) {
+    Save(kBackedUpGold);
+    ASSERT_EQ(RecoverStore(profile()).outcome, Outcome::Sound);  // generation 1 ...
+    Save(kLaterGold);
+    ASSERT_EQ(RecoverStore(profile()).outcome, Outcome::Sound);  // ... becomes generation 2
+    const std::string newest = (dir_ / "backup" / "prefs-1.sqlite").string();
+    Overwrite(newest, 0, std::string(100, '\0'));
+    fs::remove(store());
+    ExpectStartsFromBackup(RecoverStore(profile()), kMissingText);
+}
+
+TEST_F(StoreRecoveryTest, KeepsTheLastFewBackups) {
+    for (int run = 0; run < kStoreBackups + 2; ++run) {
+        Save(run);
+        EXPECT_EQ(RecoverStore(profile()).outcome, Outcome::Sound);
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(dir_ / "backup"))
+        kept.push_back(entry.path().filename().string());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept,
+              (std::vector<std::string>{"prefs-1.sqlite", "prefs-2.sqlite", "prefs-3.sqlite"}));
+    engine::Prefs oldest((dir_ / "backup" / "prefs-3.sqlite").string());
+    EXPECT_EQ(oldest.GetLong("gold"), kStoreBackups + 2 - 3);
+}
+
+TEST_F(StoreRecoveryTest, ADamagedStoreWithoutBackupIsKeptAsideAndTold) {
+    Save(kLaterGold);
+    Overwrite(store(), 0, std::string(100, '\0'));
+    const StoreRecovery recovery = RecoverStore(profile());
+    EXPECT_EQ(recovery.outcome, Outcome::Lost);
+    EXPECT_TRUE(fs::exists(store() + ".damaged"));
+    GameManager& gm = Start();
+    EXPECT_FALSE(gm.LoadPrefs());
+    TellStoreRecovery(recovery);
+    EXPECT_EQ(Message::instance->messageTxt->text,
+              "저장 데이터가 손상되었고\n복구할 백업이 없습니다");
+}
+
+TEST_F(StoreRecoveryTest, AFirstStartNeedsNoWord) {
+    const StoreRecovery recovery = RecoverStore(profile());
+    EXPECT_EQ(recovery.outcome, Outcome::Sound);
+    EXPECT_EQ(recovery.found, StoreHealth::Missing);
+    EXPECT_EQ(StoreRecoveryText(recovery), "");
+}
+
+}  // namespace
+}  // namespace game
