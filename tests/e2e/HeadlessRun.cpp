@@ -77,6 +77,8 @@ std::filesystem::path FreshProfile() {
 void ForgetPhoneStore(const std::filesystem::path& profile) {
     for (const char* suffix : {"", "-wal", "-shm"})
         std::filesystem::remove(profile / (std::string("prefs.sqlite") + suffix));
+    // A reinstall takes the store's backups with it; the account is signed in to again.
+    std::filesystem::remove_all(profile / "backup");
 }
 
 HeadlessRun RunHeadless(const std::filesystem::path& profile, const std::string& script,

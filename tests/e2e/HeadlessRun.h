@@ -24,8 +24,8 @@ std::string ReadFile(const std::filesystem::path& path);
 
 // A fresh profile folder of its own under the test temporary folder, named after the running test.
 std::filesystem::path FreshProfile();
-// Removes the phone's own store from `profile`, keeping the embedded cloud's data: the next run
-// starts as a phone that had the game reinstalled.
+// Removes the phone's own store and its backups from `profile`, keeping the account file and the
+// embedded cloud's data: the next run starts as a phone that had the game reinstalled.
 void ForgetPhoneStore(const std::filesystem::path& profile);
 
 // How the program is started: which copy, from which folder, with which asset setting.

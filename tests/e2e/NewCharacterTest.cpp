@@ -3,7 +3,6 @@
 // the cloud.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -11,8 +10,6 @@
 
 namespace e2e {
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(NewCharacterTest, ANamedCharacterIsTheOneFoundAfterARestartAndAReinstall) {
     const auto profile = FreshProfile();
@@ -42,8 +39,7 @@ TEST(NewCharacterTest, ANamedCharacterIsTheOneFoundAfterARestartAndAReinstall) {
     EXPECT_TRUE(second.answers[3].contains("error")) << "a character exists already";
 
     // Without the phone's own record the same account comes back from the cloud.
-    for (const char* suffix : {"", "-wal", "-shm"})
-        fs::remove(profile / (std::string("prefs.sqlite") + suffix));
+    ForgetPhoneStore(profile);
     HeadlessRun third = RunHeadless(profile, "state\nrecord\nuserinfo\n");
     ASSERT_EQ(third.exitCode, 0) << third.errors;
     ASSERT_EQ(third.answers.size(), 3u);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/http/UrlEncoding.h"
+#include "game/online/AccountFile.h"
 #include "game/online/ScriptedCloud.h"
 
 namespace {
@@ -100,6 +101,43 @@ TEST_F(CloudAuthTest, ACorruptAccountFileFailsAndIsKept) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
         EXPECT_EQ(accountsCreated, 0);
     }
+}
+
+// A lost or damaged account file comes back from its copy with the device kept with it, so no
+// new account (and no new character over the old one) is made.
+TEST_F(CloudAuthTest, ALostOrDamagedAccountFileIsRestoredFromItsCopy) {
+    const std::string device(32, 'd');
+    ScriptedCloud cloud([this](const auto& r) { return Serve(r); });
+    {
+        CloudAuth auth(cloud.http(), "http://a", "k 1", file.string());
+        auth.KeepDeviceId(device);
+        ASSERT_TRUE(Run(auth, cloud, &CloudAuth::PlatformSignIn));
+    }
+    const fs::path copy = game::AccountCopyPath(file.string());
+    ASSERT_TRUE(fs::exists(copy));
+    EXPECT_EQ(fs::status(copy).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+    for (std::string damage : {"", "{not json", R"({"account":"acc1"})"}) {
+        if (damage.empty())
+            fs::remove(file);
+        else
+            std::ofstream(file) << damage;
+        CloudAuth auth(cloud.http(), "http://a", "k 1", file.string());
+        EXPECT_TRUE(Run(auth, cloud, &CloudAuth::PlatformSignIn)) << damage;
+        EXPECT_EQ(accountsCreated, 1) << damage;
+        EXPECT_EQ(game::KeptDeviceId(file.string()), device) << damage;
+        if (!damage.empty()) {
+            std::ifstream in(file.string() + ".damaged");
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damage);
+        }
+    }
+    // The copy lost instead: made anew from the file at the next sign-in.
+    fs::remove(copy);
+    CloudAuth auth(cloud.http(), "http://a", "k 1", file.string());
+    ASSERT_TRUE(Run(auth, cloud, &CloudAuth::PlatformSignIn));
+    std::ifstream in(copy);
+    EXPECT_EQ(nlohmann::json::parse(in),
+              (nlohmann::json{{"account", "acc1"}, {"secret", "s3cret"}, {"device", device}}));
 }
 
 TEST_F(CloudAuthTest, FailsWhenAStepIsRefusedOrUnanswered) {
