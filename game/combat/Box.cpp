@@ -47,6 +47,9 @@ bool Box::Setting(BoxName name, int32_t level_) {
 
 void Box::Die() {
     BeginBreak();
+    GameManager& gm = *GameManager::instance;
+    if (gm.curArea == EnumArea::TRAININGROOM && gm.sideHooks.onTrainingBoxBroken)
+        gm.sideHooks.onTrainingBoxBroken(this);
     if (boxName == BoxName::TREASURE) {
         DieTreasure();
     } else {

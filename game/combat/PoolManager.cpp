@@ -12,6 +12,7 @@
 #include "game/combat/BoxWaffle.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/Cannon.h"
+#include "game/combat/Dummy.h"
 #include "game/combat/Effect.h"
 #include "game/combat/FloatingDamage.h"
 #include "game/combat/FloatingGold.h"
@@ -21,6 +22,7 @@
 #include "game/combat/LootingGold.h"
 #include "game/combat/LootingHealth.h"
 #include "game/combat/RandomBox.h"
+#include "game/combat/Sand.h"
 #include "game/combat/Trap.h"
 #include "game/combat/Tunnel.h"
 #include "game/combat/Turret.h"
@@ -47,6 +49,8 @@ void PoolManager::Stock() {
     cannonList.Stock(s);
     tunnelList.Stock(s);
     randomBoxList.Stock(s);
+    dummyList.Stock(s);
+    sandList.Stock(s);
     floatingDamageList.Stock(s);
     floatingGoldList.Stock(s);
     lootingExpList.Stock(s);
@@ -144,6 +148,18 @@ Bullet* PoolManager::SpawnBullet(engine::Vec3 pos, float duration) {
     Bullet* b = bulletList.Take(scene(), pos);
     if (b) b->Setting(duration);
     return b;
+}
+
+Dummy* PoolManager::SpawnDummy(engine::Vec3 pos) {
+    Dummy* d = dummyList.Take(scene(), pos);
+    if (d) d->Setting();
+    return d;
+}
+
+Sand* PoolManager::SpawnSand(engine::Vec3 pos) {
+    Sand* s = sandList.Take(scene(), pos);
+    if (s) s->Setting();
+    return s;
 }
 
 void PoolManager::SpawnFloatingDamage(engine::Vec3 pos, int64_t damage, bool isStackDamage,

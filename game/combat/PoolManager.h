@@ -20,6 +20,7 @@ class BoxMoney;
 class BoxWaffle;
 class Bullet;
 class Cannon;
+class Dummy;
 class Effect;
 class FloatingDamage;
 class FloatingGold;
@@ -29,6 +30,7 @@ class LootingExp;
 class LootingGold;
 class LootingHealth;
 class RandomBox;
+class Sand;
 class Trap;
 class Tunnel;
 class Turret;
@@ -52,6 +54,8 @@ class PoolManager : public engine::Component, public engine::Singleton<PoolManag
     PoolList<Cannon> cannonList{"Prefabs/Cannon", 10, true};
     PoolList<Tunnel> tunnelList{"Prefabs/Tunnel", 5, true};
     PoolList<RandomBox> randomBoxList{"Prefabs/RandomBox", 1, true};
+    PoolList<Dummy> dummyList{"Prefabs/Dummy", 2, true};
+    PoolList<Sand> sandList{"Prefabs/Sand", 1, true};
     PoolList<FloatingDamage> floatingDamageList{"Prefabs/FloatingDamage", 100, false};
     PoolList<FloatingGold> floatingGoldList{"Prefabs/FloatingGold", 15, false};
     PoolList<LootingExp> lootingExpList{"Prefabs/LootingExp", 30, false};
@@ -91,6 +95,8 @@ class PoolManager : public engine::Component, public engine::Singleton<PoolManag
     Tunnel* SpawnTunnel(engine::Vec3 pos);
     RandomBox* SpawnRandomBox(engine::Vec3 pos, int32_t level);
     Bullet* SpawnBullet(engine::Vec3 pos, float duration);
+    Dummy* SpawnDummy(engine::Vec3 pos);
+    Sand* SpawnSand(engine::Vec3 pos);
 
     void SpawnFloatingDamage(engine::Vec3 pos, int64_t damage, bool isStackDamage,
                              engine::Color color, float size);

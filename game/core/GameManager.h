@@ -11,6 +11,7 @@
 #include "engine/scene/Singleton.h"
 #include "engine/time/Routine.h"
 #include "game/core/EnumArea.h"
+#include "game/core/SideHooks.h"
 #include "game/core/records/Server.h"
 
 namespace engine {
@@ -346,6 +347,9 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     void SpawnTunnelBox();
     void SpawnDungeonABox();
     void SpawnDungeonBBox(int32_t grade);
+    void SpawnSandbagBox();
+    // The two dummies of the training room.
+    void SpawnTrainingDummies();
     void StopDungeonRoutine();
     void UpdateLobbyTreasureImg();
     void UpdateLobbyGoldRankTierSpr(int32_t tier);
@@ -399,6 +403,7 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     std::vector<engine::Node*> fieldEffect;
     engine::Node* dungeonB_re = nullptr;
     int32_t dungeonB_grade = 0;
+    SideHooks sideHooks;
 
   private:
     // What StartGame and ReloadRecord build from the record: the lobby, the tutorial, limits.

@@ -18,6 +18,7 @@
 #include "game/combat/Cannon.h"
 #include "game/combat/CharacterRig.h"
 #include "game/combat/CombatUi.h"
+#include "game/combat/Dummy.h"
 #include "game/combat/LootingCoin.h"
 #include "game/combat/LootingEquip.h"
 #include "game/combat/LootingExp.h"
@@ -27,6 +28,7 @@
 #include "game/combat/PlayerJoystick.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/RandomBox.h"
+#include "game/combat/Sand.h"
 #include "game/combat/SoundManager.h"
 #include "game/combat/Trap.h"
 #include "game/combat/Tunnel.h"
@@ -138,6 +140,10 @@ void GameManager::MoveLobby() {
     if (Stage::instance) Stage::instance->isUnderground = false;
     ShowAll(fieldEffect, false);
     StopDungeonRoutine();
+    if (curArea == EnumArea::SANDBAG) {
+        const auto& sands = PoolManager::instance->sandList.entries();
+        if (!sands.empty()) sands.front()->Settle();
+    }
 
     EnterArea(EnumArea::LOBBY);
     PlacePlayer(SceneLayout::kLobbyPoint);
@@ -186,6 +192,7 @@ void GameManager::MoveStage() {
 void GameManager::MoveSandbag() {
     curStage = 1;
     EnterArea(EnumArea::SANDBAG, kSandbagTime);
+    SpawnSandbagBox();
     if (dungeonB_re) dungeonB_re->SetActive(false);
     PlacePlayer(SceneLayout::kArenaPoint);
     SetUpPlayer(true);
@@ -218,6 +225,8 @@ void GameManager::MoveDungeonB(int32_t grade) {
 void GameManager::MoveTrainingRoom() {
     curStage = GetMaxStageFromLimitDamage();
     EnterArea(EnumArea::TRAININGROOM);
+    SpawnTrainingDummies();
+    if (sideHooks.onTrainingRoomEnter) sideHooks.onTrainingRoomEnter();
     PlacePlayer(SceneLayout::kTrainingPoint);
     SetUpPlayer(false);
     iEnumAutoSave.Stop();
@@ -235,6 +244,8 @@ void GameManager::DisableAllObject() {
     DisableEnemyBox();
     pool.tunnelList.DisableAll();
     pool.randomBoxList.DisableAll();
+    pool.dummyList.DisableAll();
+    pool.sandList.DisableAll();
     pool.lootingExpList.DisableAll();
     pool.lootingExp2List.DisableAll();
     pool.lootingGoldList.DisableAll();
@@ -243,6 +254,7 @@ void GameManager::DisableAllObject() {
     pool.lootingHealthList.DisableAll();
     pool.bulletList.DisableAll();
     player->lootingItemList.clear();
+    if (sideHooks.onFieldCleared) sideHooks.onFieldCleared();
     curTunnel = nullptr;
     tunnelTargetList.clear();
 }
@@ -427,6 +439,19 @@ void GameManager::SpawnDungeonABox() {
         Box* b = pool.SpawnBox(BoxName::TREASURE,
                                pointArr[static_cast<size_t>(point)]->WorldPosition(), chestLevel);
         if (b) player->targetList.push_back(b);
+    }
+}
+
+void GameManager::SpawnSandbagBox() {
+    const engine::Vec3 at = pointArr[SceneLayout::kBossPoint]->WorldPosition();
+    if (Sand* sand = PoolManager::instance->SpawnSand(at)) player->targetList.push_back(sand);
+}
+
+void GameManager::SpawnTrainingDummies() {
+    for (int32_t point : SceneLayout::kDummyPoints) {
+        const engine::Vec3 at = pointArr[static_cast<size_t>(point)]->WorldPosition();
+        if (Dummy* dummy = PoolManager::instance->SpawnDummy(at))
+            player->targetList.push_back(dummy);
     }
 }
 

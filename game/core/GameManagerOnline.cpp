@@ -30,6 +30,7 @@ void GameManager::DailyReset() {
     online.SetReProduct5(0);
     SaveSkillStoreList();
     SaveCookingList(kOneDayDish, false);
+    if (sideHooks.onDaily) sideHooks.onDaily();
 }
 
 }  // namespace game

@@ -32,14 +32,14 @@ constexpr std::array<float, 3> kPointsXY[SceneLayout::kPointCount] = {
     {100, 0, 0},    // 4 top of the cave column
     {-100, 58, 0},  // 5 training room arrival
     {-100, 62, 0},  // 6 (unused)
-    {-101, 59, 0},  // 7 dummy
-    {-99, 59, 0},   // 8 dummy
+    {-101, 58, 0},  // 7 dummy, within reach of the arrival point
+    {-99, 58, 0},   // 8 dummy
     {97, -72, 0},   // 9 cave treasures
     {99, -72, 0},   // 10
     {101, -72, 0},  // 11
     {103, -72, 0},  // 12
-    {-106, 55, 0},  // 13 auto rail start
-    {-94, 55, 0},   // 14 auto rail end
+    {-97, 54, 0},   // 13 auto rail start: the boxes creep up, clear of the way home
+    {-97, 65, 0},   // 14 auto rail end
     {200, 93, 0},   // 15 arena arrival
     {200, 100, 0},  // 16 boss and sand target
     {0, 94, 0},     // 17 tunnel room arrival
@@ -273,6 +273,10 @@ void SceneLayout::BuildSideRooms(engine::Scene& scene, GameManager& gm) {
     MakeBeacon(scene, &training, EnumWidget::AUTORAIL, -106, 64);
     // The way home: the lobby-return dialog, which also stops the rail.
     MakeBeacon(scene, &training, EnumWidget::MOVELOBBY, -94, 64);
+    // The conveyor under the rail's boxes, from its start point to its end point.
+    Child(scene, "Rail", &training, -97, 59.5f)
+        .AddComponent<engine::SpriteRenderer>("Sprite/Training/Rail", engine::Vec2{1.2f, 12})
+        .sortingOrder = kFloorOrder + 1;
 
     engine::Node& cave = scene.CreateNode("Cave");
     RoomBounds(scene, &cave, 97, 0.5f, 103, 4);

@@ -19,6 +19,7 @@
 #include "game/combat/Bullet.h"
 #include "game/combat/Cannon.h"
 #include "game/combat/CharacterRig.h"
+#include "game/combat/Dummy.h"
 #include "game/combat/Effect.h"
 #include "game/combat/FloatingDamage.h"
 #include "game/combat/FloatingGold.h"
@@ -31,6 +32,7 @@
 #include "game/combat/PlayerJoystick.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/RandomBox.h"
+#include "game/combat/Sand.h"
 #include "game/combat/SkillObject0.h"
 #include "game/combat/SkillObject1.h"
 #include "game/combat/SkillObject10.h"
@@ -260,6 +262,8 @@ void RegisterCombatTemplates(Templates& templates) {
     RegisterBox<BoxWaffle>(templates, "Prefabs/BoxWaffle", "Sprite/Box/BoxWaffle");
     RegisterBox<RandomBox>(templates, "Prefabs/RandomBox", "Sprite/Box/RandomBox");
     RegisterHazards(templates);
+    templates.Register("Prefabs/Dummy", BuildDummy);
+    templates.Register("Prefabs/Sand", BuildSand);
     RegisterTexts(templates);
     RegisterLoots(templates);
     RegisterEffects(templates);

@@ -69,7 +69,12 @@ void CanvasManager::SetMoveEntries() {
         if (!message) return false;
         message->Setting("아지트로 돌아가시겠습니까?", "나가기", true);
         Message::onBtn.push_back([] {
-            if (GameManager::instance) GameManager::instance->MoveLobby();
+            GameManager* gm = GameManager::instance;
+            if (!gm) return;
+            const bool fromTraining = gm->curArea == EnumArea::TRAININGROOM;
+            gm->MoveLobby();
+            if (fromTraining && gm->sideHooks.onTrainingRoomLeave)
+                gm->sideHooks.onTrainingRoomLeave();
         });
         return false;
     });

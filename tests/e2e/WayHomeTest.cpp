@@ -11,9 +11,10 @@ namespace e2e {
 namespace {
 
 struct Area {
-    const char* name;   // as `state` reports it
-    const char* enter;  // console lines that take the character there
-    const char* leave;  // what a player does to go home
+    const char* name;                  // as `state` reports it
+    const char* enter;                 // console lines that take the character there
+    const char* leave;                 // what a player does to go home
+    const char* homeDialog = nullptr;  // the dialog that greets the character home, if any
 };
 
 const char* const kLeaveButton = "press TopMenu/stageBox/Btn_LeaveStage\n";
@@ -25,7 +26,9 @@ const std::vector<Area> kAreas = {
     {"STAGE", "floor 1\n", kLeaveButton},
     {"DUNGEON_A", "call MoveDungeonA\n", kLeaveButton},
     {"DUNGEON_B", "call MoveDungeonB 1\n", kLeaveButton},
-    {"SANDBAG", "call MoveSandbag\n", kLeaveButton},
+    // An attempt without a hit settles against the day's best of 0.
+    {"SANDBAG", "call MoveSandbag\n", kLeaveButton,
+     "<color=#ffff00>최고기록 : 0</color>\n현재기록 : 0"},
     {"TRAININGROOM", "call MoveTrainingRoom\n", kWalkToLobbyBeacon},
 };
 
@@ -53,7 +56,11 @@ TEST(WayHomeTest, EveryAreaHasAWayBackToTheLobby) {
             EXPECT_EQ(states[next++]["dialog"]["button"], "나가기");
         }
         EXPECT_EQ(states[next]["area"], "LOBBY");
-        EXPECT_TRUE(states[next++]["dialog"].is_null());
+        if (area.homeDialog) {
+            EXPECT_EQ(states[next++]["dialog"]["text"], area.homeDialog);
+        } else {
+            EXPECT_TRUE(states[next++]["dialog"].is_null());
+        }
     }
 }
 

@@ -1,0 +1,63 @@
+#include "game/combat/PracticeTarget.h"
+
+#include "engine/render/Color.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "game/combat/PoolManager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kHitEffect = "HITEFFECT_ON";
+constexpr const char* kOutline = "INNEROUTLINE_ON";
+const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kMagenta{1, 0, 1, 1};
+const engine::Color kRed{1, 0, 0, 1};
+
+void KeywordsOff(engine::SpriteRenderer* layer) {
+    if (!layer) return;
+    layer->DisableKeyword(kHitEffect);
+    layer->DisableKeyword(kOutline);
+}
+}  // namespace
+
+void PracticeTarget::Awake() {
+    spr1 = node().GetComponent<engine::SpriteRenderer>();
+    for (engine::Node* child : node().children()) {
+        if ((spr2 = child->GetComponent<engine::SpriteRenderer>())) break;
+    }
+}
+
+void PracticeTarget::PrepareLayers(int32_t offset1) {
+    const auto y = static_cast<int32_t>(node().transform.position.y);
+    if (spr1) spr1->sortingOrder = offset1 - y;
+    if (spr2) spr2->sortingOrder = -y;
+    KeywordsOff(spr1);
+    KeywordsOff(spr2);
+}
+
+void PracticeTarget::FloatHit(int64_t damage, bool isStackDamage, bool isCritical,
+                              bool isCriticalUp) {
+    const engine::Vec3 pos = node().transform.position;
+    PoolManager& pool = *PoolManager::instance;
+    if (isCriticalUp) {
+        pool.SpawnFloatingDamage(pos, damage, isStackDamage, kRed, 0.5f);
+    } else if (isCritical) {
+        pool.SpawnFloatingDamage(pos, damage, isStackDamage, kMagenta, 0.45f);
+    } else {
+        pool.SpawnFloatingDamage(pos, damage, isStackDamage, kWhite, 0.35f);
+    }
+}
+
+void PracticeTarget::FlashHit(engine::SpriteRenderer* layer) {
+    IEnumHitEffect.Stop();
+    IEnumHitEffect = StartRoutine(HitEffectCor(layer));
+}
+
+engine::Routine PracticeTarget::HitEffectCor(engine::SpriteRenderer* layer) {
+    if (layer) layer->EnableKeyword(kHitEffect);
+    co_await engine::Wait(kHitFlash);
+    if (layer) layer->DisableKeyword(kHitEffect);
+}
+
+}  // namespace game
