@@ -8,6 +8,7 @@
 #include "game/art/CombatArt.h"
 #include "game/art/FloorArt.h"
 #include "game/art/LobbyArt.h"
+#include "game/art/TrainingArt.h"
 #include "game/art/UiArt.h"
 
 namespace game {
@@ -27,6 +28,7 @@ std::optional<engine::Picture> GameArt::Paint(std::string_view path) {
     if (auto picture = FloorArt::Paint(*art)) return picture;
     if (auto picture = LobbyArt::Paint(*art)) return picture;
     if (auto picture = CombatArt::Paint(*art)) return picture;
+    if (auto picture = TrainingArt::Paint(*art)) return picture;
     return CharacterArt::Paint(*art);
 }
 

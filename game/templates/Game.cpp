@@ -16,6 +16,7 @@
 #include "game/console/OnlineConsole.h"
 #include "game/console/ScreensConsole.h"
 #include "game/console/ShopsConsole.h"
+#include "game/console/SideConsole.h"
 #include "game/console/SkillConsole.h"
 #include "game/console/TopMenuConsole.h"
 #include "game/console/UiConsole.h"
@@ -63,6 +64,7 @@ void RegisterGameConsole(Console& console) {
     RegisterEquipmentConsole(console);
     RegisterBookConsole(console);
     RegisterJobsConsole(console);
+    RegisterSideConsole(console);
 }
 
 }  // namespace game

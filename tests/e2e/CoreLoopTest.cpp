@@ -42,7 +42,7 @@ long long Kills(const nlohmann::json& state) {
 // warehouse, stand in each of its eight rooms while the character breaks what is in reach, leave,
 // and spend the gold on strength, first holding the button, then tapping until it gives out.
 TEST(CoreLoopTest, ANewPlayerClearsTheFirstWarehouseAndTrainsWithTheGold) {
-    std::string script = "newgame 창고왕\nadvance 3\nstate\n";
+    std::string script = std::string("newgame 창고왕\nadvance 3\n") + kClaimCheckIn + "state\n";
     script += kWalkToTheStageBeacon;
     script += "state\npress Stage/stageSelectBoxList[0]/Enter\nadvance 2\nstate\n";
     for (int room = 1; room <= kRooms; ++room) {

@@ -100,7 +100,7 @@ TEST(EquipmentPictureTest, TheBagsTabsTheWorkshopsBoxesAndAMaterialsUseShowWhatT
          {"Reinforce/extract_jewelLevelTxt", "Reinforce/extract_statList[0]",
           "Reinforce/extract_jewelStatTxt"}},
     };
-    std::string script = std::string("newgame 창고지기\nadvance 3\n") + kRecord;
+    std::string script = std::string("newgame 창고지기\nadvance 3\n") + kClaimCheckIn + kRecord;
     for (const Shot& shot : shots) {
         script += shot.setup + "screenshot " + (profile / (shot.name + ".png")).string() + "\n";
         for (const std::string& path : shot.writing) script += "locate " + path + "\n";

@@ -17,6 +17,12 @@ struct HeadlessRun {
     std::string errors;                   // what the program wrote to its error stream
 };
 
+// A new character's first start is the first of its day: the check-in window opens over the
+// hideout. Its two claims (the gold bars, then the gold share) close it.
+inline constexpr const char* kClaimCheckIn =
+    "press CheckIn/window/getCoinBox/Btn_GetGoin\nadvance 0.5\n"
+    "press CheckIn/window/getGoldBox/Btn_GetGold\n";
+
 // `text` as one word for the shell.
 std::string Quote(const std::string& text);
 // The whole file; "" when it cannot be read.

@@ -79,11 +79,11 @@ Shots Take(const std::string& script) {
     return shots;
 }
 
-constexpr const char* kStart =
-    "newgame 창고지기\nadvance 3\ncall TaskDone 0\npress Tutorial/SuccessBox/Btn_Success\n";
+const std::string kStart = std::string("newgame 창고지기\nadvance 3\n") + kClaimCheckIn +
+                           "call TaskDone 0\npress Tutorial/SuccessBox/Btn_Success\n";
 
 TEST(ShopScreensShotTest, TheFourScreensShowTheirWritingAndTheirStates) {
-    Shots s = Take(std::string(kStart) +
+    Shots s = Take(kStart +
                    "call AddTreasure 0 3\ncall AddTreasure 2 1\nwidget TREASURE\n"
                    "press Treasure/window/scroll/contents/TreasureSlot0/slotBtn\n"
                    "press Treasure/window/infoBox/Btn_WearTreasure\n"
@@ -133,7 +133,7 @@ TEST(ShopScreensShotTest, TheFourScreensShowTheirWritingAndTheirStates) {
 }
 
 TEST(ShopScreensShotTest, TheCharacterIsDrawnInTheCostumesItWears) {
-    Shots s = Take(std::string(kStart) +
+    Shots s = Take(kStart +
                    "call AddCoin 1000\nshot:plain\nwidget DRESSROOM\n"
                    "press DressRoom/window/scroll/contents/DressSlot6/Btn\n"
                    "press DressRoom/window/purchaseBtnBox/Btn_Purchase\n"

@@ -100,6 +100,12 @@ TEST_F(WindowTest, ANewPlayerMeetsTheDialogNamesTheCharacterAndWalksWithTheArrow
     EXPECT_EQ(state["record"]["nickname"], "KIM42");
     EXPECT_TRUE(state["widgets"]["focused"].is_null())
         << "the keys go to the character, not to a field";
+    // The first start of the character's day: its check-in covers the hideout until claimed.
+    ASSERT_TRUE(ClickOn("CheckIn/window/getCoinBox/Btn_GetGoin")) << game_->Diagnosis();
+    state = StateWhen([](const json& s) { return s["side"]["checkIn"]["panel"] == "gold"; });
+    ASSERT_TRUE(ClickOn("CheckIn/window/getGoldBox/Btn_GetGold")) << game_->Diagnosis();
+    state = StateWhen([](const json& s) { return s["side"]["checkIn"]["open"] == false; });
+    ASSERT_EQ(state["side"]["checkIn"]["open"], false) << game_->Diagnosis();
 
     // Holding the right arrow walks the character right, and the view follows it.
     const double startX = state["player"]["x"].get<double>(),
