@@ -41,12 +41,11 @@ bool ButtonBlue(engine::Pixel p) {
 TEST(PlayScreenShotTest, TheFirstFloorShowsTheCaptionTheNoticesAndTheHud) {
     const auto profile = FreshProfile();
     const std::filesystem::path shot = profile / "floor1.png";
-    HeadlessRun run =
-        RunHeadless(profile, std::string("newgame 창고왕\nadvance 3\n") + kClaimCheckIn +
-                                 "floor 1\nadvance 2\n"
-                                 "call SetEtc Etc0 1\ncall SetEtc Etc1 3\nadvance 1\n"
-                                 "state\nscreenshot " +
-                                 shot.string() + "\n");
+    std::string script = "newgame 창고왕\nadvance 3\n";
+    script += kClaimCheckIn;
+    script += "floor 1\nadvance 2\ncall SetEtc Etc0 1\ncall SetEtc Etc1 3\nadvance 1\n";
+    script += "state\nscreenshot " + shot.string() + "\n";
+    HeadlessRun run = RunHeadless(profile, script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_GE(run.answers.size(), 2u);
     const nlohmann::json& state = run.answers[run.answers.size() - 2];

@@ -29,9 +29,9 @@ class CheckInTest : public OnlineTest {
         phone.gm().record().gold = gold;
         phone.gm().SaveGold();
         phone.Shut();
-        cloud.Put(path + "/userInfo/sandbagMaxDamage", sandbagScore);
-        cloud.Put(path + "/userInfo/sandbagCount", 0);
-        if (hasCredit) cloud.Put(path + "/userInfo/product/1", true);
+        cloud.AdminPut(path + "/userInfo/sandbagMaxDamage", sandbagScore);
+        cloud.AdminPut(path + "/userInfo/sandbagCount", 0);
+        if (hasCredit) cloud.AdminPut(path + "/userInfo/product/1", true);
         return path;
     }
     // The first two claims, as a player presses them, with the 0.3 s between the panels.
@@ -57,14 +57,14 @@ class CheckInTest : public OnlineTest {
 TEST_F(CheckInTest, WithoutTheCreditOnePercentAndNoBuffAndTheChainEndsWithoutAScore) {
     Phone& phone = NewPhone("phone-a");
     const std::string path = MakePlayer(phone, "출석", 1'000'000, 0);
-    cloud.Put(path + "/userInfo/isHighSandbag", true);
+    cloud.AdminPut(path + "/userInfo/isHighSandbag", true);
 
-    ASSERT_TRUE(phone.Boot(cloud.url()));
+    ASSERT_TRUE(phone.Boot(cloud.base()));
     EXPECT_FALSE(checkIn().node().activeSelf()) << "the same day opens no check-in";
     phone.Shut();
 
-    cloud.Restart(kOneDay);
-    ASSERT_TRUE(phone.Boot(cloud.url()));
+    cloud.Restart(ClockAtNoon(kOneDay));
+    ASSERT_TRUE(phone.Boot(cloud.base()));
     const int32_t coins = phone.gm().record().coin;
     ClaimCoinsAndGold(phone);
     EXPECT_EQ(phone.gm().record().coin, coins + game::CheckIn::kCoinReward);
@@ -78,7 +78,7 @@ TEST_F(CheckInTest, WithoutTheCreditOnePercentAndNoBuffAndTheChainEndsWithoutASc
     checkIn().Btn_GetGold();
     EXPECT_EQ(phone.gm().record().gold, 1'010'000) << "a claim is paid once";
     phone.Shut();
-    const auto info = cloud.Get(path + "/userInfo");
+    const auto info = cloud.AdminGet(path + "/userInfo");
     EXPECT_EQ(info["randomBuff"], 0);
     EXPECT_EQ(info["sandbagCount"], 3);
     EXPECT_EQ(info["isHighSandbag"], false);
@@ -87,8 +87,8 @@ TEST_F(CheckInTest, WithoutTheCreditOnePercentAndNoBuffAndTheChainEndsWithoutASc
 TEST_F(CheckInTest, WithTheCreditThreePercentAndADrawnBuff) {
     Phone& phone = NewPhone("phone-a");
     const std::string path = MakePlayer(phone, "출석", 1'000'000, 0, true);
-    cloud.Restart(kOneDay);
-    ASSERT_TRUE(phone.Boot(cloud.url()));
+    cloud.Restart(ClockAtNoon(kOneDay));
+    ASSERT_TRUE(phone.Boot(cloud.base()));
     ClaimCoinsAndGold(phone);
     EXPECT_EQ(checkIn().scaleTxt->text, "3%");
     EXPECT_EQ(checkIn().rewardGoldTxt->text, "30,000");
@@ -99,7 +99,7 @@ TEST_F(CheckInTest, WithTheCreditThreePercentAndADrawnBuff) {
     EXPECT_EQ(phone.gm().record().gold, 1'030'000);
     EXPECT_EQ(phone.online().userInfo.randomBuff, buff);
     phone.Shut();
-    EXPECT_EQ(cloud.Get(path + "/userInfo/randomBuff"), buff);
+    EXPECT_EQ(cloud.AdminGet(path + "/userInfo/randomBuff"), buff);
 }
 
 TEST_F(CheckInTest, TheSandbagRewardPaysByPositionOnABoardOfThreeAndResetsTheDay) {
@@ -123,15 +123,15 @@ TEST_F(CheckInTest, TheSandbagRewardPaysByPositionOnABoardOfThreeAndResetsTheDay
         paths[i] = MakePlayer(*phones[i], players[i].nickname, 1000, players[i].score);
     }
     for (const Player& p : players)
-        cloud.Put(std::string("list/rank/sandbag/") + p.nickname, p.score);
-    cloud.Put(std::string("list/rank/highSandbag/") + players[0].nickname, 5);
+        cloud.AdminPut(std::string("list/rank/sandbag/") + p.nickname, p.score);
+    cloud.AdminPut(std::string("list/rank/highSandbag/") + players[0].nickname, 5);
 
-    cloud.Restart(kOneDay);
+    cloud.Restart(ClockAtNoon(kOneDay));
     for (int32_t i = 0; i < 3; ++i) {
         const Player& p = players[i];
         SCOPED_TRACE(p.nickname);
         Phone& phone = *phones[i];
-        ASSERT_TRUE(phone.Boot(cloud.url()));
+        ASSERT_TRUE(phone.Boot(cloud.base()));
         const int32_t coins = phone.gm().record().coin;
         const int32_t chests = Etc(phone, "Etc8");
         const int32_t jewels = Etc(phone, "Etc21");
@@ -150,29 +150,29 @@ TEST_F(CheckInTest, TheSandbagRewardPaysByPositionOnABoardOfThreeAndResetsTheDay
         EXPECT_EQ(Etc(phone, "Etc8"), chests + p.chests);
         EXPECT_EQ(Etc(phone, "Etc21"), jewels);
         phone.Shut();
-        const auto info = cloud.Get(paths[i] + "/userInfo");
+        const auto info = cloud.AdminGet(paths[i] + "/userInfo");
         EXPECT_EQ(info["sandbagCount"], 3);
         EXPECT_EQ(info["sandbagMaxDamage"], 0);
         EXPECT_EQ(info["isHighSandbag"], false);
-        EXPECT_EQ(cloud.Get(std::string("list/rank/sandbag/") + p.nickname), 0);
-        EXPECT_EQ(cloud.Get(std::string("list/rank/highSandbag/") + p.nickname), 0);
+        EXPECT_EQ(cloud.AdminGet(std::string("list/rank/sandbag/") + p.nickname), 0);
+        EXPECT_EQ(cloud.AdminGet(std::string("list/rank/highSandbag/") + p.nickname), 0);
     }
 }
 
 TEST_F(CheckInTest, TheReinforcedBoardPaysTheTopBarsAndJewelsByPositionAndOutsideItTheLeast) {
     Phone& high = NewPhone("phone-a");
     const std::string highPath = MakePlayer(high, "강철", 1000, 40);
-    cloud.Put(highPath + "/userInfo/isHighSandbag", true);
+    cloud.AdminPut(highPath + "/userInfo/isHighSandbag", true);
     Phone& outside = NewPhone("phone-b");
     MakePlayer(outside, "바깥", 1000, 77);
     // Twenty others ahead of the reinforced player, who stands 21st.
     for (int32_t i = 0; i < 20; ++i)
-        cloud.Put("list/rank/highSandbag/p" + std::to_string(i), 100 + i);
-    cloud.Put("list/rank/highSandbag/강철", 40);
-    cloud.Put("list/rank/sandbag/someone", 5);
+        cloud.AdminPut("list/rank/highSandbag/p" + std::to_string(i), 100 + i);
+    cloud.AdminPut("list/rank/highSandbag/강철", 40);
+    cloud.AdminPut("list/rank/sandbag/someone", 5);
 
-    cloud.Restart(kOneDay);
-    ASSERT_TRUE(high.Boot(cloud.url()));
+    cloud.Restart(ClockAtNoon(kOneDay));
+    ASSERT_TRUE(high.Boot(cloud.base()));
     const int32_t coins = high.gm().record().coin;
     ReachSandbagStep(high);
     EXPECT_EQ(checkIn().sandbagRankTxt->text, "< 강화 샌드백 21위 >");
@@ -185,9 +185,9 @@ TEST_F(CheckInTest, TheReinforcedBoardPaysTheTopBarsAndJewelsByPositionAndOutsid
     checkIn().Btn_GetSandbag();
     EXPECT_EQ(high.gm().record().coin, coins + 40 + 40);
     high.Shut();
-    EXPECT_EQ(cloud.Get(highPath + "/userInfo/isHighSandbag"), false);
+    EXPECT_EQ(cloud.AdminGet(highPath + "/userInfo/isHighSandbag"), false);
 
-    ASSERT_TRUE(outside.Boot(cloud.url()));
+    ASSERT_TRUE(outside.Boot(cloud.base()));
     ReachSandbagStep(outside);
     EXPECT_EQ(checkIn().sandbagRankTxt->text, "< 순위권 밖 >");
     EXPECT_EQ(checkIn().sandbagRank, game::CheckIn::kNotRanked);
@@ -199,10 +199,10 @@ TEST_F(CheckInTest, TheReinforcedBoardPaysTheTopBarsAndJewelsByPositionAndOutsid
 TEST_F(CheckInTest, AFailedBoardReadPaysNothingAndStillResetsTheDay) {
     Phone& phone = NewPhone("phone-a");
     const std::string path = MakePlayer(phone, "실패", 1000, 300);
-    cloud.Put("list/rank/sandbag/실패", 300);
-    cloud.Restart(kOneDay);
+    cloud.AdminPut("list/rank/sandbag/실패", 300);
+    cloud.Restart(ClockAtNoon(kOneDay));
     // The board cannot be read today.
-    ASSERT_TRUE(phone.Boot(cloud.url(), test::FailGet("list/rank/sandbag")));
+    ASSERT_TRUE(phone.Boot(cloud.base(), test::FailGet("list/rank/sandbag")));
     const int32_t coins = phone.gm().record().coin;
     ReachSandbagStep(phone);
     EXPECT_EQ(phone.dialog().messageTxt->text, "연결 실패");
@@ -210,10 +210,10 @@ TEST_F(CheckInTest, AFailedBoardReadPaysNothingAndStillResetsTheDay) {
     EXPECT_FALSE(game::Loading::instance->isLoadingShown());
     EXPECT_EQ(phone.gm().record().coin, coins + game::CheckIn::kCoinReward) << "step 1 only";
     phone.Shut();
-    const auto info = cloud.Get(path + "/userInfo");
+    const auto info = cloud.AdminGet(path + "/userInfo");
     EXPECT_EQ(info["sandbagMaxDamage"], 0);
     EXPECT_EQ(info["sandbagCount"], 3);
-    EXPECT_EQ(cloud.Get("list/rank/sandbag/실패"), 0);
+    EXPECT_EQ(cloud.AdminGet("list/rank/sandbag/실패"), 0);
 }
 
 }  // namespace
