@@ -12,9 +12,6 @@ namespace game {
 
 namespace {
 constexpr float kHitFlash = 0.07f;
-const engine::Color kWhite{1, 1, 1, 1};
-const engine::Color kMagenta{1, 0, 1, 1};
-const engine::Color kRed{1, 0, 0, 1};
 }  // namespace
 
 void DeclareBoxSprites(engine::AssetLibrary& assets) {
@@ -75,15 +72,8 @@ void BoxBase::AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, boo
     if (!node().activeInHierarchy()) return;
     SubHealth(isStackDamage, damage);
     ShowCracks();
-    engine::Vec3 pos = node().transform.position;
-    PoolManager& pool = *PoolManager::instance;
-    if (isCriticalUp) {
-        pool.SpawnFloatingDamage(pos, damage, isStackDamage, kRed, 0.5f);
-    } else if (isCritical) {
-        pool.SpawnFloatingDamage(pos, damage, isStackDamage, kMagenta, 0.45f);
-    } else {
-        pool.SpawnFloatingDamage(pos, damage, isStackDamage, kWhite, 0.35f);
-    }
+    PoolManager::instance->SpawnHitDamage(node().transform.position, damage, isStackDamage,
+                                          isCritical, isCriticalUp);
     IEnumHitEffect.Stop();
     IEnumHitEffect = StartRoutine(HitEffectCor());
     if (IsBroken()) Die();

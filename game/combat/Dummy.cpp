@@ -49,10 +49,10 @@ void Dummy::Setting() {
 
 void Dummy::AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, bool isCriticalUp) {
     if (!node().activeInHierarchy()) return;
-    FloatHit(damage, isStackDamage, isCritical, isCriticalUp);
-    FlashHit(spr1);
     const engine::Vec3 pos = node().transform.position;
     PoolManager& pool = *PoolManager::instance;
+    pool.SpawnHitDamage(pos, damage, isStackDamage, isCritical, isCriticalUp);
+    FlashHit(spr1);
     pool.SpawnLootingGold(pos, value);
     if (boxLevel > kExpLevel && GameManager::instance->GetChance(kExpChance))
         pool.SpawnLootingExp(pos, 1);

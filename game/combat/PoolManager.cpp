@@ -169,6 +169,17 @@ void PoolManager::SpawnFloatingDamage(engine::Vec3 pos, int64_t damage, bool isS
         f->Setting(pos, damage, isStackDamage, color, size);
 }
 
+void PoolManager::SpawnHitDamage(engine::Vec3 pos, int64_t damage, bool isStackDamage,
+                                 bool isCritical, bool isCriticalUp) {
+    if (isCriticalUp) {
+        SpawnFloatingDamage(pos, damage, isStackDamage, engine::Color{1, 0, 0, 1}, 0.5f);
+    } else if (isCritical) {
+        SpawnFloatingDamage(pos, damage, isStackDamage, engine::Color{1, 0, 1, 1}, 0.45f);
+    } else {
+        SpawnFloatingDamage(pos, damage, isStackDamage, engine::Color{1, 1, 1, 1}, 0.35f);
+    }
+}
+
 void PoolManager::SpawnFloatingDodge(engine::Vec3 pos) {
     if (!isFloatingT) return;
     if (FloatingDamage* f = floatingDamageList.Take(scene(), pos)) f->DodgeSetting(pos);

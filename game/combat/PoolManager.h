@@ -100,6 +100,10 @@ class PoolManager : public engine::Component, public engine::Singleton<PoolManag
 
     void SpawnFloatingDamage(engine::Vec3 pos, int64_t damage, bool isStackDamage,
                              engine::Color color, float size);
+    // The number over a hit box or practice target: red at 0.5 for a boosted critical, magenta
+    // at 0.45 for a critical, white at 0.35 otherwise.
+    void SpawnHitDamage(engine::Vec3 pos, int64_t damage, bool isStackDamage, bool isCritical,
+                        bool isCriticalUp);
     void SpawnFloatingDodge(engine::Vec3 pos);
     void SpawnFloatingGold(engine::Vec3 pos, int64_t gold);
 

@@ -1,18 +1,13 @@
 #include "game/combat/PracticeTarget.h"
 
-#include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
-#include "game/combat/PoolManager.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kHitEffect = "HITEFFECT_ON";
 constexpr const char* kOutline = "INNEROUTLINE_ON";
-const engine::Color kWhite{1, 1, 1, 1};
-const engine::Color kMagenta{1, 0, 1, 1};
-const engine::Color kRed{1, 0, 0, 1};
 
 void KeywordsOff(engine::SpriteRenderer* layer) {
     if (!layer) return;
@@ -34,19 +29,6 @@ void PracticeTarget::PrepareLayers(int32_t offset1) {
     if (spr2) spr2->sortingOrder = -y;
     KeywordsOff(spr1);
     KeywordsOff(spr2);
-}
-
-void PracticeTarget::FloatHit(int64_t damage, bool isStackDamage, bool isCritical,
-                              bool isCriticalUp) {
-    const engine::Vec3 pos = node().transform.position;
-    PoolManager& pool = *PoolManager::instance;
-    if (isCriticalUp) {
-        pool.SpawnFloatingDamage(pos, damage, isStackDamage, kRed, 0.5f);
-    } else if (isCritical) {
-        pool.SpawnFloatingDamage(pos, damage, isStackDamage, kMagenta, 0.45f);
-    } else {
-        pool.SpawnFloatingDamage(pos, damage, isStackDamage, kWhite, 0.35f);
-    }
 }
 
 void PracticeTarget::FlashHit(engine::SpriteRenderer* layer) {

@@ -1,7 +1,6 @@
 #pragma once
 // What the training room's dummies and the sandbag share: two sprite layers whose keywords are
-// their materials, the hit number in the box colours, and a short hit flash. Neither ever loses
-// health.
+// their materials, and a short hit flash. Neither ever loses health.
 
 #include <cstdint>
 #include <string>
@@ -29,8 +28,6 @@ class PracticeTarget : public Target {
     // Drawing order from the position (`offset1` lifts the first layer) and both layers' flash
     // and outline off.
     void PrepareLayers(int32_t offset1);
-    // The number over the target: red at 0.5 boosted, magenta at 0.45 critical, white at 0.35.
-    void FloatHit(int64_t damage, bool isStackDamage, bool isCritical, bool isCriticalUp);
     // Restarts the flash on `layer`.
     void FlashHit(engine::SpriteRenderer* layer);
 

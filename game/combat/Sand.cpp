@@ -146,7 +146,8 @@ void Sand::AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, bool i
     }
     const int64_t score = Score(damage, isStackDamage);
     totalDamge = score >= kMaxDamage - totalDamge ? kMaxDamage : totalDamge + score;
-    FloatHit(score, isStackDamage, isCritical, isCriticalUp);
+    PoolManager::instance->SpawnHitDamage(node().transform.position, score, isStackDamage,
+                                          isCritical, isCriticalUp);
     FlashHit(spr2);
 }
 

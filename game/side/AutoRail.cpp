@@ -185,6 +185,12 @@ engine::Routine AutoRail::StartRailCor() {
 }
 
 void AutoRail::RailStep() {
+    // However the character left the room (the lobby-return dialog stops the rail itself, a
+    // reload or a device move do not), the rail spends no ticket while nobody stands by it.
+    if (GameManager::instance->curArea != EnumArea::TRAININGROOM) {
+        StopRail();
+        return;
+    }
     timer -= kStep;
     spawnTimer_ += kStep;
     if (timer < 0) {

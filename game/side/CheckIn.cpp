@@ -66,7 +66,7 @@ void CheckIn::BuildLayout() {
 
 void CheckIn::BuildCoinBox(engine::Node& window) {
     getCoinBox = &Panel(window, "getCoinBox");
-    ui::Make<ui::Image>(*getCoinBox, "coinImg", {160, 40, 100, 100}, "Sprite/Coin");
+    ui::Make<ui::Image>(*getCoinBox, "coinImg", {160, 40, 100, 100}, "Sprite/UI/Coin");
     ui::Make<ui::Text>(*getCoinBox, "coinTxt", {20, 160, 380, 50},
                        "x " + std::to_string(kCoinReward), 30);
     ui::MakeButton(*getCoinBox, "Btn_GetGoin", {110, 300, 200, 64}, "받기")
@@ -85,7 +85,7 @@ void CheckIn::BuildGoldBox(engine::Node& window) {
     scaleTxt = &ui::Make<ui::Text>(*getGoldBox, "scaleTxt", {140, 60, 280, 50}, "", 22,
                                    engine::TextAlign::Right);
     rewardGoldBox = &ui::MakeNode(*getGoldBox, "rewardGoldBox", {0, 120, 420, 60});
-    ui::Make<ui::Image>(*rewardGoldBox, "goldImg", {0, 6, 48, 48}, "Sprite/Gold");
+    ui::Make<ui::Image>(*rewardGoldBox, "goldImg", {0, 6, 48, 48}, "Sprite/UI/Gold");
     rewardGoldTxt = &ui::Make<ui::Text>(*rewardGoldBox, "rewardGoldTxt", {60, 0, 360, 60}, "", 26,
                                         engine::TextAlign::Right);
     ui::Make<ui::Text>(*getGoldBox, "buffLabel", {0, 190, 140, 50}, "오늘의 버프", 22,
@@ -99,7 +99,7 @@ void CheckIn::BuildGoldBox(engine::Node& window) {
 void CheckIn::BuildSandbagBox(engine::Node& window) {
     getSandbagBox = &Panel(window, "getSandbagBox");
     sandbagRankTxt = &ui::Make<ui::Text>(*getSandbagBox, "sandbagRankTxt", {0, 0, 420, 50}, "", 26);
-    ui::Make<ui::Image>(*getSandbagBox, "coinImg", {20, 70, 60, 60}, "Sprite/Coin");
+    ui::Make<ui::Image>(*getSandbagBox, "coinImg", {20, 70, 60, 60}, "Sprite/UI/Coin");
     sandbagRewardTxt = &ui::Make<ui::Text>(*getSandbagBox, "sandbagRewardTxt", {90, 70, 300, 60},
                                            "", 24, engine::TextAlign::Left);
     sandbagRewardBox2 = &ui::MakeNode(*getSandbagBox, "sandbagRewardBox2", {20, 140, 380, 60});

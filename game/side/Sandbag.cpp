@@ -1,5 +1,6 @@
 #include "game/side/Sandbag.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,21 +107,26 @@ engine::Node& Sandbag::RewardBox(engine::Node& window, const char* name, bool is
     return box;
 }
 
+int32_t Sandbag::TriesLeft(const UserInfo& account) {
+    return std::clamp(account.sandbagCount, 0, kDailyTries);
+}
+
 void Sandbag::UpdateBox() {
     const FirebaseManager* online = FirebaseManager::instance;
     if (!online) return;
     const UserInfo& account = online->userInfo;
     rewardBox1->SetActive(!account.isHighSandbag);
     rewardBox2->SetActive(account.isHighSandbag);
-    tryCountTxt->text = std::to_string(account.sandbagCount) + "/" + std::to_string(kDailyTries);
-    maxDamageTxt->text = GameManager::instance->ToSimpleString(account.sandbagMaxDamage);
+    tryCountTxt->text = std::to_string(TriesLeft(account)) + "/" + std::to_string(kDailyTries);
+    maxDamageTxt->text =
+        GameManager::instance->ToSimpleString(std::max<int64_t>(account.sandbagMaxDamage, 0));
 }
 
 void Sandbag::Btn_Try() {
     FirebaseManager* online = FirebaseManager::instance;
     if (!online) return;
-    const int32_t count = online->userInfo.sandbagCount;
-    if (count <= 0) {
+    const int32_t count = TriesLeft(online->userInfo);
+    if (count == 0) {
         Message::instance->Setting("도전 가능 횟수가 부족합니다", "확인", false);
         return;
     }

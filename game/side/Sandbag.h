@@ -16,9 +16,15 @@ class Text;
 
 namespace game {
 
+class UserInfo;
+
 class Sandbag : public engine::Component, public engine::Singleton<Sandbag> {
   public:
     static constexpr int32_t kDailyTries = 3;
+
+    // The attempts the account has left today; a stored count out of 0 to 3 (a damaged value)
+    // is held to that range, so it never grants more than a day's attempts.
+    static int32_t TriesLeft(const UserInfo& account);
 
     void Awake() override;
 

@@ -208,5 +208,35 @@ TEST_F(AutoRailTest, GoingHomeFromTheRoomStopsTheRailAndComingBackTakesANewTicke
     EXPECT_TRUE(rail().isRunRail);
 }
 
+TEST_F(AutoRailTest, LeavingTheRoomAnyOtherWayStopsTheRailWithoutSpendingTickets) {
+    StartRail(3);
+    Run(10);
+    gm().MoveLobby();  // as a reload of the record does, without the dialog
+    Run(1300);
+    EXPECT_FALSE(rail().isRunRail);
+    EXPECT_EQ(Tickets(), 2) << "only the start's ticket";
+    EXPECT_TRUE(rail().boxList.empty());
+}
+
+TEST_F(AutoRailTest, TicketsAtTheCapShowTheirTimeAndPayTorchesUpToTheCap) {
+    record().cookingList.at(AutoRail::kTorchDish) = true;
+    gm().MoveTrainingRoom();
+    Hold(AutoRail::kTicket, gm().maxEtcCount);
+    Hold("Etc0", gm().maxEtcCount - 4);
+    OpenPanel();
+    // 499 tickets: 166 hours and 20 minutes.
+    EXPECT_EQ(rail().maxRunTimeTxt->text, AutoRail::RunTimeText(gm().maxEtcCount * 1200.0f));
+    EXPECT_EQ(rail().maxRunTimeTxt->text, "166시간 20분 ");
+    rail().Btn_StartRail();
+    rail().Btn_Cancel();
+    EXPECT_EQ(Tickets(), gm().maxEtcCount - 1);
+    Run(1199);
+    EXPECT_EQ(Tickets(), gm().maxEtcCount - 1);
+    Run(2);
+    EXPECT_EQ(Tickets(), gm().maxEtcCount - 2) << "one ticket a run-out";
+    EXPECT_EQ(Torches(), gm().maxEtcCount) << "the torches stop at the cap";
+    EXPECT_TRUE(rail().isRunRail);
+}
+
 }  // namespace
 }  // namespace game

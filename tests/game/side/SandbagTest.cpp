@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -24,8 +25,10 @@ class SandbagTest : public SideFixture {
         auto active = ActiveOf(pool().sandList);
         return active.empty() ? nullptr : active.front();
     }
-    // An attempt started from the screen, with the sandbag standing still.
+    // An attempt started from the screen, on a fresh day's attempts, with the sandbag standing
+    // still.
     Sand& Attempt() {
+        account().sandbagCount = Sandbag::kDailyTries;
         CanvasManager::instance->EnableWidget(EnumWidget::SANDBAG);
         screen().Btn_Try();
         Sand* sand = TheSand();
@@ -60,7 +63,6 @@ TEST_F(SandbagTest, HitsScoreInTheUnitsOfTheOpenSandbag) {
         sand.AnyDamage(c.damage, c.stack, false, false);
         EXPECT_EQ(sand.totalDamge, c.score);
         gm().MoveLobby();
-        account().sandbagCount = 3;
     }
 }
 
@@ -114,7 +116,6 @@ TEST_F(SandbagTest, AnAttemptCostsOneOfThreeADayAndEndsAfterThirtySeconds) {
 }
 
 TEST_F(SandbagTest, TheSettlementShowsTheBestANewRecordOrTheReinforcedSandbag) {
-    account().sandbagCount = 10;
     account().sandbagMaxDamage = 500;
     EXPECT_EQ(Settle(500), "<color=#ffff00>최고기록 : 500</color>\n현재기록 : 500");
     EXPECT_EQ(account().sandbagMaxDamage, 500) << "equal is no record";
@@ -146,31 +147,33 @@ TEST_F(SandbagTest, DamagedAccountValuesNeitherCrashNorGiveFreeAttempts) {
     struct Case {
         int32_t count;
         int64_t best;
-        bool tries;
+        const char* shown;  // the screen's count
+        int32_t after;      // the stored count after a press of the button; -1: refused
     };
     for (const Case& c :
-         {Case{-5, -7, false}, Case{std::numeric_limits<int32_t>::min(), 0, false},
-          Case{std::numeric_limits<int32_t>::max(), std::numeric_limits<int64_t>::max(), true}}) {
+         {Case{-5, -7, "0/3", -1}, Case{std::numeric_limits<int32_t>::min(), 0, "0/3", -1},
+          Case{std::numeric_limits<int32_t>::max(), std::numeric_limits<int64_t>::max(), "3/3", 2},
+          Case{40, 0, "3/3", 2}}) {
         SCOPED_TRACE(c.count);
         gm().MoveLobby();
         Message::instance->Btn_CancelBtn();
         account().sandbagCount = c.count;
         account().sandbagMaxDamage = c.best;
         CanvasManager::instance->EnableWidget(EnumWidget::SANDBAG);
+        EXPECT_EQ(screen().tryCountTxt->text, c.shown);
         screen().Btn_Try();
-        EXPECT_EQ(gm().curArea == EnumArea::SANDBAG, c.tries);
-        if (!c.tries) {
+        EXPECT_EQ(gm().curArea == EnumArea::SANDBAG, c.after >= 0);
+        if (c.after < 0) {
             EXPECT_EQ(Dialog(), "도전 가능 횟수가 부족합니다");
-            EXPECT_EQ(account().sandbagCount, c.count);
+            EXPECT_EQ(account().sandbagCount, c.count) << "a refusal writes nothing";
             continue;
         }
-        EXPECT_EQ(account().sandbagCount, c.count - 1);
+        EXPECT_EQ(account().sandbagCount, c.after) << "at most a day's three attempts";
         TheSand()->totalDamge = 5;
         gm().MoveLobby();
-        EXPECT_EQ(account().sandbagMaxDamage, c.best) << "no score beats the top of the range";
+        EXPECT_EQ(account().sandbagMaxDamage, std::max<int64_t>(c.best, 5));
     }
     // A negative best reads as none: a score of 0 is no record.
-    account().sandbagCount = 1;
     account().sandbagMaxDamage = -7;
     EXPECT_EQ(Settle(0), "<color=#ffff00>최고기록 : 0</color>\n현재기록 : 0");
     EXPECT_EQ(account().sandbagMaxDamage, -7);
