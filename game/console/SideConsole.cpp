@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/Sand.h"
 #include "game/console/CallRegistry.h"
@@ -52,7 +53,12 @@ nlohmann::json CheckInState() {
                         : checkIn->getGoldBox->activeSelf()    ? "gold"
                         : checkIn->getSandbagBox->activeSelf() ? "sandbag"
                                                                : "";
-    return {{"open", checkIn->node().activeSelf()}, {"panel", panel}};
+    // What the gold and sandbag panels show, once filled.
+    return {{"open", checkIn->node().activeSelf()},  {"panel", panel},
+            {"share", checkIn->scaleTxt->text},      {"reward", checkIn->rewardGoldTxt->text},
+            {"buff", checkIn->randomBuffTxt->text},  {"buffIndex", checkIn->buffIndex},
+            {"rank", checkIn->sandbagRankTxt->text}, {"bars", checkIn->sandbagRewardTxt->text},
+            {"chests", checkIn->chestCount1},        {"jewels", checkIn->chestCount2}};
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/combat/Dummy.h"
 #include "game/combat/LootingExp.h"
 #include "game/combat/LootingGold.h"
+#include "game/side/AutoRail.h"
 #include "tests/game/side/SideFixture.h"
 
 namespace game {
@@ -95,6 +96,15 @@ TEST_F(TrainingRoomTest, StandingInTheRoomTheCharacterHitsTheDummiesAndCollectsT
     Run(20);
     EXPECT_GT(record().gold, before);
     EXPECT_EQ(Dummies().size(), 2u);
+}
+
+TEST_F(TrainingRoomTest, TheRailsBeaconOpensItsPanel) {
+    gm().MoveTrainingRoom();
+    Run(2);
+    ASSERT_FALSE(AutoRail::instance->widget->activeSelf());
+    PlaceCharacter(engine::Vec3{-106, 64, 0});
+    Run(0.2f);
+    EXPECT_TRUE(AutoRail::instance->widget->activeSelf());
 }
 
 }  // namespace
