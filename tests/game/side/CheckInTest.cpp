@@ -216,4 +216,49 @@ TEST_F(CheckInTest, AFailedBoardReadPaysNothingAndStillResetsTheDay) {
     EXPECT_EQ(cloud.AdminGet("list/rank/sandbag/실패"), 0);
 }
 
+TEST_F(CheckInTest, DamagedSandbagValuesFromTheCloudNeitherCrashNorPayTwice) {
+    struct Case {
+        const char* device;
+        const char* nickname;
+        nlohmann::json count, best;
+        bool sandbagStep;  // the stored best reads as a score above 0
+    };
+    const Case cases[] = {
+        {"phone-a", "음수", -5, -7, false},
+        {"phone-b", "최대", 2147483647, 9223372036854775807LL, true},
+        {"phone-c", "글자", "three", "lots", false},  // not numbers: the defaults, 3 and 0
+        {"phone-d", "범위", 1e30, 1e30, false},       // out of range: the defaults as well
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        Phone& phone = NewPhone(c.device);
+        const std::string path = MakePlayer(phone, c.nickname, 1000, 0);
+        cloud.AdminPut(path + "/userInfo/sandbagCount", c.count);
+        cloud.AdminPut(path + "/userInfo/sandbagMaxDamage", c.best);
+        cloud.Restart(ClockAtNoon(kOneDay));
+        ASSERT_TRUE(phone.Boot(cloud.base()));
+        const int32_t coins = phone.gm().record().coin;
+        ClaimCoinsAndGold(phone);
+        checkIn().Btn_GetGold();
+        phone.scene().RunFor(0.35);
+        if (c.sandbagStep) {
+            ASSERT_TRUE(checkIn().getSandbagBox->activeSelf());
+            ASSERT_TRUE(phone.Settle());
+            phone.scene().RunFor(0.1);
+            checkIn().Btn_GetSandbag();
+            checkIn().Btn_GetSandbag();
+        }
+        EXPECT_FALSE(checkIn().node().activeSelf());
+        checkIn().Btn_GetGoin();
+        checkIn().Btn_GetGold();
+        const int32_t sandbagBars = c.sandbagStep ? phone.gm().GetSandbagReward1(1000) : 0;
+        EXPECT_EQ(phone.gm().record().coin, coins + game::CheckIn::kCoinReward + sandbagBars)
+            << "each claim once";
+        EXPECT_EQ(phone.online().userInfo.sandbagCount, 3) << "a new day's attempts";
+        phone.Shut();
+        EXPECT_EQ(cloud.AdminGet(path + "/userInfo/sandbagCount"), 3);
+        cloud.Restart(ClockAtNoon());
+    }
+}
+
 }  // namespace
