@@ -67,7 +67,11 @@ void BM_HourOfAutoRail(benchmark::State& state) {
     state.counters["stage"] = stage;
     state.counters["goldPerHour"] = static_cast<double>(gold);
 }
-BENCHMARK(BM_HourOfAutoRail)->Arg(1'000)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HourOfAutoRail)
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Arg(100'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

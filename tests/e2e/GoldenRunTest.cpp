@@ -15,11 +15,11 @@ namespace {
 constexpr const char* kCloudTime = "1709175600";
 constexpr const char* kDevice = "golden-phone";
 
-// A new player's first minutes: the name, the walk onto the stage screen's beacon, three rooms of
-// the first warehouse, the way home, two strength levels, the training room and home again, with
-// a digest after each part and the account record at the end.
-constexpr const char* kScript =
-    "newgame 창고왕\nadvance 3\nhash\n"
+// A new player's first minutes: the name, the day's check-in, the walk onto the stage screen's
+// beacon, three rooms of the first warehouse, the way home, two strength levels, the training room
+// and home again, with a digest after each part and the account record at the end.
+const std::string kScript =
+    std::string("newgame 창고왕\nadvance 3\nhash\n") + kClaimCheckIn +
     "joystick 0 1\nadvance 4.2\njoystick 1 0\nadvance 2.9\njoystick 0 1\nadvance 1.2\n"
     "joystick release\nadvance 0.5\n"
     "press Stage/stageSelectBoxList[0]/Enter\nadvance 2\nhash\n"
