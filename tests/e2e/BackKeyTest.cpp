@@ -18,7 +18,9 @@ bool IsOpen(const nlohmann::json& state, const std::string& widget) {
 }
 
 std::vector<nlohmann::json> Play(const std::string& script) {
-    HeadlessRun run = RunHeadless(FreshProfile(), "newgame 창고왕\nadvance 2\n" + script);
+    // The day's check-in covers the lobby, and the key closes nothing under it, until claimed.
+    HeadlessRun run = RunHeadless(
+        FreshProfile(), std::string("newgame 창고왕\nadvance 2\n") + kClaimCheckIn + script);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     for (const auto& answer : run.answers) EXPECT_FALSE(answer.contains("error")) << answer;
     return run.answers;
@@ -32,28 +34,34 @@ std::vector<nlohmann::json> Only(const std::vector<nlohmann::json>& answers, con
 }
 
 TEST(BackKeyTest, EveryAreaShowsTheOptionsButtonAndTheBackKeyClosesWhatItOpened) {
-    const std::vector<std::pair<const char*, const char*>> areas = {
+    struct Area {
+        const char* name;
+        const char* enter;
+        const char* home = "";  // what greets the character home
+    };
+    const std::vector<Area> areas = {
         {"LOBBY", ""},
         {"STAGE", "floor 1\n"},
         {"DUNGEON_A", "call MoveDungeonA\n"},
         {"DUNGEON_B", "call MoveDungeonB 1\n"},
-        {"SANDBAG", "call MoveSandbag\n"},
+        {"SANDBAG", "call MoveSandbag\n", "press Message/btn\n"},  // the attempt's settlement
         {"TRAININGROOM", "call MoveTrainingRoom\n"},
     };
     std::string script;
-    for (const auto& [name, enter] : areas)
-        script += std::string(enter) +
+    for (const Area& area : areas)
+        script += std::string(area.enter) +
                   "advance 2\nlocate TopMenu/Btn_EnableOption\npress TopMenu/Btn_EnableOption\n"
-                  "state\nkey back\nstate\ncall MoveLobby\nadvance 2\n";
+                  "state\nkey back\nstate\ncall MoveLobby\nadvance 2\n" +
+                  area.home;
     const auto answers = Play(script);
     const auto located = Only(answers, "shown");
     const auto states = Only(answers, "area");
     ASSERT_EQ(located.size(), areas.size());
     ASSERT_EQ(states.size(), 2 * areas.size());
     for (size_t i = 0; i < areas.size(); ++i) {
-        SCOPED_TRACE(areas[i].first);
+        SCOPED_TRACE(areas[i].name);
         EXPECT_TRUE(located[i]["shown"]);
-        EXPECT_EQ(states[2 * i]["area"], areas[i].first);
+        EXPECT_EQ(states[2 * i]["area"], areas[i].name);
         EXPECT_TRUE(IsOpen(states[2 * i], "OPTION"));
         EXPECT_FALSE(IsOpen(states[2 * i + 1], "OPTION"));
     }

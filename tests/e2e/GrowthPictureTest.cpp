@@ -22,7 +22,9 @@ class GrowthPictureTest : public ::testing::Test {
     // The stored values set first are read back as a restart would, behind the travel screen,
     // so the run waits that out before the first other line.
     void Play(const std::string& script) {
-        std::string expanded = "newgame 창고지기\nadvance 3\nprefs set tutorial 11\n";
+        std::string expanded = "newgame 창고지기\nadvance 3\n";
+        expanded += kClaimCheckIn;  // the day's check-in covers the screens until claimed
+        expanded += "prefs set tutorial 11\n";
         bool isSeeding = true;
         size_t at = 0;
         while (at < script.size()) {

@@ -34,9 +34,8 @@ std::vector<View> Views() {
 TEST(ScreensLookTest, EveryScreenDrawsRealPicturesAndNoPictureCoversText) {
     const auto profile = FreshProfile();
     // Past the tutorial, strong enough for every floor, with torches for the side rooms.
-    std::string script =
-        "newgame 창고왕\nadvance 3\nprefs set tutorial 11\ntrain 0 100000\n"
-        "call SetEtc Etc0 30\nadvance 1\n";
+    std::string script = std::string("newgame 창고왕\nadvance 3\n") + kClaimCheckIn +
+                         "prefs set tutorial 11\ntrain 0 100000\ncall SetEtc Etc0 30\nadvance 1\n";
     const std::vector<View> views = Views();
     for (const View& view : views)
         script += view.show + "advance 2\nscreenshot " + (profile / "view.png").string() +
