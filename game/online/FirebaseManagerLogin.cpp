@@ -149,7 +149,15 @@ engine::Routine FirebaseManager::LoginCor() {
     LoadUserInfo();
     co_await Answered();
     if (!isSuccess) co_return LoginFailed("failed : load 2");
-    if (isNull) co_return ShowCreateCharacterBox();
+    if (isNull) {
+        // A new account on a phone whose store holds a character (its account file and the copy
+        // both lost): that character is written over only when the player says so.
+        if (gm->LoadPrefs())
+            co_return ShowDialog("이 기기에 저장된 캐릭터 " + gm->record().nickname +
+                                     " 이(가) 있습니다\n새 캐릭터를 만들면 덮어씁니다",
+                                 "새로 만들기", true, [this] { ShowCreateCharacterBox(); });
+        co_return ShowCreateCharacterBox();
+    }
 
     isDaily = ConvertTime(userInfo.dailyTime).IsEarlierDateThan(time);
     if (isDaily) {

@@ -73,5 +73,29 @@ TEST_F(DamagedSavesTest, ALostAccountFileIsRestoredFromItsCopy) {
     EXPECT_TRUE(fs::exists(profile_ / "account.json"));
 }
 
+// With the account file and its copy both gone a new account is made; the character on the phone is
+// named over only after the player agrees.
+TEST_F(DamagedSavesTest, ANewAccountAsksBeforeTheCharacterIsWrittenOver) {
+    fs::remove(profile_ / "account.json");
+    fs::remove(profile_ / "backup" / "account.json");
+    HeadlessRun refused = RunHeadless(profile_, "state\npress Message/cancelBtnBox\nrecord\n");
+    ASSERT_EQ(refused.exitCode, 0) << refused.errors;
+    ASSERT_EQ(refused.answers.size(), 3u) << refused.errors;
+    EXPECT_NE(refused.answers[0]["cover"]["nameBox"], true) << refused.answers[0];
+    EXPECT_EQ(refused.answers[0]["dialog"],
+              (nlohmann::json{{"text",
+                               "이 기기에 저장된 캐릭터 창고지기 이(가) 있습니다\n"
+                               "새 캐릭터를 만들면 덮어씁니다"},
+                              {"button", "새로 만들기"},
+                              {"cancel", true}}));
+    EXPECT_EQ(refused.answers[2], record_) << "nothing written";
+
+    HeadlessRun agreed = RunHeadless(profile_, "press Message/btn\nstate\n");
+    ASSERT_EQ(agreed.exitCode, 0) << agreed.errors;
+    ASSERT_EQ(agreed.answers.size(), 2u) << agreed.errors;
+    EXPECT_EQ(agreed.answers[1]["cover"],
+              (nlohmann::json{{"nameBox", true}, {"prompt", "당신의 이름은?"}}));
+}
+
 }  // namespace
 }  // namespace e2e
