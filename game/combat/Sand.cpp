@@ -109,8 +109,8 @@ engine::Routine Sand::AttackCor() {
             case Action::WALK: {
                 randPos = RandomPoint();
                 const float d = scene().random().Range(kWalkShortest, kWalkLongest);
+                // The wait runs beside the move, as each dash's does: the walk lasts d s.
                 tween.MoveTo(randPos, d, engine::Ease::Linear);
-                co_await engine::Wait(d);
                 co_await engine::Wait(d);
                 break;
             }
