@@ -84,4 +84,18 @@ std::string StripRichText(std::string_view text) {
     return out;
 }
 
+std::string EscapeRichText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        Style unused;
+        if (text[i] == '<' && ApplyTag(text.substr(i), unused) > 0) {
+            out += "\xEF\xBC\x9C";  // U+FF1C
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace engine

@@ -23,5 +23,9 @@ struct TextRun {
 std::vector<TextRun> ParseRichText(std::string_view text);
 // The text a reader sees: tags removed.
 std::string StripRichText(std::string_view text);
+// Text that came from players (chat lines, nicknames) made safe to show: each '<' that would
+// open or close one of the tags above becomes the full-width '＜', so the tag shows as it was
+// typed instead of styling what follows. Any other text comes back unchanged.
+std::string EscapeRichText(std::string_view text);
 
 }  // namespace engine

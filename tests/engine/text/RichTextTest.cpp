@@ -41,6 +41,30 @@ TEST(RichText, RunsCarryNestedStyles) {
     EXPECT_FALSE(runs[4].color.has_value());
 }
 
+TEST(RichText, EscapedTextShowsItsTagsAsTyped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=#ff0000>빨강</color>",
+         "\xEF\xBC\x9C"
+         "color=#ff0000>빨강\xEF\xBC\x9C/color>"},
+        {"<size=200><b>크게",
+         "\xEF\xBC\x9C"
+         "size=200>\xEF\xBC\x9C"
+         "b>크게"},
+        {"a < b, <3, <i>, <size=x>", "a < b, <3, <i>, <size=x>"},
+        {"", ""},
+    };
+    for (const auto& [typed, escaped] : cases) {
+        EXPECT_EQ(EscapeRichText(typed), escaped) << typed;
+        auto runs = ParseRichText(EscapeRichText(typed));
+        std::string shown;
+        for (const auto& run : runs) {
+            shown += run.text;
+            EXPECT_FALSE(run.color || run.size || run.bold) << typed;
+        }
+        EXPECT_EQ(shown, escaped) << "nothing of the text is taken for a tag";
+    }
+}
+
 TEST(Color, HexForms) {
     EXPECT_EQ(Color::FromHex("#ff0000"), (Color{1, 0, 0, 1}));
     auto half = Color::FromHex("#00000080");
