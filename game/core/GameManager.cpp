@@ -116,6 +116,7 @@ void GameManager::StartGame() {
     FirebaseManager* online = FirebaseManager::instance;
     if (online) online->SetGoldRank();
     if (online && online->isDaily) DailyReset();
+    if (showPost) showPost();
     if (BottomState::instance) BottomState::instance->UpdateBuffBox();
     loopOneSecond = StartRoutine(LoopOneSecondCor());
     if (Cover::instance) Cover::instance->node().SetActive(false);

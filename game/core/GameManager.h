@@ -394,6 +394,9 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     bool isSimpleString = false;
     engine::Node* lobbyGoldRankTierSpr = nullptr;
     int32_t lobbyGoldRankTier = 0;
+    // Shows the mailbox window and fills it, at every start (StartGame). The mailbox sets it from
+    // its Awake, since the hub includes no menu.
+    std::function<void()> showPost;
     engine::RoutineHandle iEnumAutoSave;
     engine::RoutineHandle iEnumDungeonRoutine;
     std::array<int32_t, 4> boxKill{};  // per box level since the last book update

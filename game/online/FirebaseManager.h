@@ -23,6 +23,7 @@ struct OnlineSettings {
     std::string authUrl;      // the account service; "" = the database's address
     std::string timeUrl;  // any address whose answer carries a Date header; "" = <database>/time
     std::string apiKey;   // the account service's key (the embedded cloud checks none)
+    std::string chatUrl;  // the chat's export ("/export") and form ("/post"); "" = <database>/chat
     std::string accountFile;  // the platform account kept on this machine
     std::string deviceId;     // kept with the account; "" = whatever it holds
     std::string storeUrl = "market://details?id=com.changgo.game";  // opened by the update dialog
@@ -92,6 +93,14 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
     void LoadSandbagRank();
     void LoadHighSandbagRank();
     void LoadPost();
+
+    // --- The chat (FirebaseManagerChat.cpp): plain HTTP beside the database, its export of the
+    // lines and its posting form.
+    using OnChat = std::function<void(bool ok, const std::string& body)>;
+    // The export's text; ok is false when no answer or an error status came.
+    void LoadChat(OnChat onDone);
+    // Posts one line as the signed-in account; the answer is awaited by nobody.
+    void SendChat(const std::string& tier, const std::string& nickname, const std::string& chat);
     // The watch of "server"/"onoff", kept for the rest of the run.
     void AddChanged_Onoff();
     void HandleValueChanged(const Json& value);

@@ -49,9 +49,9 @@ FirebaseManager& CreateOnline(engine::Scene& scene, OnlineSettings settings) {
     return online;
 }
 
-bool SettleOnline(engine::Scene& scene, double realSeconds) {
-    return RunUntil(scene, realSeconds, true, [&scene](const FirebaseManager& online) {
-        return !online.IsBusy() || scene.quitRequested();
+bool SettleOnline(engine::Scene& scene, double realSeconds, const std::function<bool()>& alsoIdle) {
+    return RunUntil(scene, realSeconds, true, [&](const FirebaseManager& online) {
+        return (!online.IsBusy() && (!alsoIdle || alsoIdle())) || scene.quitRequested();
     });
 }
 

@@ -7,6 +7,7 @@
 #include "game/art/LobbyLook.h"
 #include "game/console/BookConsole.h"
 #include "game/console/CombatConsole.h"
+#include "game/console/CommunityConsole.h"
 #include "game/console/Console.h"
 #include "game/console/CoreConsole.h"
 #include "game/console/EngineConsole.h"
@@ -65,6 +66,7 @@ void RegisterGameConsole(Console& console) {
     RegisterBookConsole(console);
     RegisterJobsConsole(console);
     RegisterSideConsole(console);
+    RegisterCommunityConsole(console);
 }
 
 }  // namespace game

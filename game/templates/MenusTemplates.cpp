@@ -3,6 +3,8 @@
 #include "engine/scene/Templates.h"
 #include "game/menus/Book.h"
 #include "game/menus/BookSlot.h"
+#include "game/menus/Chat.h"
+#include "game/menus/ChatSlot.h"
 #include "game/menus/Cooking.h"
 #include "game/menus/CookingSlot.h"
 #include "game/menus/DressRoom.h"
@@ -11,6 +13,10 @@
 #include "game/menus/ItemSlot.h"
 #include "game/menus/JewelCountTxt.h"
 #include "game/menus/JewelSlot.h"
+#include "game/menus/Post.h"
+#include "game/menus/PostSlot.h"
+#include "game/menus/Rank.h"
+#include "game/menus/RankSlot.h"
 #include "game/menus/Reinforce.h"
 #include "game/menus/Skill.h"
 #include "game/menus/SkillSlot.h"
@@ -46,6 +52,12 @@ void RegisterMenusTemplates(engine::Templates& templates) {
     templates.Register("Prefabs/WeaponBookSlot", BuildWeaponBookSlot);
     templates.Register("Prefabs/JewelSlot", BuildJewelSlot);
     templates.Register("Prefabs/JewelCountTxt", BuildJewelCountTxt);
+    UiLayout::RegisterScreen<Rank>(templates, "Prefabs/UI/Rank", canvas_order::kMenu);
+    templates.Register("Prefabs/RankSlot", BuildRankSlot);
+    UiLayout::RegisterScreen<Post>(templates, "Prefabs/UI/Post", canvas_order::kMenu);
+    templates.Register("Prefabs/PostSlot", BuildPostSlot);
+    UiLayout::RegisterScreen<Chat>(templates, "Prefabs/UI/Chat", canvas_order::kHud);
+    templates.Register("Prefabs/ChatSlot", BuildChatSlot);
 }
 
 }  // namespace game

@@ -43,7 +43,8 @@ void TestCloud::Stop() {
 }
 
 void TestCloud::Start() {
-    options_.listen = "127.0.0.1:0";
+    // A restart keeps the port, so the clients that know it find the service again.
+    options_.listen = "127.0.0.1:" + std::to_string(port_);
     service_ = std::make_unique<cloud::Service>(options_);
     port_ = service_->Start();
     base_ = service_->BaseUrl();

@@ -41,7 +41,7 @@ class TestCloud {
     explicit TestCloud(cloud::ServiceOptions options = {});
     ~TestCloud();
 
-    // Stops the service and starts it again on the same folder with other options.
+    // Stops the service and starts it again on the same folder and port with other options.
     void Restart(cloud::ServiceOptions options);
     // Stops the service, as when the network is gone; Restart brings it back.
     void Stop();
