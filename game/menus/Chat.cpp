@@ -85,7 +85,8 @@ void Chat::EnableWidget() {
     SoundManager::instance->PlayEffect(1);
     chatBox->SetActive(true);
     const FirebaseManager* online = FirebaseManager::instance;
-    if (!isInit && online) {
+    // Judged once the server's time is known: before it a ban of "never" would read as today.
+    if (!isInit && online && online->time != DateTime::Min()) {
         isInit = true;
         isChatLimit = !online->time.IsLaterDateThan(
             FirebaseManager::ConvertTime(online->userInfo.loginLimitTime));
