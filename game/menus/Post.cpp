@@ -6,8 +6,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/combat/SoundManager.h"
@@ -84,15 +82,7 @@ void Post::BuildLayout() {
     engine::Node& window = UiLayout::Window(root, "postWindow", kWindowRect);
     ui::Make<ui::Text>(window, "titleTxt", {20, 14, 380, 44}, "<b>우편함</b>", 30,
                        engine::TextAlign::Left);
-    auto& view = ui::Make<ui::ScrollView>(window, "contentsView", kListRect);
-    engine::Node& list = ui::MakeNode(view.node(), "contents", {0, 0, kListRect.w, 0});
-    view.content = engine::NodeRef(&list);
-    auto& layout = list.AddComponent<ui::LayoutGroup>();
-    layout.columns = 1;
-    layout.cellSize = {kListRect.w - 16, 68};
-    layout.spacing = {0, 6};
-    layout.padding = 8;
-    contents = &list;
+    contents = &UiLayout::List(window, "contents", kListRect, 1, {kListRect.w - 16, 68}, {0, 6});
     ui::MakeButton(window, "Btn_GetPost", {140, 484, 200, 60}, "모두 받기", "Sprite/BtnGreen")
         .Bind("Btn_GetPost", [this] { Btn_GetPost(); });
 }

@@ -3,8 +3,6 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/menus/Rank.h"
@@ -49,15 +47,8 @@ void Rank::BuildLayout() {
         tab.node().Find("Text")->GetComponent<ui::Text>()->color = kTabLabel;
     }
 
-    auto& view = ui::Make<ui::ScrollView>(window, "rankContentsView", kListRect);
-    engine::Node& content = ui::MakeNode(view.node(), "rankContents", {0, 0, kListRect.w, 0});
-    view.content = engine::NodeRef(&content);
-    auto& list = content.AddComponent<ui::LayoutGroup>();
-    list.columns = 1;
-    list.cellSize = {kListRect.w - 16, 56};
-    list.spacing = {0, 6};
-    list.padding = 8;
-    rankContents = &content;
+    rankContents =
+        &UiLayout::List(window, "rankContents", kListRect, 1, {kListRect.w - 16, 56}, {0, 6});
 }
 
 }  // namespace game

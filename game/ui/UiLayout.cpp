@@ -3,8 +3,10 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -60,6 +62,19 @@ engine::ui::Button& UiLayout::CloseButton(engine::Node& window, std::string name
                                           {width - kCloseSide - 8, 8, kCloseSide, kCloseSide}, "X");
     button.backKey = true;
     return button;
+}
+
+engine::Node& UiLayout::List(engine::Node& parent, const std::string& name, engine::RectF rect,
+                             int32_t columns, engine::Vec2 cell, engine::Vec2 spacing) {
+    auto& view = engine::ui::Make<engine::ui::ScrollView>(parent, name + "View", rect);
+    engine::Node& content = engine::ui::MakeNode(view.node(), name, {0, 0, rect.w, 0});
+    view.content = engine::NodeRef(&content);
+    auto& grid = content.AddComponent<engine::ui::LayoutGroup>();
+    grid.columns = columns;
+    grid.cellSize = cell;
+    grid.spacing = spacing;
+    grid.padding = 8;
+    return content;
 }
 
 }  // namespace game

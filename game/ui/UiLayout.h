@@ -7,6 +7,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 namespace ui {
@@ -42,6 +43,10 @@ class UiLayout {
                                 const std::string& title);
     // A window's close button in its top-right corner; the back key presses it.
     static engine::ui::Button& CloseButton(engine::Node& window, std::string name);
+    // A scrolled list in `rect`: its view "<name>View" and the content `name`, which lays out
+    // cells of `cell`, `columns` to a row. Returns the content, the cells' parent.
+    static engine::Node& List(engine::Node& parent, const std::string& name, engine::RectF rect,
+                              int32_t columns, engine::Vec2 cell, engine::Vec2 spacing = {8, 8});
 };
 
 }  // namespace game
