@@ -79,8 +79,10 @@ export async function startCloud(adminKey) {
 
 // A headless game on the cloud, driven one console command at a time.
 export class Game {
-  constructor(base) {
-    this.profile = freshDir('changgo-console-game-');
+  // `profile`: a folder of an earlier run, the same player again (the caller removes it).
+  constructor(base, profile) {
+    this.ownProfile = !profile;
+    this.profile = profile || freshDir('changgo-console-game-');
     this.proc = spawn(need('CHANGGO_GAME'),
       ['--headless', '--profile', this.profile, '--cloud', base, '--script', '-'],
       { stdio: ['pipe', 'pipe', 'ignore'] });
@@ -98,7 +100,7 @@ export class Game {
   async stop() {
     if (this.proc.exitCode === null) this.proc.kill('SIGKILL');
     await this.exited;
-    rmSync(this.profile, { recursive: true, force: true });
+    if (this.ownProfile) rmSync(this.profile, { recursive: true, force: true });
   }
 }
 

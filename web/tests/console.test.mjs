@@ -3,17 +3,18 @@
 import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, statSync } from 'node:fs';
+import { mkdirSync, rmSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import puppeteer from 'puppeteer-core';
 
-import { Game, makePlayer, need, startCloud } from './cloud.mjs';
+import { Game, freshDir, makePlayer, need, startCloud } from './cloud.mjs';
 
 const adminKey = randomBytes(24).toString('hex');
 const shots = process.env.CHANGGO_TEST_OUT || join(process.cwd(), 'console-shots');
 let cloud, browser, page, noBrowser = '';
+const mailReader = freshDir('changgo-console-reader-');  // one player over two runs
 const consoleErrors = [];
 
 before(async () => {
@@ -39,6 +40,7 @@ before(async () => {
 after(async () => {
   if (browser) await browser.close();
   if (cloud) await cloud.stop();
+  rmSync(mailReader, { recursive: true, force: true });
 });
 
 function browserTest(name, body) {
@@ -124,7 +126,7 @@ browserTest('the server switch ends a running game with the maintenance dialog',
   }
 });
 
-browserTest('a mail added in the console is what a fresh game reads from the cloud', async () => {
+browserTest('a mail added in the console is offered to a fresh game and paid', async () => {
   await open('#mail');
   await page.type('#mail-code', 'coin100');
   await page.type('#mail-text', '점검 보상 <b>감사합니다</b>');
@@ -143,10 +145,20 @@ browserTest('a mail added in the console is what a fresh game reads from the clo
   await waitText('#status', 'Mail removed');
   assert.ok(!(await page.$eval('#mail-table', (t) => t.textContent)).includes('잘못 보낸 우편'));
 
-  // A new game reads the mailbox the way the game's mailbox does: the shared list, as a player.
-  const game = new Game(cloud.base);
+  const game = new Game(cloud.base, mailReader);
   try {
     await game.run('newgame 우편받이');
+    await game.run('wait-screens 10');
+    let state = await game.run('state');
+    assert.equal(state.post.shown, true, 'the mailbox opens at the start');
+    assert.deepEqual(state.post.mails,
+      [{ code: 'coin100', explain: '점검 보상 <b>감사합니다</b>', name: '금괴 x100' }],
+      'the mail taken back is not offered');
+    const coin = state.record.coin;
+    await game.run('press Post/postWindow/Btn_GetPost');
+    state = await game.run('state');
+    assert.equal(state.record.coin, coin + 100);
+
     const info = await (await fetch(cloud.base + '/list/postMail/postInfo.json')).json();
     const [y, m, d] = tomorrow(7).split('-').map(Number);
     assert.ok(info.onoff);
@@ -173,9 +185,33 @@ browserTest('a player banned in the console is refused by the chat', async () =>
   await shot('player', '#page-player', ['수다쟁이', 'loginLimitTime', y + '-' + m + '-' + d]);
 
   const refused = await player.chat('저 여기 있어요');
-  assert.notEqual(refused.status, 200);
+  assert.notEqual(refused.status, 200, 'the cloud refuses a client that ignores the ban');
   const lines = await (await fetch(cloud.base + '/chat/export?format=tsv&range=B:B')).text();
   assert.ok(lines.includes('안녕하세요') && !lines.includes('저 여기 있어요'));
+
+  // The player of the mail test, banned, starts the game again and tries the chat.
+  await page.$eval('#player-nickname', (e) => { e.value = ''; });
+  await page.type('#player-nickname', '우편받이');
+  await page.click('#player-form button[type=submit]');
+  await waitText('#player-name', '우편받이');
+  await page.click('#ban-form button[type=submit]');
+  await waitText('#status', 'Banned from chat');
+  const game = new Game(cloud.base, mailReader);
+  try {
+    await game.run('wait-screens 10');
+    await game.run('press Chat/Btn_Chat');
+    await game.run('wait-online 2');
+    await game.run('type @Chat/chatBox/sendBox/chatInput 들리나요');
+    await game.run('press Chat/chatBox/sendBox/Btn_SendChat');
+    const state = await game.run('state');
+    assert.deepEqual(state.dialog, {
+      text: "'" + y + '년' + m + '월' + d + "일' 까지 채팅이 제한됩니다", button: '확인', cancel: false,
+    });
+  } finally {
+    await game.stop();
+  }
+  const after = await (await fetch(cloud.base + '/chat/export?format=tsv&range=B:B')).text();
+  assert.ok(!after.includes('들리나요'));
 });
 
 browserTest('the audit log lists the three changes, newest first, with who made them', async () => {
@@ -183,8 +219,8 @@ browserTest('the audit log lists the three changes, newest first, with who made 
   await shot('audit', '#audit-table', ['player.ban', 'mail.add', 'server.onoff', '운영자 kim']);
   const actions = await page.$$eval('#audit-table tbody tr',
     (rows) => rows.map((r) => r.cells[2].textContent));
-  assert.deepEqual(actions.slice(0, 6),
-    ['player.ban', 'mail.remove', 'mail.add', 'mail.add', 'server.onoff', 'server.onoff']);
+  assert.deepEqual(actions.slice(0, 7), ['player.ban', 'player.ban', 'mail.remove', 'mail.add',
+    'mail.add', 'server.onoff', 'server.onoff']);
   const flips = await page.$$eval('#audit-table tbody tr',
     (rows) => rows.filter((r) => r.cells[2].textContent === 'server.onoff')
       .map((r) => r.cells[4].textContent + ' → ' + r.cells[5].textContent));
