@@ -72,7 +72,7 @@ void TopMenu::BuildLayout() {
     });
     ui::MakeButton(root, "Btn_StatInfoBox", {112, 62, 96, 44}, "정보")
         .Bind("Btn_StatInfoBox", [this] { Btn_StatInfoBox(); });
-    ui::MakeButton(root, "Btn_EnableOption", {10, 112, 96, 44}, "설정")
+    ui::MakeButton(root, "Btn_EnableOption", {10, 110, 96, 36}, "설정")
         .Bind("Btn_EnableOption", [this] { Btn_EnableOption(); });
 
     stageBox = &ui::MakeNode(root, "stageBox", {0, 56, 540, 110});
