@@ -167,6 +167,7 @@ void GameManager::TickOneSecond() {
             autoSaveTimer = 0;
         }
     }
+    if (scene().time() - storeBackupTime >= kStoreBackupSeconds) BackUpStore();
     if (Stage::instance && Stage::instance->isUnderground && curArea == EnumArea::STAGE) {
         undergroundTimer += 1;
         if (undergroundTimer > kUndergroundTicks) {

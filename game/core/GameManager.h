@@ -67,7 +67,12 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     // --- Local store of the record (GameManagerStore.cpp). Each saver writes the current value of
     // its field at once; table-sized lists write one key per table row.
     bool LoadPrefs();  // false, changing nothing, when the store holds no record
-    void SavePrefs();  // every record key, in one transaction
+    void SavePrefs();  // every record key, in one transaction, then a backup of the store
+    // A new generation of the store's backups (none for a store kept in memory); the one-second
+    // tick makes one every kStoreBackupSeconds of play, timed from the last.
+    void BackUpStore();
+    static constexpr double kStoreBackupSeconds = 3600;
+    double storeBackupTime = 0;  // the game's clock at the last backup
 
     void SaveNickname();
     void SaveGold();

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/Prefs.h"
 #include "game/core/GameManager.h"
+#include "game/core/StoreBackups.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/core/records/RecordSizes.h"
 
@@ -220,7 +221,13 @@ void GameManager::SavePrefs() {
     SaveWeaponBookLevel();
     SaveArmedCustom();
     SaveJewelCount();
-    batch.Commit();
+    if (batch.Commit()) BackUpStore();
+}
+
+void GameManager::BackUpStore() {
+    storeBackupTime = scene().time();
+    const std::string& store = scene().prefs().path();
+    if (!store.empty()) StoreBackups(store).Roll();
 }
 
 void GameManager::SaveNickname() {

@@ -1,63 +1,25 @@
 #include "game/core/StoreRecovery.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "game/core/Profile.h"
+#include "game/core/StoreBackups.h"
 #include "game/ui/Message.h"
 
 namespace game {
 
-namespace {
-
-namespace fs = std::filesystem;
 using engine::StoreHealth;
-
-fs::path BackupDir(const Profile& profile) {
-    return profile.dir() / "backup";
-}
-
-// Generation 1 is the newest.
-std::string BackupPath(const Profile& profile, int generation) {
-    return (BackupDir(profile) / ("prefs-" + std::to_string(generation) + ".sqlite")).string();
-}
-
-// A new newest backup of the sound store; the older ones move down one, the oldest is dropped.
-void RollBackups(const Profile& profile) {
-    std::error_code ec;
-    fs::create_directories(BackupDir(profile), ec);
-    const std::string fresh = (BackupDir(profile) / "prefs-new.sqlite").string();
-    if (!engine::CopyStore(profile.prefsPath(), fresh)) {
-        std::fprintf(stderr, "changgo: cannot back up the store into %s\n", fresh.c_str());
-        return;
-    }
-    fs::remove(BackupPath(profile, kStoreBackups), ec);
-    for (int generation = kStoreBackups - 1; generation >= 1; --generation)
-        fs::rename(BackupPath(profile, generation), BackupPath(profile, generation + 1), ec);
-    fs::rename(fresh, BackupPath(profile, 1), ec);
-}
-
-// The newest backup that passes the check, or "".
-std::string NewestSoundBackup(const Profile& profile) {
-    for (int generation = 1; generation <= kStoreBackups; ++generation) {
-        const std::string path = BackupPath(profile, generation);
-        if (engine::CheckStore(path) == StoreHealth::Sound) return path;
-    }
-    return "";
-}
-
-}  // namespace
 
 StoreRecovery RecoverStore(const Profile& profile) {
     StoreRecovery recovery;
     const std::string store = profile.prefsPath();
+    const StoreBackups backups(store);
     recovery.found = engine::CheckStore(store);
     if (recovery.found == StoreHealth::Sound) {
-        RollBackups(profile);
+        backups.Roll();
         return recovery;
     }
-    const std::string backup = NewestSoundBackup(profile);
+    const std::string backup = backups.NewestSound();
     if (backup.empty()) {
         if (recovery.found != StoreHealth::Damaged) return recovery;  // a first start
         // Kept for whoever wants to look at it; the game starts on a new store.

@@ -1,7 +1,6 @@
 #pragma once
-// The store's check at start and its rolling backups in the profile's "backup" folder. A damaged,
-// empty or missing store is replaced by the newest sound backup and the player is told; a sound
-// store is copied into a new backup, the oldest of kStoreBackups dropped.
+// The store's check at start. A damaged, empty or missing store is replaced by the newest sound
+// backup (StoreBackups) and the player is told; a sound store is copied into a new backup.
 
 #include <string>
 
@@ -10,8 +9,6 @@
 namespace game {
 
 class Profile;
-
-inline constexpr int kStoreBackups = 3;
 
 struct StoreRecovery {
     enum class Outcome {

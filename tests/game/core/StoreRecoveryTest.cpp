@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Profile.h"
+#include "game/core/StoreBackups.h"
 #include "game/templates/Game.h"
 #include "game/ui/Message.h"
 #include "tests/game/core/PlayedRecord.h"
@@ -51,7 +53,8 @@ class StoreRecoveryTest : public ::testing::Test {
     const Profile& profile() const { return *profile_; }
     std::string store() const { return profile_->prefsPath(); }
 
-    // A whole save of a played character with `gold`, and enough other keys to fill many pages.
+    // A whole save of a played character with `gold` (which backs the store up), and enough other
+    // keys to fill many pages.
     void Save(int64_t gold) {
         Start();
         PlayerDT record = PlayedRecord();
@@ -60,6 +63,14 @@ class StoreRecoveryTest : public ::testing::Test {
         gm_->SavePrefs();
         for (int i = 0; i < 400; ++i)
             scene_->prefs().SetString("Pad" + std::to_string(i), std::string(40, 'a' + i % 26));
+        scene_.reset();
+    }
+
+    // Play on the saved character: gold changes by its own saver, as the game's operations save.
+    void PlayOn(int64_t gold) {
+        ASSERT_TRUE(Start().LoadPrefs());
+        gm_->record().gold = gold;
+        gm_->SaveGold();
         scene_.reset();
     }
 
@@ -75,7 +86,7 @@ class StoreRecoveryTest : public ::testing::Test {
     void BackedUpThenPlayed() {
         Save(kBackedUpGold);
         ASSERT_EQ(RecoverStore(profile()).outcome, Outcome::Sound);
-        Save(kLaterGold);
+        PlayOn(kLaterGold);
     }
 
     // The game starts with the backup's character, and the dialog says what happened.
@@ -88,6 +99,13 @@ class StoreRecoveryTest : public ::testing::Test {
         ASSERT_NE(Message::instance, nullptr);
         EXPECT_TRUE(Message::instance->isShown());
         EXPECT_EQ(Message::instance->messageTxt->text, text);
+    }
+
+    // The gold kept in backup `generation`, or nothing when there is no such backup.
+    std::optional<int64_t> BackupGold(int generation) const {
+        const std::string path = StoreBackups(store()).Path(generation);
+        if (!fs::exists(path)) return std::nullopt;
+        return engine::Prefs(path).GetLong("gold");
     }
 
     static void Overwrite(const std::string& path, int64_t offset, const std::string& bytes) {
@@ -164,7 +182,7 @@ TEST_F(StoreRecoveryTest, AMissingOrEmptiedStoreStartsFromTheBackup) {
 TEST_F(StoreRecoveryTest, ADamagedBackupGivesWayToTheNextOlder) {
     Save(kBackedUpGold);
     ASSERT_EQ(RecoverStore(profile()).outcome, Outcome::Sound);  // generation 1 ...
-    Save(kLaterGold);
+    PlayOn(kLaterGold);
     ASSERT_EQ(RecoverStore(profile()).outcome, Outcome::Sound);  // ... becomes generation 2
     const std::string newest = (dir_ / "backup" / "prefs-1.sqlite").string();
     Overwrite(newest, 0, std::string(100, '\0'));
@@ -172,9 +190,10 @@ TEST_F(StoreRecoveryTest, ADamagedBackupGivesWayToTheNextOlder) {
     ExpectStartsFromBackup(RecoverStore(profile()), kMissingText);
 }
 
-TEST_F(StoreRecoveryTest, KeepsTheLastFewBackups) {
-    for (int run = 0; run < kStoreBackups + 2; ++run) {
-        Save(run);
+TEST_F(StoreRecoveryTest, EachStartKeepsTheLastFewBackups) {
+    Save(0);
+    for (int run = 1; run < kStoreBackups + 2; ++run) {
+        PlayOn(run);
         EXPECT_EQ(RecoverStore(profile()).outcome, Outcome::Sound);
     }
     std::vector<std::string> kept;
@@ -187,8 +206,52 @@ TEST_F(StoreRecoveryTest, KeepsTheLastFewBackups) {
     EXPECT_EQ(oldest.GetLong("gold"), kStoreBackups + 2 - 3);
 }
 
+// --- Backups while playing.
+
+TEST_F(StoreRecoveryTest, EachWholeSaveMakesANewBackupAndDropsTheOldest) {
+    for (int64_t gold = 1; gold <= kStoreBackups + 1; ++gold) Save(gold);
+    EXPECT_EQ(BackupGold(1), kStoreBackups + 1);
+    EXPECT_EQ(BackupGold(2), kStoreBackups);
+    EXPECT_EQ(BackupGold(3), kStoreBackups - 1);
+    EXPECT_EQ(BackupGold(4), std::nullopt);
+}
+
+TEST_F(StoreRecoveryTest, AnHourOfPlayOnTheGamesClockMakesABackup) {
+    Save(kBackedUpGold);
+    GameManager& gm = Start();
+    ASSERT_TRUE(gm.LoadPrefs());
+    gm.record().gold = kLaterGold;
+    gm.SaveGold();
+
+    scene_->RunFor(GameManager::kStoreBackupSeconds - 1, 1.0);
+    gm.TickOneSecond();
+    EXPECT_EQ(BackupGold(1), kBackedUpGold) << "not yet an hour";
+
+    scene_->RunFor(1, 1.0);
+    gm.TickOneSecond();
+    EXPECT_EQ(BackupGold(1), kLaterGold);
+    EXPECT_EQ(BackupGold(2), kBackedUpGold);
+
+    gm.TickOneSecond();
+    EXPECT_EQ(BackupGold(3), std::nullopt) << "the next hour counts from this backup";
+}
+
+TEST_F(StoreRecoveryTest, AStoreDamagedWhilePlayingIsNotBackedUpOverTheGoodOnes) {
+    Save(kBackedUpGold);
+    GameManager& gm = Start();
+    Overwrite(store(), 4 * kPageSize, std::string(kPageSize, '\x5a'));
+    gm.BackUpStore();
+    EXPECT_EQ(engine::CheckStore(StoreBackups(store()).Path(1)), StoreHealth::Sound);
+    EXPECT_EQ(BackupGold(1), kBackedUpGold);
+    EXPECT_EQ(BackupGold(2), std::nullopt);
+    EXPECT_FALSE(fs::exists(dir_ / "backup" / "prefs-new.sqlite"));
+}
+
+// --- No backup at all.
+
 TEST_F(StoreRecoveryTest, ADamagedStoreWithoutBackupIsKeptAsideAndTold) {
     Save(kLaterGold);
+    fs::remove_all(dir_ / "backup");  // a store of a build that made none
     Overwrite(store(), 0, std::string(100, '\0'));
     const StoreRecovery recovery = RecoverStore(profile());
     EXPECT_EQ(recovery.outcome, Outcome::Lost);
