@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 
 #include "cloud/DatabaseApi.h"
 #include "cloud/Service.h"
+#include "cloud/http/Descriptors.h"
 #include "cloud/http/HttpClient.h"
 #include "cloud/rules/Rules.h"
 #include "cloud/store/Database.h"
@@ -243,11 +243,8 @@ BENCHMARK(BM_HttpSmallRequests)
 // range(0) streams of "server/onoff"; the time from the operator's write until every stream
 // has its event.
 void BM_WatchersToldOfTheServerSwitch(benchmark::State& state) {
-    rlimit limit{};
-    ::getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
     const int watchers = static_cast<int>(state.range(0));
+    cloud::ReserveDescriptors(2 * watchers + 256);
     RunningCloud cloud;
     uint16_t port = static_cast<uint16_t>(
         std::stoi(cloud.service->BaseUrl().substr(cloud.service->BaseUrl().rfind(':') + 1)));

@@ -13,6 +13,7 @@
 #include "LoadShared.h"
 #include "SimulatedPlayer.h"
 #include "cloud/CloudProcess.h"
+#include "cloud/http/Descriptors.h"
 #include "cloud/rules/Rules.h"
 #include "cloud/store/Database.h"
 
@@ -68,6 +69,8 @@ class Run {
     }
 
     LoadResult Go() {
+        // Each player holds its link and its stream open.
+        cloud::ReserveDescriptors(2 * options_.players + 256);
         StartServer();
         loops_ = std::make_unique<ClientLoops>(options_.clientThreads);
         ClientLoops& loops = *loops_;

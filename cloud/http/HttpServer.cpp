@@ -3,6 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "cloud/http/Descriptors.h"
+
 namespace cloud {
 
 namespace {
@@ -35,6 +37,7 @@ uint16_t HttpServer::Listen(const std::string& address) {
     int port = std::stoi(address.substr(colon + 1));
     if (port < 0 || port > 65535) throw std::invalid_argument("port out of range");
     tcp::endpoint endpoint(asio::ip::make_address(host), static_cast<uint16_t>(port));
+    ReserveDescriptors(kMaxConnections + kSpareDescriptors);
     acceptor_.open(endpoint.protocol());
     acceptor_.set_option(asio::socket_base::reuse_address(true));
     acceptor_.bind(endpoint);

@@ -20,6 +20,8 @@ namespace cloud {
 class HttpServer {
   public:
     static constexpr int kMaxConnections = 16000;
+    // Descriptors beyond the connections: the database, its journal, logs.
+    static constexpr int kSpareDescriptors = 256;
 
     // connectionsPerAddress: open connections one client address may hold; past it a new one
     // is answered 429 and closed.
