@@ -1,5 +1,7 @@
 #include "cloud/http/HttpServer.h"
 
+#include <fcntl.h>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -18,7 +20,7 @@ std::vector<std::unique_ptr<asio::io_context>> MakeLoops(int count) {
 HttpServer::HttpServer(HttpHandler handler, SessionHooks hooks, int threads,
                        int connectionsPerAddress)
     : loops_(MakeLoops(threads < 1 ? 1 : threads)),
-      acceptor_(*loops_[0]),
+
       handler_(std::move(handler)),
       hooks_(std::move(hooks)),
       connectionsPerAddress_(connectionsPerAddress) {}
@@ -38,27 +40,34 @@ uint16_t HttpServer::Listen(const std::string& address) {
     if (port < 0 || port > 65535) throw std::invalid_argument("port out of range");
     tcp::endpoint endpoint(asio::ip::make_address(host), static_cast<uint16_t>(port));
     ReserveDescriptors(kMaxConnections + kSpareDescriptors);
-    acceptor_.open(endpoint.protocol());
-    acceptor_.set_option(asio::socket_base::reuse_address(true));
-    acceptor_.bind(endpoint);
-    acceptor_.listen(asio::socket_base::max_listen_connections);
+    tcp::acceptor& first = acceptors_.emplace_back(*loops_[0]);
+    first.open(endpoint.protocol());
+    first.set_option(asio::socket_base::reuse_address(true));
+    first.bind(endpoint);
+    first.listen(asio::socket_base::max_listen_connections);
+    // Every loop accepts from the one listening socket, so a crowd of connections arriving at
+    // once (players coming back after a restart) is taken in on all threads.
+    for (size_t i = 1; i < loops_.size(); ++i) {
+        int copy = ::fcntl(first.native_handle(), F_DUPFD_CLOEXEC, 0);
+        if (copy < 0) break;
+        acceptors_.emplace_back(*loops_[i], endpoint.protocol(), copy);
+    }
     host_ = host;
-    Accept();
+    for (auto& acceptor : acceptors_) Accept(acceptor);
     for (auto& loop : loops_) {
         threads_.emplace_back([&loop] {
             auto busy = asio::make_work_guard(*loop);
             loop->run();
         });
     }
-    return acceptor_.local_endpoint().port();
+    return acceptors_.front().local_endpoint().port();
 }
 
-void HttpServer::Accept() {
-    asio::io_context& loop = *loops_[nextLoop_++ % loops_.size()];
-    acceptor_.async_accept(loop, [this](beast::error_code ec, tcp::socket socket) {
-        if (ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
+void HttpServer::Accept(tcp::acceptor& acceptor) {
+    acceptor.async_accept([this, &acceptor](beast::error_code ec, tcp::socket socket) {
+        if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
         if (!ec) Open(std::move(socket));
-        Accept();
+        Accept(acceptor);
     });
 }
 
@@ -111,10 +120,12 @@ void HttpServer::Stop() {
         stopped_ = true;
     }
     if (threads_.empty()) return;
-    asio::post(*loops_[0], [this] {
-        beast::error_code ec;
-        acceptor_.close(ec);
-    });
+    for (auto& acceptor : acceptors_) {
+        asio::post(acceptor.get_executor(), [&acceptor] {
+            beast::error_code ec;
+            acceptor.close(ec);
+        });
+    }
     std::vector<std::shared_ptr<HttpSession>> open;
     {
         std::lock_guard lock(sessionsMutex_);

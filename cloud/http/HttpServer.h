@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,14 +38,13 @@ class HttpServer {
     size_t connections();
 
   private:
-    void Accept();
+    void Accept(tcp::acceptor& acceptor);
     // Takes in an accepted connection, or refuses it (under sessionsMutex_).
     void Open(tcp::socket socket);
     static void Refuse(tcp::socket& socket, const char* why);
 
     std::vector<std::unique_ptr<asio::io_context>> loops_;
-    size_t nextLoop_ = 0;
-    tcp::acceptor acceptor_;
+    std::deque<tcp::acceptor> acceptors_;  // one a loop, on the same listening socket
     HttpHandler handler_;
     SessionHooks hooks_;
     std::vector<std::thread> threads_;
