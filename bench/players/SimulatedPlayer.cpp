@@ -9,7 +9,10 @@ namespace {
 
 constexpr const char* kJson = "application/json";
 constexpr const char* kForm = "application/x-www-form-urlencoded";
-constexpr auto kRetryPause = std::chrono::milliseconds(20);
+// As the game does: a failed request is sent again after half a second, a dropped stream
+// opened again after two.
+constexpr auto kRetryPause = std::chrono::milliseconds(500);
+constexpr auto kReconnectPause = std::chrono::milliseconds(2000);
 const std::string kBoard = "/list/rank/gold.json?orderBy=%22%24value%22&limitToLast=100";
 
 std::string Field(const nlohmann::json& answer, const char* name) {
@@ -62,6 +65,9 @@ asio::awaitable<PlayerLink::Answer> SimulatedPlayer::Call(const char* kind, http
         if (answer.status == 0) {
             // No answer: the write may or may not have been committed.
             for (const Write& write : writes) unanswered_[write.path].push_back(write.value);
+            busy_ = false;
+            co_await Pause(kRetryPause);
+            busy_ = true;
             continue;
         }
         shared_.stats.Add(kind, answer.ms, answer.status == 200);
@@ -243,7 +249,7 @@ asio::awaitable<void> SimulatedPlayer::Watch() {
     while (!shared_.stopping) {
         uint16_t port = shared_.port;
         if (port == 0) {
-            co_await Pause(kRetryPause);
+            co_await Pause(kReconnectPause);
             continue;
         }
         auto started = std::chrono::steady_clock::now();
@@ -270,7 +276,7 @@ asio::awaitable<void> SimulatedPlayer::Watch() {
             }
             if (received.size() > 65536) received.clear();
         }
-        if (!opened && !shared_.stopping) co_await Pause(kRetryPause);
+        if (!shared_.stopping) co_await Pause(kReconnectPause);
     }
 }
 
