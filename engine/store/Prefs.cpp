@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "engine/store/ValueSum.h"
+
 namespace engine {
 
 namespace {
@@ -47,18 +49,31 @@ Prefs::Prefs(std::string path) : path_(std::move(path)) {
     // The journal mode read back also proves the file is a database.
     if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
         fail("journal mode");
+    if (!RegisterValueSum(db_)) fail("checksum function");
     if (sqlite3_exec(db_,
                      "PRAGMA synchronous=NORMAL;"
                      "CREATE TABLE IF NOT EXISTS prefs("
-                     " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+                     " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, sum INTEGER)",
                      nullptr, nullptr, nullptr) != SQLITE_OK)
         fail("schema");
+    // A store of an earlier build gets the checksums of its rows, all at once.
+    if (!HasValueSums(db_) && sqlite3_exec(db_,
+                                           "BEGIN IMMEDIATE;"
+                                           "ALTER TABLE prefs ADD COLUMN sum INTEGER;"
+                                           "UPDATE prefs SET sum = prefs_sum(key, type, value);"
+                                           "COMMIT",
+                                           nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        fail("checksums");
+    }
     struct {
         sqlite3_stmt** stmt;
         const char* sql;
     } statements[] = {
         {&get_, "SELECT type, value FROM prefs WHERE key = ?1"},
-        {&set_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"},
+        {&set_,
+         "INSERT OR REPLACE INTO prefs(key, type, value, sum)"
+         " VALUES(?1, ?2, ?3, prefs_sum(?1, ?2, ?3))"},
         {&has_, "SELECT 1 FROM prefs WHERE key = ?1"},
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM prefs"},

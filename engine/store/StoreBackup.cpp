@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
+
+#include "engine/store/ValueSum.h"
 
 namespace engine {
 
@@ -29,7 +32,7 @@ class Connection {
     sqlite3* db_ = nullptr;
 };
 
-// The first column of the first row of `sql`, or nothing when the statement fails.
+// The first column of the first row of `sql`, or false when the statement fails.
 bool QueryText(sqlite3* db, const char* sql, std::string& out) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return false;
@@ -38,6 +41,26 @@ bool QueryText(sqlite3* db, const char* sql, std::string& out) {
     if (rc == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         out = text ? text : "";
+    }
+    sqlite3_finalize(stmt);
+    return ok;
+}
+
+// The rows, and those whose checksum does not match (none counted in a store of an earlier build,
+// which has no checksums); false when the table cannot be read. Every value is read, so that a
+// damaged value page shows up as well.
+bool CountRows(sqlite3* db, int64_t& rows, int64_t& mismatched) {
+    const char* sql =
+        HasValueSums(db)
+            ? "SELECT count(*), count(*) FILTER (WHERE sum IS NOT prefs_sum(key, type, value))"
+              " FROM prefs"
+            : "SELECT count(*), 0 FROM prefs WHERE length(value) >= 0";
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return false;
+    const bool ok = sqlite3_step(stmt) == SQLITE_ROW;
+    if (ok) {
+        rows = sqlite3_column_int64(stmt, 0);
+        mismatched = sqlite3_column_int64(stmt, 1);
     }
     sqlite3_finalize(stmt);
     return ok;
@@ -54,11 +77,10 @@ StoreHealth CheckStore(const std::string& path) {
     std::string verdict;
     if (!QueryText(db.get(), "PRAGMA quick_check", verdict) || verdict != "ok")
         return StoreHealth::Damaged;
-    std::string count;
-    // Every row is read, so that a damaged value page shows up as well.
-    if (!QueryText(db.get(), "SELECT count(*) FROM prefs WHERE length(value) >= 0", count))
+    int64_t rows = 0, mismatched = 0;
+    if (!RegisterValueSum(db.get()) || !CountRows(db.get(), rows, mismatched) || mismatched > 0)
         return StoreHealth::Damaged;
-    return count == "0" ? StoreHealth::Empty : StoreHealth::Sound;
+    return rows == 0 ? StoreHealth::Empty : StoreHealth::Sound;
 }
 
 bool CopyStore(const std::string& from, const std::string& to) {

@@ -11,7 +11,8 @@ enum class StoreHealth {
     Sound,    // opens, passes SQLite's quick check and holds at least one key
     Empty,    // sound, but holds no key (a store made anew, or emptied)
     Missing,  // no file
-    Damaged,  // not a database, fails the quick check, or its table cannot be read
+    Damaged,  // not a database, fails the quick check, its table cannot be read, or a row's
+              // checksum does not match its value
 };
 
 StoreHealth CheckStore(const std::string& path);

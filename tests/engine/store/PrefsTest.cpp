@@ -140,13 +140,13 @@ TEST_F(PrefsFileTest, ValuesSurviveReopen) {
 TEST_F(PrefsFileTest, CorruptRowsReadAsDefaults) {
     { Prefs p(File()); }
     RawInsert(File(),
-              "INSERT INTO prefs VALUES('textInInt', 1, 'abc');"
-              "INSERT INTO prefs VALUES('hugeInt', 1, 9999999999);"
-              "INSERT INTO prefs VALUES('realLong', 2, 1.5);"
-              "INSERT INTO prefs VALUES('boolSeven', 3, 7);"
-              "INSERT INTO prefs VALUES('blobString', 4, x'00ff');"
-              "INSERT INTO prefs VALUES('nullString', 4, NULL);"
-              "INSERT INTO prefs VALUES('unknownType', 99, 5);");
+              "INSERT INTO prefs(key, type, value) VALUES('textInInt', 1, 'abc');"
+              "INSERT INTO prefs(key, type, value) VALUES('hugeInt', 1, 9999999999);"
+              "INSERT INTO prefs(key, type, value) VALUES('realLong', 2, 1.5);"
+              "INSERT INTO prefs(key, type, value) VALUES('boolSeven', 3, 7);"
+              "INSERT INTO prefs(key, type, value) VALUES('blobString', 4, x'00ff');"
+              "INSERT INTO prefs(key, type, value) VALUES('nullString', 4, NULL);"
+              "INSERT INTO prefs(key, type, value) VALUES('unknownType', 99, 5);");
     Prefs p(File());
     EXPECT_EQ(p.GetInt("textInInt", -1), -1);
     EXPECT_EQ(p.GetInt("hugeInt", -1), -1);

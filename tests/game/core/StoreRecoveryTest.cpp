@@ -1,12 +1,14 @@
 #include "game/core/StoreRecovery.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,6 +110,27 @@ class StoreRecoveryTest : public ::testing::Test {
         return engine::Prefs(path).GetLong("gold");
     }
 
+    static std::string ReadAll(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    // SQLite's verdict on the file's pages alone.
+    static std::string QuickCheck(const std::string& path) {
+        sqlite3* db = nullptr;
+        std::string verdict = "cannot open";
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+            sqlite3_exec(
+                db, "PRAGMA quick_check",
+                [](void* out, int, char** values, char**) {
+                    *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+                    return 0;
+                },
+                &verdict, nullptr);
+        sqlite3_close(db);
+        return verdict;
+    }
+
     static void Overwrite(const std::string& path, int64_t offset, const std::string& bytes) {
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(offset);
@@ -158,6 +181,46 @@ INSTANTIATE_TEST_SUITE_P(EightPages, PageDamageTest,
                                            PageDamage{"Page5Garbage", 5, 0, kPageSize, '\x5a'},
                                            PageDamage{"Page6Zeroed", 6, 0, kPageSize, '\0'},
                                            PageDamage{"Page8Garbage", 8, 0, kPageSize, '\xa5'}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A bit flipped inside one stored row: every page stays well formed, and only the row's checksum
+// tells. `marker` is the row's bytes as the file holds them, found once in the store.
+struct RowDamage {
+    const char* name;
+    std::string marker;
+    size_t at;  // the byte flipped, counted from the marker's first
+};
+
+class RowDamageTest : public StoreRecoveryTest, public ::testing::WithParamInterface<RowDamage> {};
+
+TEST_P(RowDamageTest, StartsFromTheBackupAndSaysSo) {
+    const RowDamage& damage = GetParam();
+    BackedUpThenPlayed();
+    const std::string file = ReadAll(store());
+    const size_t found = file.find(damage.marker);
+    ASSERT_NE(found, std::string::npos);
+    ASSERT_EQ(file.find(damage.marker, found + 1), std::string::npos)
+        << "the marker is not one row";
+    Overwrite(store(), static_cast<int64_t>(found + damage.at),
+              std::string(1, static_cast<char>(file[found + damage.at] ^ 0x01)));
+    ASSERT_EQ(QuickCheck(store()), "ok") << "the pages are intact";
+
+    const StoreRecovery recovery = RecoverStore(profile());
+    EXPECT_EQ(recovery.found, StoreHealth::Damaged);
+    EXPECT_TRUE(fs::exists(store() + ".damaged"));
+    ExpectStartsFromBackup(recovery, kDamagedText);
+}
+
+// The gold row: its key, its type (2, a long) and kLaterGold in three bytes; its checksum follows.
+const std::string kGoldRow = std::string("gold\x02\x03\x64\x0e", 8);
+static_assert(kLaterGold == 0x03640e);
+
+INSTANTIATE_TEST_SUITE_P(OneRow, RowDamageTest,
+                         ::testing::Values(RowDamage{"GoldNumber", kGoldRow, 6},
+                                           RowDamage{"GoldType", kGoldRow, 4},
+                                           RowDamage{"GoldChecksum", kGoldRow, 8},
+                                           RowDamage{"NicknameText", "창고지기", 3},
+                                           RowDamage{"WeaponCode", "110034521505123410", 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreRecoveryTest, ATruncatedStoreStartsFromTheBackup) {
