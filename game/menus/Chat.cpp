@@ -26,6 +26,9 @@ namespace {
 constexpr float kWindowBottom = 812;
 constexpr float kWindowLeft = 10;
 
+constexpr const char* kCoolDownText = "잠시 후 보낼 수 있습니다";
+constexpr int32_t kTooOften = 429;  // the cloud's answer to too many lines
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -142,7 +145,7 @@ void Chat::Btn_SendChat() {
         return;
     }
     if (gm->isSendDelay) {
-        if (message) message->Setting("잠시 후 보낼 수 있습니다", "확인", false);
+        if (message) message->Setting(kCoolDownText, "확인", false);
         return;
     }
     const std::string text = chatInput->text();
@@ -157,7 +160,16 @@ void Chat::Btn_SendChat() {
     gm->isSendDelay = true;
     chatInput->SetText("");
     gm->SendDelay();
-    online->SendChat(tierText, gm->record().nickname, text);
+    online->SendChat(tierText, gm->record().nickname, text,
+                     [this, text](int32_t status) { OnPosted(status, text); });
+}
+
+void Chat::OnPosted(int32_t status, const std::string& text) {
+    // The cloud counts the lines of a minute as well: past them the line is kept in the field
+    // (unless something else was typed meanwhile) and the cool-down notice shown.
+    if (status != kTooOften) return;
+    if (chatInput->text().empty()) chatInput->SetText(text);
+    if (Message::instance) Message::instance->Setting(kCoolDownText, "확인", false);
 }
 
 std::string Chat::BanText() const {

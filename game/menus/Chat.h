@@ -69,6 +69,8 @@ class Chat : public engine::Component, public engine::Singleton<Chat> {
     engine::Routine ReadChatCor();
     // "'2025년3월1일' 까지 채팅이 제한됩니다" for the ban's last day.
     std::string BanText() const;
+    // The cloud's answer to a sent line.
+    void OnPosted(int32_t status, const std::string& text);
 
     engine::Node* linesView_ = nullptr;
     engine::RoutineHandle readCor_;

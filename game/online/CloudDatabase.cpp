@@ -72,6 +72,10 @@ bool CloudDatabase::IsValidKey(std::string_view key) {
     return true;
 }
 
+bool CloudDatabase::IsRefusal(const engine::HttpResponse& r) {
+    return r.status == 413 || r.status == 429 || r.status >= 500;
+}
+
 bool CloudDatabase::ValidPath(const Path& path) const {
     if (path.empty() || path.size() > 32) return false;
     for (const auto& key : path) {
@@ -133,10 +137,11 @@ void CloudDatabase::Write(const std::string& method, const Path& path, std::stri
             writing_ = true;
             auto id = std::make_shared<engine::Http::RequestId>(0);
             *id = http_.Send(engine::HttpRequest::JsonText(method, url, std::move(body)),
-                             [this, id, alive = alive_](const engine::HttpResponse&) {
+                             [this, id, alive = alive_](const engine::HttpResponse& r) {
                                  if (!*alive) return;
                                  outstanding_.erase(*id);
                                  writing_ = false;
+                                 if (IsRefusal(r) && onRefused_) onRefused_(r.status);
                                  Pump();
                              });
             Track(*id);

@@ -29,6 +29,8 @@ class CloudDatabase {
         Json value;       // null when nothing is stored at the path
     };
     using OnResult = std::function<void(const Result&)>;
+    // A write the cloud answered but would not take now (see IsRefusal), with its status.
+    using OnRefused = std::function<void(int32_t status)>;
     // Runs fn after the given seconds (game time), for reconnecting watches.
     using Scheduler = std::function<void(float seconds, std::function<void()> fn)>;
 
@@ -41,6 +43,7 @@ class CloudDatabase {
     // The signed-in account's token, sent as "auth" with every request ("" = anonymous).
     void SetToken(std::string idToken) { token_ = std::move(idToken); }
     void SetScheduler(Scheduler scheduler) { schedule_ = std::move(scheduler); }
+    void SetOnRefused(OnRefused onRefused) { onRefused_ = std::move(onRefused); }
 
     void Get(const Path& path, OnResult onResult);
     // The last `limit` children ordered by value (an object; its key order means nothing).
@@ -55,6 +58,10 @@ class CloudDatabase {
     // Whether a key may be stored: non-empty, at most 768 bytes, none of . $ # [ ] / or control
     // characters.
     static bool IsValidKey(std::string_view key);
+    // Whether an answer says the cloud would not take the request now: too big for the account
+    // (413), too many of them (429) or a fault of the server (5xx). Refusals by the rules (401)
+    // and malformed requests (400) are not among them.
+    static bool IsRefusal(const engine::HttpResponse& r);
     // Writes made and not yet answered (or not yet sent).
     bool HasPendingWrites() const { return writing_ || !queue_.empty(); }
     std::string Url(const Path& path, const std::string& query = "") const;
@@ -77,6 +84,7 @@ class CloudDatabase {
     std::string baseUrl_;
     std::string token_;
     Scheduler schedule_;
+    OnRefused onRefused_;
     std::set<engine::Http::RequestId> outstanding_;
     std::vector<std::shared_ptr<WatchState>> watches_;
     std::deque<std::function<void()>> queue_;  // requests behind the write in flight

@@ -50,6 +50,7 @@ void FirebaseManager::Configure(OnlineSettings settings) {
     db_ = std::make_unique<CloudDatabase>(*http, settings_.databaseUrl);
     db_->SetScheduler(
         [this](float seconds, std::function<void()> fn) { Invoke(std::move(fn), seconds); });
+    db_->SetOnRefused([this](int32_t) { OnWriteRefused(); });
 }
 
 const std::string& FirebaseManager::uid() const {

@@ -35,7 +35,9 @@ struct OnlineSettings {
 // Reads follow one pattern: the read sets `isWaiting`, and its completion stores the result,
 // sets `isSuccess` and clears `isWaiting` last; the routine that started it waits frame by frame
 // until `isWaiting` is false. Completions run on the main thread (the http layer queues them).
-// Writes are sent and never awaited. Each group of operations lives in its own
+// Writes are sent and never awaited; one the cloud refuses (too big, too often) is told with the
+// connection-failure dialog, and the record goes up whole at the next return to the hideout.
+// Each group of operations lives in its own
 // FirebaseManager*.cpp.
 class FirebaseManager : public engine::Component, public engine::Singleton<FirebaseManager> {
   public:
@@ -81,7 +83,9 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
     // Whether a request or one of the sequences above is still running.
     bool IsBusy() const;
     // Whether an answer from the network is awaited (as opposed to a wait in game time).
-    bool IsWaitingOnNetwork() const { return isWaiting || timeRequests_ > 0 || HasPendingWrites(); }
+    bool IsWaitingOnNetwork() const {
+        return isWaiting || timeRequests_ > 0 || chatPosts_ > 0 || HasPendingWrites();
+    }
     bool HasPendingWrites() const { return db_ && db_->HasPendingWrites(); }
 
     // --- Reads (FirebaseManager.cpp).
@@ -99,8 +103,10 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
     using OnChat = std::function<void(bool ok, const std::string& body)>;
     // The export's text; ok is false when no answer or an error status came.
     void LoadChat(OnChat onDone);
-    // Posts one line as the signed-in account; the answer is awaited by nobody.
-    void SendChat(const std::string& tier, const std::string& nickname, const std::string& chat);
+    // Posts one line as the signed-in account; onAnswer gets the answer's status (0: none came).
+    using OnPosted = std::function<void(int32_t status)>;
+    void SendChat(const std::string& tier, const std::string& nickname, const std::string& chat,
+                  OnPosted onAnswer = nullptr);
     // The watch of "server"/"onoff", kept for the rest of the run.
     void AddChanged_Onoff();
     void HandleValueChanged(const Json& value);
@@ -191,6 +197,9 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
 
     // Counts a restore of the record from the server; over `limit` in a day marks reloadTime.
     void CountReload(int32_t limit);
+    // A write the cloud would not take: the dialog, and the whole record at the next chance.
+    void OnWriteRefused();
+    void ShowWriteRefused();
     void ShowDialog(const std::string& text, const std::string& button, bool isCancelBtn,
                     std::function<void()> onBtn);
     void OnCoverSubmit(const std::string& nickname);
@@ -220,6 +229,7 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
     engine::RoutineHandle nameCor_;  // account creation, rename, restore or device move
     engine::RoutineHandle refreshCor_;
     int32_t timeRequests_ = 0;                                    // server-time fetches in flight
+    int32_t chatPosts_ = 0;                                       // chat lines in flight
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed
 };
 

@@ -27,13 +27,19 @@ void FirebaseManager::LoadChat(OnChat onDone) {
 }
 
 void FirebaseManager::SendChat(const std::string& tier, const std::string& nickname,
-                               const std::string& chat) {
+                               const std::string& chat, OnPosted onAnswer) {
     engine::Http* http = scene().service<engine::Http>();
     if (!http || !auth_) return;
-    http->Send(engine::HttpRequest::PostForm(
-                   ChatBase(settings_) + "/post?auth=" + engine::UrlEncode(auth_->idToken()),
-                   {{"tier", tier}, {"nickname", nickname}, {"chat", chat}}),
-               [](const engine::HttpResponse&) {});
+    ++chatPosts_;
+    http->Send(
+        engine::HttpRequest::PostForm(
+            ChatBase(settings_) + "/post?auth=" + engine::UrlEncode(auth_->idToken()),
+            {{"tier", tier}, {"nickname", nickname}, {"chat", chat}}),
+        [this, alive = alive_, onAnswer = std::move(onAnswer)](const engine::HttpResponse& r) {
+            if (!*alive) return;
+            --chatPosts_;
+            if (onAnswer) onAnswer(r.status);
+        });
 }
 
 }  // namespace game

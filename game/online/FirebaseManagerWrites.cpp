@@ -1,15 +1,21 @@
-// FirebaseManager's writes: sent at once and never awaited.
+// FirebaseManager's writes: sent at once and never awaited, and what the player is told when
+// the cloud refuses one.
 #include <utility>
 
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/core/records/PlayerDT_.h"
 #include "game/core/records/UserInfo_.h"
 #include "game/online/FirebaseManager.h"
+#include "game/ui/Message.h"
 
 namespace game {
 
 namespace {
+
+// The dialog of a call to the cloud that failed, as the leaderboards show it.
+constexpr const char* kConnectionFailed = "연결 실패";
 
 // The record to write, or none when the game has no GameManager.
 PlayerDT* Record() {
@@ -31,6 +37,26 @@ void FirebaseManager::SetPlayerKey(const std::string& key, const Json& value) {
 
 void FirebaseManager::SetUserInfoKey(const std::string& key, const Json& value) {
     if (db_) db_->Set(UserInfoPath({key}), value);
+}
+
+// --- Refusals.
+
+void FirebaseManager::OnWriteRefused() {
+    // The phone's store holds every value; the whole upload brings the cloud's copy up to date
+    // once the cloud takes writes again.
+    if (GameManager::instance) GameManager::instance->isAutoSave = true;
+    ShowWriteRefused();
+}
+
+void FirebaseManager::ShowWriteRefused() {
+    Message* message = Message::instance;
+    if (!message) return;
+    if (!message->isShown()) return message->Setting(kConnectionFailed, "확인", false);
+    if (message->messageTxt->text == kConnectionFailed) return;  // a burst is told once
+    // Another dialog is up: this one follows it, so that the other keeps its own handlers.
+    Message::onBtn.push_back([this, alive = alive_] {
+        if (*alive) ShowWriteRefused();
+    });
 }
 
 // --- The player record.

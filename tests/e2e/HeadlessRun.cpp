@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -66,8 +67,10 @@ std::filesystem::path FreshProfile() {
     const std::filesystem::path parent =
         std::filesystem::path(::testing::TempDir()) / "changgo-e2e";
     std::filesystem::create_directories(parent);
-    std::string pattern =
-        (parent / (std::string(test->test_suite_name()) + "." + test->name() + ".XXXXXX")).string();
+    // Parameterised tests have a "/" in their names.
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    std::string pattern = (parent / (name + ".XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a profile folder under " + parent.string());
     ProfileSweeper::Get().Made(pattern);
