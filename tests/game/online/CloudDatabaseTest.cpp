@@ -94,6 +94,33 @@ TEST(CloudDatabase, SendsWritesOneAfterAnotherAndReadsAfterTheWritesBeforeThem) 
     EXPECT_TRUE(read);
 }
 
+// A write the cloud would not take now is reported, with its status, and the writes behind it
+// still go; a rules denial, a bad request or no answer at all is not such a refusal.
+TEST(CloudDatabase, ReportsTheWritesTheCloudRefusesAndGoesOn) {
+    struct Case {
+        int32_t status;
+        bool refused;
+    };
+    for (const Case c :
+         {Case{200, false}, Case{204, false}, Case{400, false}, Case{401, false}, Case{0, false},
+          Case{413, true}, Case{429, true}, Case{500, true}, Case{503, true}}) {
+        ScriptedCloud cloud([&](const engine::HttpRequest& r) {
+            return r.url.find("/gold") != std::string::npos ? ScriptedCloud::Answer(c.status, "{}")
+                                                            : ScriptedCloud::Answer(204, "");
+        });
+        CloudDatabase db(cloud.http(), "http://x");
+        std::vector<int32_t> refused;
+        db.SetOnRefused([&](int32_t status) { refused.push_back(status); });
+        db.Set({"user", "u", "playerDT", "gold"}, 5);
+        db.Set({"user", "u", "playerDT", "coin"}, 1);
+        cloud.Drain();
+        EXPECT_EQ(refused, c.refused ? std::vector<int32_t>{c.status} : std::vector<int32_t>{})
+            << c.status;
+        EXPECT_EQ(cloud.requests.size(), 2u) << c.status << ": the next write still goes";
+        EXPECT_FALSE(db.HasPendingWrites());
+    }
+}
+
 TEST(CloudDatabase, RefusesKeysTheDatabaseCannotStoreWithoutAsking) {
     ScriptedCloud cloud([](const auto&) { return ScriptedCloud::Answer(200, "\"x\""); });
     CloudDatabase db(cloud.http(), "http://x");

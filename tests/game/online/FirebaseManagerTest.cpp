@@ -53,6 +53,29 @@ TEST_F(Online, SwitchingTheServerOffEndsTheGameAtTheNextCheck) {
     EXPECT_TRUE(Until([&] { return !phone.gm().server.onoff; }));
 }
 
+// A burst of refused writes is told once, and not over a dialog already up: that one keeps its
+// own handlers, and the refusal follows it. The next return to the hideout uploads the record.
+TEST_F(Online, RefusedWritesAreToldOnceAfterTheDialogAlreadyUp) {
+    phone.Shut();
+    ASSERT_TRUE(phone.Boot(cloud.base(), test::FailAny("/playerDT/coin"), 429));
+    phone.gm().isAutoSave = false;
+    bool confirmed = false;
+    phone.dialog().Setting("먼저 뜬 안내", "확인", false);
+    game::Message::onBtn.push_back([&] { confirmed = true; });
+    phone.online().SetCoin();
+    phone.online().SetCoin();
+    Flush();
+    EXPECT_EQ(phone.dialog().messageTxt->text, "먼저 뜬 안내");
+    EXPECT_TRUE(phone.gm().isAutoSave);
+    phone.dialog().btn();
+    EXPECT_TRUE(confirmed);
+    ASSERT_TRUE(phone.dialog().isShown());
+    EXPECT_EQ(phone.dialog().messageTxt->text, "연결 실패");
+    EXPECT_EQ(phone.dialog().buttonTxt->text, "확인");
+    phone.dialog().btn();
+    EXPECT_FALSE(phone.dialog().isShown()) << "told once for the burst";
+}
+
 TEST_F(Online, ARenameCostsTwoHundredGoldBarsAndMovesTheNameAndItsEntries) {
     game::PlayerDT& record = phone.gm().record();
     phone.online().SetSandbagRank(50);

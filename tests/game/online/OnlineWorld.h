@@ -36,15 +36,16 @@ namespace test {
 // Real time the tests give the cloud to answer one step of play.
 constexpr double kAnswerSeconds = 20;
 
-// libcurl with a fault: the requests `fails` matches end as if the network had dropped.
+// libcurl with a fault: the requests `fails` matches end as if the network had dropped, or,
+// with a status, get that answer as a refusal from the cloud.
 class FaultyBackend : public engine::HttpBackend {
   public:
     using Match = std::function<bool(const engine::HttpRequest&)>;
-    explicit FaultyBackend(Match fails)
-        : real_(engine::Http::CurlBackend()), fails_(std::move(fails)) {}
+    explicit FaultyBackend(Match fails, int32_t status = 0)
+        : real_(engine::Http::CurlBackend()), fails_(std::move(fails)), status_(status) {}
 
     void Start(Id id, engine::HttpRequest request, OnDone onDone) override {
-        if (fails_ && fails_(request)) return onDone(engine::NullHttpBackend::ConnectionFailure());
+        if (fails_ && fails_(request)) return onDone(Failure());
         real_->Start(id, std::move(request), std::move(onDone));
     }
     void StartStream(Id id, engine::HttpRequest request, OnEvent onEvent, OnDone onDone) override {
@@ -55,8 +56,17 @@ class FaultyBackend : public engine::HttpBackend {
     bool CanConnect(const std::string& url) override { return real_->CanConnect(url); }
 
   private:
+    engine::HttpResponse Failure() const {
+        if (status_ == 0) return engine::NullHttpBackend::ConnectionFailure();
+        engine::HttpResponse refused;
+        refused.status = status_;
+        refused.body = R"({"error":"refused by the test"})";
+        return refused;
+    }
+
     std::unique_ptr<engine::HttpBackend> real_;
     Match fails_;
+    int32_t status_;
 };
 
 // A GET whose address contains `part`.
@@ -81,12 +91,13 @@ class Phone {
     ~Phone() { Shut(); }
 
     // Starts the game against the cloud and runs it until the sign-in has settled.
-    bool Boot(const std::string& cloudUrl, FaultyBackend::Match fails = {}) {
+    bool Boot(const std::string& cloudUrl, FaultyBackend::Match fails = {},
+              int32_t failStatus = 0) {
         scene_ = std::make_unique<engine::Scene>(
             engine::SceneOptions{1, (dir_ / "prefs.sqlite").string()});
         scene_->setService(std::make_unique<engine::Device>(deviceId_));
         scene_->setService(std::make_unique<engine::Http>(
-            scene_->queue(), std::make_unique<FaultyBackend>(std::move(fails))));
+            scene_->queue(), std::make_unique<FaultyBackend>(std::move(fails), failStatus)));
         game::CreateGame(*scene_);
         game::OnlineSettings settings;
         settings.databaseUrl = cloudUrl;
