@@ -60,6 +60,22 @@ class Parser {
     }
 
   private:
+    // Nesting (brackets, "!", method arguments) deeper than any rule needs is refused before it
+    // runs out of stack, here or when the expression is evaluated.
+    static constexpr int kMaxDepth = 64;
+    class Nested {
+      public:
+        explicit Nested(Parser& parser) : parser_(parser) {
+            if (++parser_.depth_ > kMaxDepth) parser_.Fail("nested too deeply");
+        }
+        ~Nested() { --parser_.depth_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+      private:
+        Parser& parser_;
+    };
+
     [[noreturn]] void Fail(const std::string& what) const {
         throw RulesError("rule \"" + s_ + "\": " + what + " at offset " + std::to_string(pos_));
     }
@@ -82,6 +98,7 @@ class Parser {
     }
 
     NodePtr ParseOr() {
+        Nested nested(*this);
         NodePtr left = ParseAnd();
         while (Eat("||")) left = Make(Op::Or, {left, ParseAnd()});
         return left;
@@ -128,6 +145,7 @@ class Parser {
         Skip();
         if (pos_ < s_.size() && s_[pos_] == '!' && s_.compare(pos_, 2, "!=") != 0) {
             ++pos_;
+            Nested nested(*this);
             return Make(Op::Not, {ParseUnary()});
         }
         return ParsePostfix();
@@ -226,6 +244,7 @@ class Parser {
     const std::string& s_;
     const std::set<std::string>& vars_;
     size_t pos_ = 0;
+    int depth_ = 0;
 };
 
 // A value during evaluation: plain JSON, a snapshot (data, newData, root and what they lead

@@ -153,6 +153,33 @@ TEST(Rules, RefusesAnythingOutsideTheSubset) {
     EXPECT_NO_THROW(Rules::Builtin());
 }
 
+// A rules text is the operators', but a deep enough nesting would run out of stack while it is
+// parsed or evaluated: past what any rule needs it is refused.
+TEST(Rules, NestingDeeperThanAnyRuleNeedsIsRefused) {
+    const auto rule = [](const std::string& expression) {
+        return std::string(R"~({"rules": {".read": ")~") + expression + R"~("}})~";
+    };
+    const auto nested = [](const std::string& open, const std::string& inner,
+                           const std::string& close, int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += inner;
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    struct Case {
+        const char* open;
+        const char* inner;
+        const char* close;
+    };
+    for (const Case c : {Case{"(", "true", ")"}, Case{"[", "true", "]"}, Case{"!", "true", ""},
+                         Case{"'a'.contains(", "'a'", ")"}}) {
+        EXPECT_NO_THROW(Rules::Parse(rule(nested(c.open, c.inner, c.close, 20)))) << c.open;
+        EXPECT_THROW(Rules::Parse(rule(nested(c.open, c.inner, c.close, 100000))), RulesError)
+            << c.open;
+    }
+}
+
 TEST(Rules, IndexesAreCollectedWithTheirPaths) {
     Rules rules = Rules::Parse(R"~({"rules": {"list": {"rank": {"$board": {".indexOn": ".value"}},
                                                        "people": {".indexOn": ["age", "name/last"]}}}})~");
