@@ -161,6 +161,7 @@ void FirebaseManager::LoadPlayerDT() {
 void FirebaseManager::CheckNickname(const std::string& nickname) {
     Read({"list", "nickname", nickname}, [this](const Json& value) {
         isSame = !value.is_null();
+        isOwnNickname_ = value.is_string() && value.get<std::string>() == uid();
         return true;
     });
 }

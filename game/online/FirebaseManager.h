@@ -226,6 +226,7 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
     std::unique_ptr<CloudAuth> auth_;
     std::unique_ptr<CloudDatabase> db_;
     bool isWatchingOnoff_ = false;
+    bool isOwnNickname_ = false;     // the last CheckNickname found the name registered to us
     engine::RoutineHandle nameCor_;  // account creation, rename, restore or device move
     engine::RoutineHandle refreshCor_;
     int32_t timeRequests_ = 0;                                    // server-time fetches in flight

@@ -280,7 +280,9 @@ engine::Routine FirebaseManager::CreateNicknameCor(std::string nickname) {
     ShowLoading(false);
     if (!isSuccess) {
         ShowDialog("failed : server", "확인", false, nullptr);
-    } else if (isSame) {
+    } else if (isSame && !isOwnNickname_) {
+        // Taken by another account. One registered to this account was left by an account
+        // creation whose records did not reach the cloud: it is the player's to take again.
         if (Cover::instance) Cover::instance->SetPrompt(kNameTaken);
     } else {
         gm->record() = PlayerDT(nickname, gm->GetRecordSizes());

@@ -86,6 +86,36 @@ TEST_F(SignIn, ATakenNameKeepsTheBoxOpenForAnotherTry) {
     EXPECT_NE(cloud.AdminGet("list/nickname/창고지기"), uid);
 }
 
+// A new character's records were refused (its name was registered already): the player is told, and
+// at the next start the name, being this account's own, is taken again rather than refused as
+// somebody else's.
+TEST_F(SignIn, ANameLeftByAnUnfinishedAccountCreationIsTakenAgain) {
+    Phone& phone = NewPhone("phone-a");
+    ASSERT_TRUE(phone.Boot(
+        cloud.base(),
+        [](const engine::HttpRequest& r) {
+            return r.method == "PUT" && r.url.find("/user/") != std::string::npos;
+        },
+        503));
+    phone.SubmitName("창고지기");
+    ASSERT_TRUE(phone.started());
+    EXPECT_EQ(phone.dialog().messageTxt->text, "연결 실패");
+    const std::string uid = phone.online().uid();
+    phone.Shut();
+    ASSERT_TRUE(cloud.AdminGet("user/" + uid).is_null());
+    ASSERT_EQ(cloud.AdminGet("list/nickname/창고지기"), uid);
+
+    ASSERT_TRUE(phone.Boot(cloud.base()));
+    if (phone.dialog().isShown()) phone.dialog().btn();  // the phone's character is named anew
+    ASSERT_TRUE(phone.cover().isCreateCharacterBoxShown());
+    phone.SubmitName("창고지기");
+    EXPECT_TRUE(phone.started()) << phone.cover().prompt();
+    phone.Shut();
+    EXPECT_EQ(cloud.AdminGet("list/nickname/창고지기"), uid);
+    EXPECT_EQ(cloud.AdminGet("user/" + uid + "/userInfo/deviceID"), "phone-a");
+    EXPECT_EQ(cloud.AdminGet("user/" + uid + "/playerDT/nickname"), "창고지기");
+}
+
 TEST_F(SignIn, TheSamePhoneOnTheSameDayStartsFromItsOwnRecord) {
     Phone& phone = NewPhone("phone-a");
     CreateAccount(phone, "창고지기");
