@@ -33,9 +33,13 @@ EnumWidget ParseWidget(const std::string& text) {
 nlohmann::json DialogState() {
     const Message* message = Message::instance;
     if (!message || !message->isShown()) return nullptr;
-    return {{"text", message->messageTxt->text},
-            {"button", message->buttonTxt->text},
-            {"cancel", message->isCancelShown()}};
+    nlohmann::json state = {{"text", message->messageTxt->text},
+                            {"button", message->buttonTxt->text},
+                            {"cancel", message->isCancelShown()}};
+    // Named only when it is not the usual "취소".
+    if (message->isCancelShown() && message->cancelTxt->text != Message::kCancelText)
+        state["cancelButton"] = message->cancelTxt->text;
+    return state;
 }
 
 nlohmann::json TutorialState() {

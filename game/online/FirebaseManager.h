@@ -202,6 +202,24 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
     void ShowWriteRefused();
     void ShowDialog(const std::string& text, const std::string& button, bool isCancelBtn,
                     std::function<void()> onBtn);
+    // A dialog of two choices, each button with its own handler.
+    void ShowChoice(const std::string& text, const std::string& button, const std::string& cancel,
+                    std::function<void()> onBtn, std::function<void()> onCancel);
+    // The name box; `keepPhoneRecord` names the phone's character for a new account instead of
+    // making a new one.
+    void ShowNameBox(const std::string& prompt, bool keepPhoneRecord);
+
+    // --- The phone's record and the cloud's, when only one can be kept
+    // (FirebaseManagerRecordChoice.cpp). Nothing is written over either without the player's word,
+    // and every dialog has a way on. The phone has no record: the cloud's, just read, is offered
+    // with its save date, or the player starts anew after a second question.
+    void OfferCloudRecord();
+    void AskStartAnew();
+    void KeepCloudRecord();
+    // A new account on a phone that holds a character: a new character writes over it after the
+    // question, or the character goes on under the new account.
+    void AskOverwritePhoneRecord();
+    void OfferKeepPhoneRecord();
     void OnCoverSubmit(const std::string& nickname);
     // The "_"-joined keys with the first key equal to `from` replaced by `to`.
     static std::string ReplaceFirstKey(const std::string& keys, const std::string& from,
@@ -228,6 +246,7 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
     bool isWatchingOnoff_ = false;
     bool isOwnNickname_ = false;     // the last CheckNickname found the name registered to us
     engine::RoutineHandle nameCor_;  // account creation, rename, restore or device move
+    bool keepPhoneRecord_ = false;   // the name box names the phone's character
     engine::RoutineHandle refreshCor_;
     int32_t timeRequests_ = 0;                                    // server-time fetches in flight
     int32_t chatPosts_ = 0;                                       // chat lines in flight

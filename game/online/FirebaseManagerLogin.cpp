@@ -59,6 +59,18 @@ void FirebaseManager::ShowDialog(const std::string& text, const std::string& but
     if (onBtn) Message::onBtn.push_back(std::move(onBtn));
 }
 
+void FirebaseManager::ShowChoice(const std::string& text, const std::string& button,
+                                 const std::string& cancel, std::function<void()> onBtn,
+                                 std::function<void()> onCancel) {
+    if (!Message::instance) {
+        scene().ReportError("FirebaseManager: no dialog for \"" + text + "\"");
+        return;
+    }
+    Message::instance->SettingChoice(text, button, cancel);
+    Message::onBtn.push_back(std::move(onBtn));
+    Message::onCancel.push_back(std::move(onCancel));
+}
+
 bool FirebaseManager::IsBusy() const {
     return IsWaitingOnNetwork() || EnumLoginCor.IsRunning() || nameCor_.IsRunning();
 }
@@ -152,10 +164,7 @@ engine::Routine FirebaseManager::LoginCor() {
     if (isNull) {
         // A new account on a phone whose store holds a character (its account file and the copy
         // both lost): that character is written over only when the player says so.
-        if (gm->LoadPrefs())
-            co_return ShowDialog("이 기기에 저장된 캐릭터 " + gm->record().nickname +
-                                     " 이(가) 있습니다\n새 캐릭터를 만들면 덮어씁니다",
-                                 "새로 만들기", true, [this] { ShowCreateCharacterBox(); });
+        if (gm->LoadPrefs()) co_return AskOverwritePhoneRecord();
         co_return ShowCreateCharacterBox();
     }
 
@@ -179,17 +188,25 @@ engine::Routine FirebaseManager::LoginCor() {
         }
         gm->StartGame();
     } else if (isSame) {
+        // No usable record on the phone (a reinstall, or a store lost with its backups): the
+        // cloud's is loaded only when the player chooses it.
         LoadPlayerDT();
         co_await Answered();
         if (!isSuccess) co_return LoginFailed("failed : load 4");
-        gm->SavePrefs();
-        CountReload(kReloadLimitTransfer);
-        gm->StartGame();
+        OfferCloudRecord();
     } else if (userInfo.preDeviceID == gm->deviceID) {
         ShowDialog(kRestorePrompt, "복구", true, [this] { Login_PreDevice(); });
     } else {
         LoginFailed(kThirdDevice);
     }
+}
+
+void FirebaseManager::KeepCloudRecord() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    gm->SavePrefs();
+    CountReload(kReloadLimitTransfer);
+    gm->StartGame();
 }
 
 void FirebaseManager::CountReload(int32_t limit) {
@@ -247,13 +264,18 @@ engine::Routine FirebaseManager::MoveDeviceCor() {
 // --- Account creation.
 
 void FirebaseManager::ShowCreateCharacterBox() {
+    ShowNameBox("당신의 이름은?", false);
+}
+
+void FirebaseManager::ShowNameBox(const std::string& prompt, bool keepPhoneRecord) {
     Cover* cover = Cover::instance;
     if (!cover) {
         scene().ReportError("FirebaseManager: no start screen to ask for a name");
         return;
     }
+    keepPhoneRecord_ = keepPhoneRecord;
     UiLinks::PlayEffect(scene(), kBoxOpenSound);
-    cover->ShowCreateCharacterBox("당신의 이름은?");
+    cover->ShowCreateCharacterBox(prompt);
     cover->onSubmit = [this](const std::string& nickname) { OnCoverSubmit(nickname); };
 }
 
@@ -285,7 +307,18 @@ engine::Routine FirebaseManager::CreateNicknameCor(std::string nickname) {
         // creation whose records did not reach the cloud: it is the player's to take again.
         if (Cover::instance) Cover::instance->SetPrompt(kNameTaken);
     } else {
-        gm->record() = PlayerDT(nickname, gm->GetRecordSizes());
+        // Starting anew on an account that had a character (the player chose to, over its cloud
+        // copy): its name and board places go first, as a rename's do, unless it is taken again.
+        const std::string replaced = isNull ? "" : gm->record().nickname;
+        if (!replaced.empty() && replaced != nickname) {
+            RemoveRankNickname(replaced);
+            RemoveSandbagRankNickname(replaced);
+            RemoveNickname(replaced);
+        }
+        if (keepPhoneRecord_)
+            gm->record().nickname = nickname;
+        else
+            gm->record() = PlayerDT(nickname, gm->GetRecordSizes());
         gm->SavePrefs();
         SetNickname(nickname);
         SavePlayerDT();

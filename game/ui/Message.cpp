@@ -19,10 +19,12 @@ constexpr engine::RectF kCancel{24, 236, 180, 64};
 }  // namespace
 
 std::vector<std::function<void()>> Message::onBtn;
+std::vector<std::function<void()>> Message::onCancel;
 
 void Message::Awake() {
     if (!RegisterSingleton()) return;
     onBtn.clear();
+    onCancel.clear();
     MakeLayout();
     if (CanvasManager::instance) CanvasManager::instance->message = this;
     node().SetActive(false);
@@ -36,15 +38,19 @@ void Message::MakeLayout() {
     confirm.Bind("btn", [this] { btn(); });
     confirmBtn_ = &confirm.node();
     buttonTxt = confirm.node().Find("Text")->GetComponent<engine::ui::Text>();
-    auto& cancel = engine::ui::MakeButton(box, "cancelBtnBox", kCancel, "취소");
+    auto& cancel = engine::ui::MakeButton(box, "cancelBtnBox", kCancel, kCancelText);
     cancel.Bind("Btn_CancelBtn", [this] { Btn_CancelBtn(); });
     cancel.backKey = true;
     cancelBtnBox = &cancel.node();
+    cancelTxt = cancel.node().Find("Text")->GetComponent<engine::ui::Text>();
 }
 
 void Message::OnDestroy() {
     // The handler list is shared: a dialog that goes away takes its handlers with it.
-    if (instance == this) onBtn.clear();
+    if (instance == this) {
+        onBtn.clear();
+        onCancel.clear();
+    }
 }
 
 void Message::Setting(const std::string& text, const std::string& button, bool isCancelBtn) {
@@ -55,22 +61,33 @@ void Message::Setting(const std::string& text, const std::string& button, bool i
     confirmBtn_->GetComponent<engine::ui::RectTransform>()->SetRect(place.x, place.y, place.w,
                                                                     place.h);
     onBtn.clear();
+    onCancel.clear();
     messageTxt->text = text;
     buttonTxt->text = button;
+    cancelTxt->text = kCancelText;
+}
+
+void Message::SettingChoice(const std::string& text, const std::string& button,
+                            const std::string& cancel) {
+    Setting(text, button, true);
+    cancelTxt->text = cancel;
 }
 
 void Message::btn() {
-    UiLinks::PlayEffect(scene(), 0);
-    // A handler may open the next dialog: hide first, and run the list as it was when pressed.
-    auto handlers = std::move(onBtn);
-    onBtn.clear();
-    node().SetActive(false);
-    for (auto& handler : handlers) handler();
+    Close(onBtn);
 }
 
 void Message::Btn_CancelBtn() {
+    Close(onCancel);
+}
+
+void Message::Close(std::vector<std::function<void()>>& handlers) {
     UiLinks::PlayEffect(scene(), 0);
+    auto pressed = std::move(handlers);
+    onBtn.clear();
+    onCancel.clear();
     node().SetActive(false);
+    for (auto& handler : pressed) handler();
 }
 
 bool Message::isShown() const {

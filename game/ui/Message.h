@@ -1,6 +1,7 @@
 #pragma once
-// The one shared dialog box. Callers add their handlers to `onBtn` right after `Setting`; a
-// second `Setting` replaces the dialog and drops the first one's handlers.
+// The one shared dialog box. Callers add their handlers to `onBtn` (and, for a dialog of two
+// choices, to `onCancel`) right after `Setting`; a second `Setting` replaces the dialog and drops
+// the first one's handlers.
 
 #include <functional>
 #include <string>
@@ -21,9 +22,13 @@ class Message : public engine::Component, public engine::Singleton<Message> {
     void OnDestroy() override;
 
     void Setting(const std::string& messageTxt, const std::string& buttonTxt, bool isCancelBtn);
-    // The confirm button: the dialog hides, then every handler runs in the order added.
+    // A dialog of two choices: the cancel button is shown, labelled `cancelTxt`.
+    void SettingChoice(const std::string& messageTxt, const std::string& buttonTxt,
+                       const std::string& cancelTxt);
+    // The confirm button: the dialog hides, then every handler of `onBtn` runs in the order added.
     void btn();
-    // The cancel button: hides the dialog without calling anything.
+    // The cancel button: the dialog hides, then every handler of `onCancel` runs (most dialogs
+    // have none).
     void Btn_CancelBtn();
 
     bool isShown() const;
@@ -32,11 +37,16 @@ class Message : public engine::Component, public engine::Singleton<Message> {
     engine::ui::Text* messageTxt = nullptr;
     engine::ui::Text* buttonTxt = nullptr;
     engine::Node* cancelBtnBox = nullptr;
+    engine::ui::Text* cancelTxt = nullptr;
+    static constexpr const char* kCancelText = "취소";
     // Shared by every dialog; emptied by each Setting.
     static std::vector<std::function<void()>> onBtn;
+    static std::vector<std::function<void()>> onCancel;
 
   private:
     void MakeLayout();
+    // Runs `handlers` as they were when pressed, after hiding: a handler may open the next dialog.
+    void Close(std::vector<std::function<void()>>& handlers);
 
     engine::Node* confirmBtn_ = nullptr;
 };

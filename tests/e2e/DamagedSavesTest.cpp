@@ -2,6 +2,7 @@
 // the character and the account, and is told when the store had to come from a backup.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,11 +19,13 @@ constexpr int kPageSize = 4096;
 class DamagedSavesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        HeadlessRun first = RunHeadless(profile_, "newgame 창고지기\nrecord\nuserinfo\n");
+        HeadlessRun first = RunHeadless(profile_, "newgame 창고지기\nstate\nuserinfo\n");
         ASSERT_EQ(first.exitCode, 0) << first.errors;
         ASSERT_EQ(first.answers.size(), 3u);
-        record_ = first.answers[1];
+        record_ = first.answers[1]["record"];
         account_ = first.answers[2];
+        ASSERT_EQ(record_["nickname"], "창고지기") << first.answers[1];
+        ASSERT_TRUE(account_["deviceID"].is_string()) << account_;
         // The second start finds the store sound and backs it up.
         HeadlessRun second = RunHeadless(profile_, "state\n");
         ASSERT_EQ(second.exitCode, 0) << second.errors;
@@ -31,15 +34,24 @@ class DamagedSavesTest : public ::testing::Test {
 
     // A start after the damage: the same character and account, and the dialog shown (or none).
     void ExpectSameCharacter(const nlohmann::json& dialog) {
-        HeadlessRun run = RunHeadless(profile_, "state\nrecord\nuserinfo\n");
+        HeadlessRun run = RunHeadless(profile_, "state\nuserinfo\n");
         ASSERT_EQ(run.exitCode, 0) << run.errors;
-        ASSERT_EQ(run.answers.size(), 3u) << run.errors;
+        ASSERT_EQ(run.answers.size(), 2u) << run.errors;
         EXPECT_TRUE(run.answers[0]["cover"].is_null()) << run.answers[0];
         EXPECT_EQ(run.answers[0]["dialog"], dialog);
-        EXPECT_EQ(run.answers[1]["nickname"], record_["nickname"]);
-        EXPECT_EQ(run.answers[1]["gold"], record_["gold"]);
-        EXPECT_EQ(run.answers[2]["deviceID"], account_["deviceID"]);
-        EXPECT_EQ(run.answers[2]["reloadCount"], account_["reloadCount"]) << "nothing restored";
+        ExpectCharacter(run.answers[0]["record"], "창고지기");
+        EXPECT_EQ(run.answers[1]["deviceID"], account_["deviceID"]);
+        EXPECT_EQ(run.answers[1]["reloadCount"], account_["reloadCount"]) << "nothing restored";
+    }
+
+    // The character of the first run under `nickname`. The skill store is left out: the first
+    // start of a day rolls it.
+    void ExpectCharacter(nlohmann::json record, const std::string& nickname) {
+        nlohmann::json expected = record_;
+        expected["nickname"] = nickname;
+        expected.erase("skillStoreList");
+        record.erase("skillStoreList");
+        EXPECT_EQ(record, expected);
     }
 
     fs::path profile_ = FreshProfile();
@@ -78,7 +90,7 @@ TEST_F(DamagedSavesTest, ALostAccountFileIsRestoredFromItsCopy) {
 TEST_F(DamagedSavesTest, ANewAccountAsksBeforeTheCharacterIsWrittenOver) {
     fs::remove(profile_ / "account.json");
     fs::remove(profile_ / "backup" / "account.json");
-    HeadlessRun refused = RunHeadless(profile_, "state\npress Message/cancelBtnBox\nrecord\n");
+    HeadlessRun refused = RunHeadless(profile_, "state\npress Message/cancelBtnBox\nstate\n");
     ASSERT_EQ(refused.exitCode, 0) << refused.errors;
     ASSERT_EQ(refused.answers.size(), 3u) << refused.errors;
     EXPECT_NE(refused.answers[0]["cover"]["nameBox"], true) << refused.answers[0];
@@ -88,13 +100,70 @@ TEST_F(DamagedSavesTest, ANewAccountAsksBeforeTheCharacterIsWrittenOver) {
                                "새 캐릭터를 만들면 덮어씁니다"},
                               {"button", "새로 만들기"},
                               {"cancel", true}}));
-    EXPECT_EQ(refused.answers[2], record_) << "nothing written";
+    // The cancel leads on: the character may go on under the new account.
+    EXPECT_EQ(refused.answers[2]["dialog"],
+              (nlohmann::json{
+                  {"text", "이 기기의 캐릭터 창고지기 을(를)\n새 계정으로 이어서 하시겠습니까?"},
+                  {"button", "이어하기"},
+                  {"cancel", true}}));
 
     HeadlessRun agreed = RunHeadless(profile_, "press Message/btn\nstate\n");
     ASSERT_EQ(agreed.exitCode, 0) << agreed.errors;
     ASSERT_EQ(agreed.answers.size(), 2u) << agreed.errors;
     EXPECT_EQ(agreed.answers[1]["cover"],
               (nlohmann::json{{"nameBox", true}, {"prompt", "당신의 이름은?"}}));
+
+    HeadlessRun kept = RunHeadless(
+        profile_,
+        "press Message/cancelBtnBox\npress Message/btn\nstate\nnewgame 창고지기2\nstate\n");
+    ASSERT_EQ(kept.exitCode, 0) << kept.errors;
+    ASSERT_EQ(kept.answers.size(), 5u) << kept.errors;
+    EXPECT_EQ(kept.answers[2]["cover"],
+              (nlohmann::json{{"nameBox", true}, {"prompt", "새 계정에서 쓸 이름은?"}}));
+    // Nothing was written over in the runs before: the character goes on, under its new name.
+    EXPECT_TRUE(kept.answers[4]["cover"].is_null()) << kept.answers[4];
+    ExpectCharacter(kept.answers[4]["record"], "창고지기2");
+}
+
+// Neither the store nor a backup is usable: the cloud's copy is offered with its date, and
+// nothing is loaded until the player takes it.
+TEST_F(DamagedSavesTest, AStoreLostWithItsBackupsOffersTheCloudCopyWithItsDate) {
+    {
+        std::fstream store(profile_ / "prefs.sqlite",
+                           std::ios::in | std::ios::out | std::ios::binary);
+        const std::string zeros(100, '\0');
+        store.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    }
+    for (const auto& entry : fs::directory_iterator(profile_ / "backup"))
+        if (entry.path().extension() == ".sqlite") fs::remove(entry.path());
+    int year = 0, month = 0, day = 0;
+    ASSERT_EQ(std::sscanf(account_["saveTime"].get<std::string>().c_str(), "%d-%d-%d", &year,
+                          &month, &day),
+              3);
+    const std::string date =
+        std::to_string(year) + "년 " + std::to_string(month) + "월 " + std::to_string(day) + "일";
+
+    HeadlessRun offered = RunHeadless(profile_, "state\n");
+    ASSERT_EQ(offered.exitCode, 0) << offered.errors;
+    ASSERT_EQ(offered.answers.size(), 1u) << offered.errors;
+    EXPECT_FALSE(offered.answers[0]["cover"].is_null()) << "not started before the choice";
+    EXPECT_EQ(offered.answers[0]["dialog"],
+              (nlohmann::json{{"text",
+                               "이 기기에 저장 데이터가 없습니다\n서버에 저장된 캐릭터 창고지기 "
+                               "이(가) 있습니다\n(저장일 " +
+                                   date + ")\n불러오시겠습니까?"},
+                              {"button", "불러오기"},
+                              {"cancel", true},
+                              {"cancelButton", "새로 시작"}}));
+
+    HeadlessRun loaded = RunHeadless(profile_, "press Message/btn\nstate\nuserinfo\n");
+    ASSERT_EQ(loaded.exitCode, 0) << loaded.errors;
+    ASSERT_EQ(loaded.answers.size(), 3u) << loaded.errors;
+    EXPECT_TRUE(loaded.answers[1]["cover"].is_null()) << loaded.answers[1];
+    EXPECT_EQ(loaded.answers[1]["record"]["nickname"], "창고지기");
+    EXPECT_EQ(loaded.answers[1]["record"]["gold"], record_["gold"]);
+    EXPECT_EQ(loaded.answers[2]["reloadCount"], account_["reloadCount"].get<int>() + 1)
+        << "counted as a restore";
 }
 
 }  // namespace

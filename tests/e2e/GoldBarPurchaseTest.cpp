@@ -34,7 +34,7 @@ TEST(GoldBarPurchaseTest, ADishAndAHatBoughtWithBarsComeBackFromTheCloud) {
     EXPECT_EQ(restarted.answers.back()["record"], bought);
 
     ForgetPhoneStore(profile);
-    HeadlessRun reinstalled = RunHeadless(profile, "state\n");
+    HeadlessRun reinstalled = RunHeadless(profile, std::string(kLoadCloudCopy) + "state\n");
     ASSERT_EQ(reinstalled.exitCode, 0) << reinstalled.errors;
     const nlohmann::json restored = reinstalled.answers.back()["record"];
     EXPECT_EQ(restored["coin"], 20);
@@ -69,7 +69,7 @@ TEST(GoldBarPurchaseTest, APurchaseRefusedForWantOfBarsOrGoldChangesNothingAnywh
     EXPECT_EQ(accounts[1], accounts[0]);
 
     ForgetPhoneStore(profile);
-    HeadlessRun reinstalled = RunHeadless(profile, "state\n");
+    HeadlessRun reinstalled = RunHeadless(profile, std::string(kLoadCloudCopy) + "state\n");
     ASSERT_EQ(reinstalled.exitCode, 0) << reinstalled.errors;
     nlohmann::json restored = reinstalled.answers.back()["record"], before = states[0]["record"];
     // The day's first start rolls the skill store after the whole record went up; the next

@@ -23,6 +23,9 @@ inline constexpr const char* kClaimCheckIn =
     "press CheckIn/window/getCoinBox/Btn_GetGoin\nadvance 0.5\n"
     "press CheckIn/window/getGoldBox/Btn_GetGold\n";
 
+// A phone without its own store (a reinstall) is offered the cloud's copy; this takes it.
+inline constexpr const char* kLoadCloudCopy = "press Message/btn\n";
+
 // `text` as one word for the shell.
 std::string Quote(const std::string& text);
 // The whole file; "" when it cannot be read.

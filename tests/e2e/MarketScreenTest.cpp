@@ -65,11 +65,12 @@ TEST(MarketScreenTest, TheFifthDiceOfADayLocksItUntilTheNextDayAndTheCloudKeepsT
 
     // Without the phone's own store the bars and the candies come back from the cloud.
     ForgetPhoneStore(profile);
-    HeadlessRun reinstalled = RunHeadless(profile, "state\n", 1, {"--cloud-time", kDay2});
+    HeadlessRun reinstalled =
+        RunHeadless(profile, std::string(kLoadCloudCopy) + "state\n", 1, {"--cloud-time", kDay2});
     ASSERT_EQ(reinstalled.exitCode, 0) << reinstalled.errors;
-    ASSERT_EQ(reinstalled.answers.size(), 1u);
-    EXPECT_EQ(reinstalled.answers[0]["record"]["coin"], 50);
-    EXPECT_EQ(HeldOf(reinstalled.answers[0]["record"], 14), 5);
+    ASSERT_EQ(reinstalled.answers.size(), 2u);
+    EXPECT_EQ(reinstalled.answers[1]["record"]["coin"], 50);
+    EXPECT_EQ(HeldOf(reinstalled.answers[1]["record"], 14), 5);
 }
 
 TEST(MarketScreenTest, TorchesFourBelowTheCapSellAndOnlyFourReachTheStock) {
@@ -109,7 +110,8 @@ TEST(MarketScreenTest, TheCreditIsBoughtOnceAndTheWholeRecordReachesTheCloud) {
 
     ForgetPhoneStore(profile);
     HeadlessRun reinstalled =
-        RunHeadless(profile, "widget MARKET\nstate\n", 1, {"--cloud-time", kDay1});
+        RunHeadless(profile, std::string(kLoadCloudCopy) + "widget MARKET\nstate\n", 1,
+                    {"--cloud-time", kDay1});
     ASSERT_EQ(reinstalled.exitCode, 0) << reinstalled.errors;
     EXPECT_EQ(reinstalled.answers.back()["record"]["coin"], 100);
     EXPECT_EQ(reinstalled.answers.back()["market"]["credit"]["text"], "1/1");

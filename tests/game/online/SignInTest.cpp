@@ -135,8 +135,9 @@ TEST_F(SignIn, TheSamePhoneOnTheSameDayStartsFromItsOwnRecord) {
     EXPECT_EQ(cloud.AdminGet(path), before);
 }
 
-// A reinstall on the same phone takes the record from the server and counts the restore; the
-// eighth restore of a day (over the limit of 7) marks the day in reloadTime.
+// A reinstall on the same phone takes the record from the server, once the player chose the copy
+// offered, and counts the restore; the eighth restore of a day (over the limit of 7) marks the day
+// in reloadTime.
 TEST_F(SignIn, AReinstallRestoresTheRecordAndCountsTheRestore) {
     struct Case {
         int32_t countBefore;
@@ -155,6 +156,8 @@ TEST_F(SignIn, AReinstallRestoresTheRecordAndCountsTheRestore) {
 
         ASSERT_TRUE(phone.Boot(cloud.base()));
         const std::string now = game::FirebaseManager::ConvertTime(phone.online().time);
+        ASSERT_EQ(phone.dialog().buttonTxt->text, "불러오기");
+        phone.dialog().btn();
         EXPECT_TRUE(phone.started());
         EXPECT_EQ(phone.gm().record().gold, 555);
         EXPECT_EQ(phone.scene().prefs().GetLong("gold", 0), 555);

@@ -83,6 +83,34 @@ TEST_F(MessageTest, CancelCallsNothingAndTheNextSettingDiscardsTheHandlers) {
     EXPECT_TRUE(log_.empty());
 }
 
+// A dialog of two choices: each button runs its own handlers only, and the next plain dialog has
+// the usual cancel button again, with none of the choice's handlers.
+TEST_F(MessageTest, AChoiceRunsTheHandlersOfTheButtonPressed) {
+    struct Case {
+        const char* pressed;
+        void (Message::*press)();
+    };
+    for (const Case& c :
+         {Case{"confirm", &Message::btn}, Case{"cancel", &Message::Btn_CancelBtn}}) {
+        SCOPED_TRACE(c.pressed);
+        log_.clear();
+        message().SettingChoice("불러오시겠습니까?", "불러오기", "새로 시작");
+        EXPECT_TRUE(message().isCancelShown());
+        EXPECT_EQ(message().cancelTxt->text, "새로 시작");
+        Message::onBtn.push_back([&] { log_.push_back("confirm"); });
+        Message::onCancel.push_back([&] { log_.push_back("cancel"); });
+        (message().*c.press)();
+        EXPECT_FALSE(message().isShown());
+        EXPECT_EQ(log_, (std::vector<std::string>{c.pressed}));
+    }
+    message().SettingChoice("판매하시겠습니까?", "판매", "안 함");
+    Message::onCancel.push_back([&] { log_.push_back("stale"); });
+    Confirm("판매하시겠습니까?", "판매", true);
+    EXPECT_EQ(message().cancelTxt->text, "취소");
+    message().Btn_CancelBtn();
+    EXPECT_EQ(log_, (std::vector<std::string>{"cancel"}));
+}
+
 TEST_F(MessageTest, TheButtonsArePressedByTheirNodePaths) {
     auto& ui = engine::ui::UiSystem::Of(scene_);
     Confirm("확인하시겠습니까?", "확인", true);
