@@ -8,8 +8,8 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/StoreBackups.h"
 #include "game/core/GameManager.h"
-#include "game/core/StoreBackups.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/templates/Game.h"
 
@@ -41,7 +41,7 @@ void BM_RollStoreBackups(benchmark::State& state) {
     const std::string store = (Folder() / "prefs.sqlite").string();
     engine::Scene scene({1, store});
     FillStore(scene);
-    const game::StoreBackups backups(store);
+    const engine::StoreBackups backups(store);
     for (auto _ : state)
         if (!backups.Roll()) state.SkipWithError("the backup failed");
     state.counters["store_kB"] = static_cast<double>(fs::file_size(backups.Path(1))) / 1024;

@@ -9,8 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/StoreBackups.h"
 #include "game/core/GameManager.h"
-#include "game/core/StoreBackups.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/core/records/RecordSizes.h"
 
@@ -227,7 +227,7 @@ void GameManager::SavePrefs() {
 void GameManager::BackUpStore() {
     storeBackupTime = scene().time();
     const std::string& store = scene().prefs().path();
-    if (!store.empty()) StoreBackups(store).Roll();
+    if (!store.empty()) engine::StoreBackups(store).Roll();
 }
 
 void GameManager::SaveNickname() {

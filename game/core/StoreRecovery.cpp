@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/store/StoreBackups.h"
 #include "game/core/Profile.h"
-#include "game/core/StoreBackups.h"
 #include "game/ui/Message.h"
 
 namespace game {
@@ -13,7 +13,7 @@ using engine::StoreHealth;
 StoreRecovery RecoverStore(const Profile& profile) {
     StoreRecovery recovery;
     const std::string store = profile.prefsPath();
-    const StoreBackups backups(store);
+    const engine::StoreBackups backups(store);
     recovery.found = engine::CheckStore(store);
     if (recovery.found == StoreHealth::Sound) {
         backups.Roll();

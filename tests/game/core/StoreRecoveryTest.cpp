@@ -16,10 +16,10 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/StoreBackups.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Profile.h"
-#include "game/core/StoreBackups.h"
 #include "game/templates/Game.h"
 #include "game/ui/Message.h"
 #include "tests/game/core/PlayedRecord.h"
@@ -105,7 +105,7 @@ class StoreRecoveryTest : public ::testing::Test {
 
     // The gold kept in backup `generation`, or nothing when there is no such backup.
     std::optional<int64_t> BackupGold(int generation) const {
-        const std::string path = StoreBackups(store()).Path(generation);
+        const std::string path = engine::StoreBackups(store()).Path(generation);
         if (!fs::exists(path)) return std::nullopt;
         return engine::Prefs(path).GetLong("gold");
     }
@@ -255,7 +255,7 @@ TEST_F(StoreRecoveryTest, ADamagedBackupGivesWayToTheNextOlder) {
 
 TEST_F(StoreRecoveryTest, EachStartKeepsTheLastFewBackups) {
     Save(0);
-    for (int run = 1; run < kStoreBackups + 2; ++run) {
+    for (int run = 1; run < engine::kStoreBackups + 2; ++run) {
         PlayOn(run);
         EXPECT_EQ(RecoverStore(profile()).outcome, Outcome::Sound);
     }
@@ -266,16 +266,16 @@ TEST_F(StoreRecoveryTest, EachStartKeepsTheLastFewBackups) {
     EXPECT_EQ(kept,
               (std::vector<std::string>{"prefs-1.sqlite", "prefs-2.sqlite", "prefs-3.sqlite"}));
     engine::Prefs oldest((dir_ / "backup" / "prefs-3.sqlite").string());
-    EXPECT_EQ(oldest.GetLong("gold"), kStoreBackups + 2 - 3);
+    EXPECT_EQ(oldest.GetLong("gold"), engine::kStoreBackups + 2 - 3);
 }
 
 // --- Backups while playing.
 
 TEST_F(StoreRecoveryTest, EachWholeSaveMakesANewBackupAndDropsTheOldest) {
-    for (int64_t gold = 1; gold <= kStoreBackups + 1; ++gold) Save(gold);
-    EXPECT_EQ(BackupGold(1), kStoreBackups + 1);
-    EXPECT_EQ(BackupGold(2), kStoreBackups);
-    EXPECT_EQ(BackupGold(3), kStoreBackups - 1);
+    for (int64_t gold = 1; gold <= engine::kStoreBackups + 1; ++gold) Save(gold);
+    EXPECT_EQ(BackupGold(1), engine::kStoreBackups + 1);
+    EXPECT_EQ(BackupGold(2), engine::kStoreBackups);
+    EXPECT_EQ(BackupGold(3), engine::kStoreBackups - 1);
     EXPECT_EQ(BackupGold(4), std::nullopt);
 }
 
@@ -304,7 +304,7 @@ TEST_F(StoreRecoveryTest, AStoreDamagedWhilePlayingIsNotBackedUpOverTheGoodOnes)
     GameManager& gm = Start();
     Overwrite(store(), 4 * kPageSize, std::string(kPageSize, '\x5a'));
     gm.BackUpStore();
-    EXPECT_EQ(engine::CheckStore(StoreBackups(store()).Path(1)), StoreHealth::Sound);
+    EXPECT_EQ(engine::CheckStore(engine::StoreBackups(store()).Path(1)), StoreHealth::Sound);
     EXPECT_EQ(BackupGold(1), kBackedUpGold);
     EXPECT_EQ(BackupGold(2), std::nullopt);
     EXPECT_FALSE(fs::exists(dir_ / "backup" / "prefs-new.sqlite"));

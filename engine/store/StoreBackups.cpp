@@ -1,4 +1,4 @@
-#include "game/core/StoreBackups.h"
+#include "engine/store/StoreBackups.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -6,7 +6,7 @@
 
 #include "engine/store/StoreBackup.h"
 
-namespace game {
+namespace engine {
 
 namespace fs = std::filesystem;
 
@@ -21,8 +21,7 @@ bool StoreBackups::Roll() const {
     std::error_code ec;
     fs::create_directories(dir_, ec);
     const std::string fresh = (fs::path(dir_) / "prefs-new.sqlite").string();
-    if (!engine::CopyStore(store_, fresh) ||
-        engine::CheckStore(fresh) != engine::StoreHealth::Sound) {
+    if (!CopyStore(store_, fresh) || CheckStore(fresh) != StoreHealth::Sound) {
         std::fprintf(stderr, "changgo: cannot back up the store into %s\n", fresh.c_str());
         fs::remove(fresh, ec);
         return false;
@@ -37,9 +36,9 @@ bool StoreBackups::Roll() const {
 std::string StoreBackups::NewestSound() const {
     for (int generation = 1; generation <= kStoreBackups; ++generation) {
         const std::string path = Path(generation);
-        if (engine::CheckStore(path) == engine::StoreHealth::Sound) return path;
+        if (CheckStore(path) == StoreHealth::Sound) return path;
     }
     return "";
 }
 
-}  // namespace game
+}  // namespace engine

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace game {
+namespace engine {
 
 inline constexpr int kStoreBackups = 3;
 
@@ -27,4 +27,4 @@ class StoreBackups {
     std::string dir_;
 };
 
-}  // namespace game
+}  // namespace engine
