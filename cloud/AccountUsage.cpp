@@ -16,6 +16,12 @@ TreePath AccountPath(const std::string& uid) {
     return TreePath::Parse("user").Child(uid);
 }
 
+// The length of the path as "a/b/c" below its account.
+int64_t PrefixBytes(const TreePath& path) {
+    const std::string& uid = path.keys()[1];
+    return static_cast<int64_t>(path.RelativeTo(AccountPath(uid)).str().size());
+}
+
 }  // namespace
 
 int64_t AccountUsage::Bytes(const json& stored, int64_t prefixBytes) {
@@ -44,15 +50,24 @@ int64_t AccountUsage::Counted(const std::string& uid, TreeStore& tree) {
     return counted;
 }
 
-void AccountUsage::Admit(const std::vector<PendingView::Write>& writes, TreeStore& tree,
-                         int64_t limit) {
+std::vector<int64_t> AccountUsage::Sizes(const std::vector<PendingView::Write>& writes) {
+    std::vector<int64_t> sizes(writes.size(), 0);
+    for (size_t i = 0; i < writes.size(); ++i) {
+        const auto& [path, value] = writes[i];
+        if (InAccount(path)) sizes[i] = Bytes(value, PrefixBytes(path));
+    }
+    return sizes;
+}
+
+void AccountUsage::Admit(const std::vector<PendingView::Write>& writes,
+                         const std::vector<int64_t>& sizes, TreeStore& tree, int64_t limit) {
     std::map<std::string, int64_t> change;
-    for (const auto& [path, value] : writes) {
+    for (size_t i = 0; i < writes.size(); ++i) {
+        const TreePath& path = writes[i].first;
         if (!InAccount(path)) continue;
-        const std::string& uid = path.keys()[1];
-        TreePath relative = path.RelativeTo(AccountPath(uid));
-        int64_t prefix = static_cast<int64_t>(relative.str().size());
-        change[uid] += Bytes(value, prefix) - Bytes(tree.Get(path), prefix);
+        int64_t before = 0;
+        tree.Look(path, [&](const json& stored) { before = Bytes(stored, PrefixBytes(path)); });
+        change[path.keys()[1]] += sizes[i] - before;
     }
     for (auto& [uid, delta] : change) {
         if (delta <= 0 || Counted(uid, tree) + delta <= limit) continue;

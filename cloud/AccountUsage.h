@@ -16,9 +16,13 @@ namespace cloud {
 
 class AccountUsage {
   public:
-    // Takes in a player's writes, or throws HttpError 413 (and takes in nothing) when an
-    // account would keep more than limit bytes.
-    void Admit(const std::vector<PendingView::Write>& writes, TreeStore& tree, int64_t limit);
+    // The bytes each write's value would keep in its account (0 for a write outside the
+    // accounts): pure, so the request's thread works them out rather than the one writer.
+    static std::vector<int64_t> Sizes(const std::vector<PendingView::Write>& writes);
+    // Takes in a player's writes (with their Sizes), or throws HttpError 413 (and takes in
+    // nothing) when an account would keep more than limit bytes.
+    void Admit(const std::vector<PendingView::Write>& writes, const std::vector<int64_t>& sizes,
+               TreeStore& tree, int64_t limit);
     // An operator's writes: the counts they may change are forgotten.
     void Forget(const std::vector<PendingView::Write>& writes);
 

@@ -169,8 +169,10 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
         if (!value.is_null() && c_.db.layout().IsRecordRoot(written.keys()))
             (*texts)[i] = value.dump();
     }
+    auto sizes = std::make_shared<std::vector<int64_t>>(
+        asOperator ? std::vector<int64_t>() : AccountUsage::Sizes(change->writes));
     ServiceContext& c = c_;
-    auto job = [&c, change, texts, auth, asOperator](Connection& connection) {
+    auto job = [&c, change, texts, sizes, auth, asOperator](Connection& connection) {
         if (!asOperator) {
             StoreView before(connection.tree());
             PendingView after(before, change->writes);
@@ -181,7 +183,7 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
                 throw HttpError::Denied();
             std::string uid = auth.get() ? auth.auth["uid"].get<std::string>() : std::string();
             GameWritePolicy::Check(change->writes, uid, after, connection.index());
-            c.usage.Admit(change->writes, connection.tree(), c.limits.accountBytes);
+            c.usage.Admit(change->writes, *sizes, connection.tree(), c.limits.accountBytes);
         } else {
             c.usage.Forget(change->writes);
         }

@@ -263,12 +263,25 @@ bool TreeStore::ExistsAbove(const TreePath& path) {
 
 // --- Reads.
 
-json TreeStore::Get(const TreePath& path) {
+void TreeStore::Look(const TreePath& path, const std::function<void(const json&)>& see) {
     if (size_t depth = layout_.RecordDepth(path)) {
+        static const json kAbsent;
         Record record = LoadRecord(Encode(path.Prefix(depth)));
         const json* found = JsonTree::Find(*record, path.RelativeTo(path.Prefix(depth)));
-        return found ? *found : json();
+        see(found ? *found : kAbsent);
+        return;
     }
+    see(GetAbove(path));
+}
+
+json TreeStore::Get(const TreePath& path) {
+    if (!layout_.RecordDepth(path)) return GetAbove(path);
+    json out;
+    Look(path, [&out](const json& stored) { out = stored; });
+    return out;
+}
+
+json TreeStore::GetAbove(const TreePath& path) {
     std::string encoded = Encode(path);
     Statement& st = path.IsRoot() ? selectAll_ : selectRange_;
     Statement& records = path.IsRoot() ? recordAll_ : recordRange_;

@@ -30,6 +30,8 @@ class TreeStore {
 
     // The stored form of the subtree (objects only); null when absent.
     json Get(const TreePath& path);
+    // Shows see the same, without a copy when the subtree lies in a record.
+    void Look(const TreePath& path, const std::function<void(const json&)>& see);
     bool Exists(const TreePath& path);
     // A leaf's value, or nullptr when the node is absent; sets *isObject for an inner node.
     json Probe(const TreePath& path, bool* isObject);
@@ -71,6 +73,8 @@ class TreeStore {
     };
 
     Record LoadRecord(const std::string& encodedRoot);
+    // Get for a path above the records: its leaves' rows and the records beneath it.
+    json GetAbove(const TreePath& path);
     Record ReadRecordRow(const std::string& encodedRoot);
     void SaveRecord(const std::string& encodedRoot, Record value,
                     const std::string* text = nullptr);
