@@ -98,6 +98,7 @@ int Run(const Options& options) {
     if (!options.headless) window = std::make_unique<engine::Window>();
     std::unique_ptr<cloud::Service> embedded;  // outlives the scene, whose requests it answers
     game::OnlineSettings settings = CloudSettings(options, profile, embedded);
+    settings.storeLost = recovery.outcome == game::StoreRecovery::Outcome::Lost;
     const std::string deviceId = options.deviceId
                                      ? *options.deviceId
                                      : profile.DeviceId(game::KeptDeviceId(settings.accountFile));

@@ -52,7 +52,7 @@ std::string StoreRecoveryText(const StoreRecovery& recovery) {
                        ? "저장 데이터가 손상되어\n최근 백업으로 복구했습니다"
                        : "저장 데이터가 없어\n최근 백업으로 복구했습니다";
         case StoreRecovery::Outcome::Lost:
-            return "저장 데이터가 손상되었고\n복구할 백업이 없습니다";
+            return kStoreLostText;
     }
     return "";
 }

@@ -21,6 +21,8 @@ struct StoreRecovery {
     std::string backup;                                      // the backup restored, if any
 };
 
+inline constexpr const char* kStoreLostText = "저장 데이터가 손상되었고\n복구할 백업이 없습니다";
+
 // Run before the store is opened for play.
 StoreRecovery RecoverStore(const Profile& profile);
 

@@ -26,6 +26,7 @@ struct OnlineSettings {
     std::string chatUrl;  // the chat's export ("/export") and form ("/post"); "" = <database>/chat
     std::string accountFile;  // the platform account kept on this machine
     std::string deviceId;     // kept with the account; "" = whatever it holds
+    bool storeLost = false;   // the store was found damaged at start and no backup was sound
     std::string storeUrl = "market://details?id=com.changgo.game";  // opened by the update dialog
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/GameManager.h"
+#include "game/core/StoreRecovery.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/online/DateTime.h"
 #include "game/online/FirebaseManager.h"
@@ -27,10 +28,14 @@ const std::string& RecordName() {
 
 }  // namespace
 
+// The offer's first line says why the phone has no record; after a damaged store it takes the
+// place of the dialog that said so.
 void FirebaseManager::OfferCloudRecord() {
+    const std::string why =
+        settings_.storeLost ? kStoreLostText : "이 기기에 저장 데이터가 없습니다";
     ShowChoice(
-        "이 기기에 저장 데이터가 없습니다\n서버에 저장된 캐릭터 " + RecordName() +
-            " 이(가) 있습니다\n(저장일 " + SaveDateText(userInfo.saveTime) + ")\n불러오시겠습니까?",
+        why + "\n서버에 저장된 캐릭터 " + RecordName() + " 이(가) 있습니다\n(저장일 " +
+            SaveDateText(userInfo.saveTime) + ")\n불러오시겠습니까?",
         "불러오기", "새로 시작", [this] { KeepCloudRecord(); }, [this] { AskStartAnew(); });
 }
 

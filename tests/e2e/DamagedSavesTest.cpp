@@ -125,8 +125,8 @@ TEST_F(DamagedSavesTest, ANewAccountAsksBeforeTheCharacterIsWrittenOver) {
     ExpectCharacter(kept.answers[4]["record"], "창고지기2");
 }
 
-// Neither the store nor a backup is usable: the cloud's copy is offered with its date, and
-// nothing is loaded until the player takes it.
+// Neither the store nor a backup is usable: the cloud's copy is offered with its date, in the
+// dialog that says the store was damaged, and nothing is loaded until the player takes it.
 TEST_F(DamagedSavesTest, AStoreLostWithItsBackupsOffersTheCloudCopyWithItsDate) {
     {
         std::fstream store(profile_ / "prefs.sqlite",
@@ -147,14 +147,16 @@ TEST_F(DamagedSavesTest, AStoreLostWithItsBackupsOffersTheCloudCopyWithItsDate) 
     ASSERT_EQ(offered.exitCode, 0) << offered.errors;
     ASSERT_EQ(offered.answers.size(), 1u) << offered.errors;
     EXPECT_FALSE(offered.answers[0]["cover"].is_null()) << "not started before the choice";
-    EXPECT_EQ(offered.answers[0]["dialog"],
-              (nlohmann::json{{"text",
-                               "이 기기에 저장 데이터가 없습니다\n서버에 저장된 캐릭터 창고지기 "
-                               "이(가) 있습니다\n(저장일 " +
-                                   date + ")\n불러오시겠습니까?"},
-                              {"button", "불러오기"},
-                              {"cancel", true},
-                              {"cancelButton", "새로 시작"}}));
+    EXPECT_EQ(
+        offered.answers[0]["dialog"],
+        (nlohmann::json{
+            {"text",
+             "저장 데이터가 손상되었고\n복구할 백업이 없습니다\n서버에 저장된 캐릭터 창고지기 "
+             "이(가) 있습니다\n(저장일 " +
+                 date + ")\n불러오시겠습니까?"},
+            {"button", "불러오기"},
+            {"cancel", true},
+            {"cancelButton", "새로 시작"}}));
 
     HeadlessRun loaded = RunHeadless(profile_, "press Message/btn\nstate\nuserinfo\n");
     ASSERT_EQ(loaded.exitCode, 0) << loaded.errors;
