@@ -155,9 +155,9 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
     change->isPatch = request.method() == http::verb::patch;
     std::string echo;
     std::string pushId;
-    change->writes =
-        WriteBody::WritesOf(request.method(), path, request.body(), &echo, &pushId, c_.pushIds,
-                            c_.clock.NowMs(), asOperator ? nullptr : &c_.limits);
+    change->writes = WriteBody::WritesOf(request.method(), path, request.body(),
+                                         options.silent ? nullptr : &echo, &pushId, c_.pushIds,
+                                         c_.clock.NowMs(), asOperator ? nullptr : &c_.limits);
     size_t size = request.body().size();
     std::string answer = pushId.empty() ? std::move(echo) : json{{"name", pushId}}.dump();
     bool silent = options.silent;

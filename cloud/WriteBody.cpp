@@ -13,13 +13,13 @@ std::vector<PendingView::Write> WriteBody::WritesOf(http::verb method, const Tre
     std::vector<PendingView::Write> writes;
     if (method == http::verb::delete_) {
         writes.emplace_back(path, nullptr);
-        *echo = "null";
+        if (echo) *echo = "null";
         return writes;
     }
     bool isPatch = method == http::verb::patch;
     json value = limits ? Parse(body, isPatch, *limits) : JsonTree::Parse(body);
     // The echo is what was sent; the stored values are then made from it in place.
-    *echo = value.dump();
+    if (echo) *echo = value.dump();
     if (method == http::verb::put) {
         writes.emplace_back(path, JsonTree::Normalize(std::move(value), path.depth()));
     } else if (method == http::verb::post) {

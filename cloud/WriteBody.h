@@ -16,8 +16,9 @@ namespace cloud {
 class WriteBody {
   public:
     // The writes of a request body: (absolute path, stored value) pairs, and the answer's echo
-    // as JSON text (or, for a POST, the new child's push id). Throws HttpError 400, or 413 past
-    // the limits of a player's write (operators have none: limits null).
+    // as JSON text (echo null for a write whose answer is silent) or, for a POST, the new
+    // child's push id. Throws HttpError 400, or 413 past the limits of a player's write
+    // (operators have none: limits null).
     static std::vector<PendingView::Write> WritesOf(http::verb method, const TreePath& path,
                                                     const std::string& body, std::string* echo,
                                                     std::string* pushId, PushId& ids, int64_t nowMs,
