@@ -70,8 +70,9 @@ asio::awaitable<PlayerLink::Answer> SimulatedPlayer::Call(const char* kind, http
             busy_ = true;
             continue;
         }
-        shared_.stats.Add(kind, answer.ms, answer.status == 200);
-        if (answer.status == 200) {
+        bool accepted = answer.status == 200 || answer.status == 204;
+        shared_.stats.Add(kind, answer.ms, accepted);
+        if (accepted) {
             for (Write& write : writes) {
                 acked_[write.path] = std::move(write.value);
                 unanswered_.erase(write.path);
@@ -107,16 +108,18 @@ asio::awaitable<bool> SimulatedPlayer::CreateCharacter() {
                               "/" + UserPath() + "/userInfo.json?" + Auth());
     if (info.status != 200) co_return false;
     if (info.body != "null") co_return true;
-    co_await Call("nickname", http::verb::put, "/list/nickname/" + nickname_ + ".json?" + Auth(),
-                  json(uid_).dump(), kJson);
+    co_await Call("nickname", http::verb::put,
+                  "/list/nickname/" + nickname_ + ".json?" + WriteQuery(), json(uid_).dump(),
+                  kJson);
     json created = {{"deviceID", "bench-" + nickname_},
                     {"dailyTime", "2026-12-25 00:00:00"},
                     {"saveTime", "2026-12-25 00:00:00"},
                     {"reloadCount", reloadCount_}};
     // Named first: braced lists inside co_await trip the compiler.
     std::vector<Write> writes = {{UserPath() + "/userInfo/reloadCount", reloadCount_}};
-    co_await Call("userInfo write", http::verb::put, "/" + UserPath() + "/userInfo.json?" + Auth(),
-                  created.dump(), kJson, std::move(writes));
+    co_await Call("userInfo write", http::verb::put,
+                  "/" + UserPath() + "/userInfo.json?" + WriteQuery(), created.dump(), kJson,
+                  std::move(writes));
     co_await SaveRecord();
     co_return true;
 }
@@ -128,8 +131,8 @@ asio::awaitable<void> SimulatedPlayer::SaveRecord() {
     record["coin"] = coin_;
     std::string player = UserPath() + "/playerDT";
     std::vector<Write> writes = {{player + "/gold", gold_}, {player + "/coin", coin_}};
-    co_await Call("record save", http::verb::put, "/" + player + ".json?" + Auth(), record.dump(),
-                  kJson, std::move(writes));
+    co_await Call("record save", http::verb::put, "/" + player + ".json?" + WriteQuery(),
+                  record.dump(), kJson, std::move(writes));
 }
 
 asio::awaitable<void> SimulatedPlayer::FieldWrite() {
@@ -154,8 +157,8 @@ asio::awaitable<void> SimulatedPlayer::FieldWrite() {
             break;
     }
     std::vector<Write> writes = {{path, value}};
-    co_await Call("field write", http::verb::put, "/" + path + ".json?" + Auth(), value.dump(),
-                  kJson, std::move(writes));
+    co_await Call("field write", http::verb::put, "/" + path + ".json?" + WriteQuery(),
+                  value.dump(), kJson, std::move(writes));
 }
 
 asio::awaitable<void> SimulatedPlayer::Play() {
@@ -199,7 +202,7 @@ asio::awaitable<void> SimulatedPlayer::Play() {
             case 1: {
                 std::string path = "list/rank/gold/" + nickname_;
                 std::vector<Write> writes = {{path, gold_}};
-                co_await Call("rank write", http::verb::put, "/" + path + ".json?" + Auth(),
+                co_await Call("rank write", http::verb::put, "/" + path + ".json?" + WriteQuery(),
                               json(gold_).dump(), kJson, std::move(writes));
                 break;
             }

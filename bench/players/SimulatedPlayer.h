@@ -55,6 +55,8 @@ class SimulatedPlayer {
     asio::awaitable<void> FieldWrite();
     asio::awaitable<void> SaveRecord();
     std::string Auth() const { return "auth=" + idToken_; }
+    // A write's query as the game sends it: no echo of the value in the answer.
+    std::string WriteQuery() const { return Auth() + "&print=silent"; }
     std::string UserPath() const { return "user/" + uid_; }
 
     int index_;
