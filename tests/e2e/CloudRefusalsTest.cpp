@@ -1,7 +1,8 @@
 // The cloud's refusals as the player meets them: the real game on its console against a
 // changgo-cloud on loopback whose limits are set low. Each refusal is shown by a dialog the
 // game already has (never a silent failure, a hang or a lost save), and once the limit passes
-// the game goes on: it signs in, or its next save reaches the cloud with nothing lost.
+// the game goes on: it signs in, or its next save reaches the cloud with nothing lost. (The
+// limit on keys per PATCH has no case: the game never sends a PATCH.)
 
 #include <gtest/gtest.h>
 
@@ -284,7 +285,7 @@ TEST_P(CloudRefusalsE2E, TheRefusalIsShownAndTheGameGoesOnOnceItPasses) {
     }
 }
 
-constexpr int64_t kLockSeconds = 4;
+constexpr int64_t kLockSeconds = 8;  // room for a slow start of the game
 constexpr int64_t kAccountBytes = 64 * 1024;
 
 // The cloud's clock moved to the middle of a minute, so that a minute's count runs out while
