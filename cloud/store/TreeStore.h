@@ -55,7 +55,7 @@ class TreeStore {
     void BeginJob();
     void EndJob(bool kept);
     // The writer: the transaction is on disk (the cache learns of it), or was rolled back.
-    // Committed returns what the cache let go, to be destroyed off the writer's thread.
+    // Committed returns what the cache let go, to be destroyed once the group is answered.
     std::shared_ptr<void> Committed();
     void RolledBack();
 

@@ -57,7 +57,6 @@ void WriteQueue::Loop() {
             }
         }
         RunGroup(group);
-        reaper_.Discard(std::make_shared<std::deque<Entry>>(std::move(group)));
     }
 }
 
@@ -66,6 +65,7 @@ void WriteQueue::RunGroup(std::deque<Entry>& group) {
     TreeStore& tree = connection_->tree();
     std::vector<std::exception_ptr> outcomes(group.size());
     std::exception_ptr commitError;
+    std::shared_ptr<void> released;
     try {
         sql.Run("BEGIN IMMEDIATE");
         for (size_t i = 0; i < group.size(); ++i) {
@@ -81,8 +81,11 @@ void WriteQueue::RunGroup(std::deque<Entry>& group) {
             }
         }
         sql.Run("COMMIT");
-        // Before any completion: an acknowledged write is what the next read sees.
-        reaper_.Discard(tree.Committed());
+        // Before any completion: an acknowledged write is what the next read sees. What the
+        // cache let go is destroyed after the answers, here: handing it to another thread cost
+        // more (the allocator takes memory back across threads dearly) and a thread of its own
+        // took the cores from the request loops.
+        released = tree.Committed();
     } catch (const std::exception& e) {
         try {
             sql.Run("ROLLBACK");

@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "cloud/store/Connection.h"
-#include "cloud/store/Reaper.h"
 
 namespace cloud {
 
@@ -43,7 +42,6 @@ class WriteQueue {
     void Loop();
     void RunGroup(std::deque<Entry>& group);
 
-    Reaper reaper_;  // outlives the writer thread, which hands it what it is done with
     std::unique_ptr<Connection> connection_;
     std::mutex mutex_;
     std::condition_variable wake_;
