@@ -202,7 +202,8 @@ engine::Routine Rank::OpenTabCor(EnumBoard board) {
         if (online) (online->*stored.load)();
         co_await engine::WaitUntil([online] { return !online || !online->isWaiting; });
         if (!online || !online->isSuccess) {
-            if (Message::instance) Message::instance->Setting("연결 실패", "확인", false);
+            if (Message::instance)
+                Message::instance->Setting(Message::kConnectionFailedText, "확인", false);
             if (Loading::instance) Loading::instance->DisableLoading();
             co_return;
         }

@@ -14,9 +14,6 @@ namespace game {
 
 namespace {
 
-// The dialog of a call to the cloud that failed, as the leaderboards show it.
-constexpr const char* kConnectionFailed = "연결 실패";
-
 // The record to write, or none when the game has no GameManager.
 PlayerDT* Record() {
     return GameManager::instance ? &GameManager::instance->record() : nullptr;
@@ -51,8 +48,9 @@ void FirebaseManager::OnWriteRefused() {
 void FirebaseManager::ShowWriteRefused() {
     Message* message = Message::instance;
     if (!message) return;
-    if (!message->isShown()) return message->Setting(kConnectionFailed, "확인", false);
-    if (message->messageTxt->text == kConnectionFailed) return;  // a burst is told once
+    if (!message->isShown()) return message->Setting(Message::kConnectionFailedText, "확인", false);
+    if (message->messageTxt->text == Message::kConnectionFailedText)
+        return;  // a burst is told once
     // Another dialog is up: this one follows it, so that the other keeps its own handlers.
     Message::onBtn.push_back([this, alive = alive_] {
         if (*alive) ShowWriteRefused();
@@ -233,6 +231,13 @@ void FirebaseManager::SetSandbagRank(int64_t damage) {
 
 void FirebaseManager::RemoveSandbagRankNickname(const std::string& nickname) {
     if (db_) db_->Remove({"list", "rank", "sandbag", nickname});
+}
+
+void FirebaseManager::GiveUpNickname(const std::string& nickname) {
+    // The entries go before the name: the rules allow removing them while it is ours.
+    RemoveRankNickname(nickname);
+    RemoveSandbagRankNickname(nickname);
+    RemoveNickname(nickname);
 }
 
 void FirebaseManager::SetHighSandbagRank(int64_t damage) {

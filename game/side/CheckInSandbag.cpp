@@ -54,7 +54,7 @@ engine::Routine CheckIn::UpdateGetSandbagCor() {
     }
     co_await engine::WaitUntil([&online] { return !online.isWaiting; });
     if (!online.isSuccess) {
-        Message::instance->Setting("연결 실패", "확인", false);
+        Message::instance->Setting(Message::kConnectionFailedText, "확인", false);
         ResetSandbag();
         if (Loading::instance) Loading::instance->DisableLoading();
         Close();

@@ -39,6 +39,8 @@ class Message : public engine::Component, public engine::Singleton<Message> {
     engine::Node* cancelBtnBox = nullptr;
     engine::ui::Text* cancelTxt = nullptr;
     static constexpr const char* kCancelText = "취소";
+    // The text of a call to the cloud that failed (a board read, a refused write).
+    static constexpr const char* kConnectionFailedText = "연결 실패";
     // Shared by every dialog; emptied by each Setting.
     static std::vector<std::function<void()>> onBtn;
     static std::vector<std::function<void()>> onCancel;
