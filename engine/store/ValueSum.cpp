@@ -61,7 +61,7 @@ void ValueSum(sqlite3_context* context, int argc, sqlite3_value** argv) {
 }  // namespace
 
 bool RegisterValueSum(sqlite3* db) {
-    return sqlite3_create_function(db, kValueSumFunction, 3,
+    return sqlite3_create_function(db, "prefs_sum", 3,
                                    SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                    ValueSum, nullptr, nullptr) == SQLITE_OK;
 }

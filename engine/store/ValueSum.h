@@ -8,8 +8,6 @@ struct sqlite3;
 
 namespace engine {
 
-inline constexpr const char* kValueSumFunction = "prefs_sum";
-
 // Registers prefs_sum(key, type, value) on `db`; false when SQLite refuses.
 bool RegisterValueSum(sqlite3* db);
 // Whether the store's table has the checksum column (a store of an earlier build has none).

@@ -38,7 +38,6 @@ StoreRecovery RecoverStore(const Profile& profile) {
         return recovery;
     }
     recovery.outcome = StoreRecovery::Outcome::Restored;
-    recovery.backup = backup;
     std::fprintf(stderr, "changgo: the store was restored from %s\n", backup.c_str());
     return recovery;
 }

@@ -13,12 +13,11 @@ class Profile;
 struct StoreRecovery {
     enum class Outcome {
         Sound,     // the store was sound, or there was none and no backup either (a first start)
-        Restored,  // the store was replaced by `backup`
+        Restored,  // the store was replaced by the newest sound backup
         Lost,      // the store was damaged and no backup was sound; the damaged file was kept
     };
     Outcome outcome = Outcome::Sound;
     engine::StoreHealth found = engine::StoreHealth::Sound;  // the store as it was at start
-    std::string backup;                                      // the backup restored, if any
 };
 
 inline constexpr const char* kStoreLostText = "저장 데이터가 손상되었고\n복구할 백업이 없습니다";

@@ -159,6 +159,8 @@ class FirebaseManager : public engine::Component, public engine::Singleton<Fireb
     void SetSandbagRank();  // userInfo.sandbagMaxDamage; not while userInfo.rankLimit
     void SetSandbagRank(int64_t damage);
     void RemoveSandbagRankNickname(const std::string& nickname);
+    // A name given up (a rename, a new character): its board entries, then the name itself.
+    void GiveUpNickname(const std::string& nickname);
     void SetHighSandbagRank(int64_t damage);
     // The stored leaderboard caches after a rename.
     void ChangeGoldRankNickname(const std::string& preNickname, const std::string& changeNickname);

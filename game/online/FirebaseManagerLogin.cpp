@@ -310,11 +310,7 @@ engine::Routine FirebaseManager::CreateNicknameCor(std::string nickname) {
         // Starting anew on an account that had a character (the player chose to, over its cloud
         // copy): its name and board places go first, as a rename's do, unless it is taken again.
         const std::string replaced = isNull ? "" : gm->record().nickname;
-        if (!replaced.empty() && replaced != nickname) {
-            RemoveRankNickname(replaced);
-            RemoveSandbagRankNickname(replaced);
-            RemoveNickname(replaced);
-        }
+        if (!replaced.empty() && replaced != nickname) GiveUpNickname(replaced);
         if (keepPhoneRecord_)
             gm->record().nickname = nickname;
         else
@@ -375,10 +371,7 @@ engine::Routine FirebaseManager::ReNicknameCor(std::string nickname, OnRename on
     gm->SaveCoin();
     SetCoin();
     const std::string old = record.nickname;
-    // The old entries go before the old name: the rules allow removing them while it is ours.
-    RemoveRankNickname(old);
-    RemoveSandbagRankNickname(old);
-    RemoveNickname(old);
+    GiveUpNickname(old);
     ChangeGoldRankNickname(old, nickname);
     ChangeSandbagRankNickname(old, nickname);
     record.nickname = nickname;
