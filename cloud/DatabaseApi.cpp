@@ -105,7 +105,9 @@ void DatabaseApi::Handle(HttpRequest& request, const Url& url, const std::string
     AuthInfo auth = asOperator ? AuthInfo{} : c_.ResolveAuth(options.authToken);
     if (isRead && WantsStream(request)) return Stream(treePath, auth, session, asOperator);
     if (isRead) return Get(treePath, options, auth, session, asOperator);
-    Write(request, treePath, options, auth, session, asOperator);
+    // An operator's writes go through OperatorActions, which keeps the audit trail.
+    if (asOperator) throw HttpError(405, "Method not allowed");
+    Write(request, treePath, options, auth, session);
 }
 
 void DatabaseApi::Get(const TreePath& path, const DbRequest& options, const AuthInfo& auth,
@@ -148,8 +150,7 @@ void DatabaseApi::Stream(const TreePath& path, const AuthInfo& auth,
 }
 
 void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequest& options,
-                        const AuthInfo& auth, const std::shared_ptr<HttpSession>& session,
-                        bool asOperator) {
+                        const AuthInfo& auth, const std::shared_ptr<HttpSession>& session) {
     auto change = std::make_shared<TreeChange>();
     change->base = path;
     change->isPatch = request.method() == http::verb::patch;
@@ -157,8 +158,7 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
     std::string pushId;
     change->writes = WriteBody::WritesOf(request.method(), path, request.body(),
                                          options.silent ? nullptr : &echo, &pushId, c_.pushIds,
-                                         c_.clock.NowMs(), asOperator ? nullptr : &c_.limits);
-    size_t size = request.body().size();
+                                         c_.clock.NowMs(), &c_.limits);
     std::string answer = pushId.empty() ? std::move(echo) : json{{"name", pushId}}.dump();
     bool silent = options.silent;
     // Whole records written as the game uploads them are made text here, on the request's
@@ -169,24 +169,19 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
         if (!value.is_null() && c_.db.layout().IsRecordRoot(written.keys()))
             (*texts)[i] = value.dump();
     }
-    auto sizes = std::make_shared<std::vector<int64_t>>(
-        asOperator ? std::vector<int64_t>() : AccountUsage::Sizes(change->writes));
+    auto sizes = std::make_shared<std::vector<int64_t>>(AccountUsage::Sizes(change->writes));
     ServiceContext& c = c_;
-    auto job = [&c, change, texts, sizes, auth, asOperator](Connection& connection) {
-        if (!asOperator) {
-            StoreView before(connection.tree());
-            PendingView after(before, change->writes);
-            std::vector<TreePath> paths;
-            paths.reserve(change->writes.size());
-            for (const auto& write : change->writes) paths.push_back(write.first);
-            if (!c.rules.CanWriteAll(paths, auth.get(), before, after, c.clock.NowMs()))
-                throw HttpError::Denied();
-            std::string uid = auth.get() ? auth.auth["uid"].get<std::string>() : std::string();
-            GameWritePolicy::Check(change->writes, uid, after, connection.index());
-            c.usage.Admit(change->writes, *sizes, connection.tree(), c.limits.accountBytes);
-        } else {
-            c.usage.Forget(change->writes);
-        }
+    auto job = [&c, change, texts, sizes, auth](Connection& connection) {
+        StoreView before(connection.tree());
+        PendingView after(before, change->writes);
+        std::vector<TreePath> paths;
+        paths.reserve(change->writes.size());
+        for (const auto& write : change->writes) paths.push_back(write.first);
+        if (!c.rules.CanWriteAll(paths, auth.get(), before, after, c.clock.NowMs()))
+            throw HttpError::Denied();
+        std::string uid = auth.get() ? auth.auth["uid"].get<std::string>() : std::string();
+        GameWritePolicy::Check(change->writes, uid, after, connection.index());
+        c.usage.Admit(change->writes, *sizes, connection.tree(), c.limits.accountBytes);
         for (size_t i = 0; i < change->writes.size(); ++i) {
             const auto& [written, value] = change->writes[i];
             const std::string& text = (*texts)[i];
@@ -196,9 +191,8 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
             connection.index().Touch(written);
         }
     };
-    std::string method(request.method_string());
-    auto done = [&c, change, session, answer, silent, asOperator, method, size](
-                    std::exception_ptr error, Connection& connection) {
+    auto done = [&c, change, session, answer, silent](std::exception_ptr error,
+                                                      Connection& connection) {
         if (error) {
             try {
                 std::rethrow_exception(error);
@@ -208,12 +202,6 @@ void DatabaseApi::Write(HttpRequest& request, const TreePath& path, const DbRequ
                 session->Reply(Reply::Error(500, "Internal error; nothing was written"));
             }
             return;
-        }
-        if (asOperator) {
-            c.log.Write({{"admin", method},
-                         {"path", change->base.Slashed()},
-                         {"bytes", size},
-                         {"time", c.clock.HttpDateNow()}});
         }
         StoreView now(connection.tree());
         c.hub.Publish(*change, c.rules, now, c.clock.NowMs());

@@ -14,7 +14,8 @@ class DatabaseApi {
   public:
     explicit DatabaseApi(ServiceContext& context) : c_(context) {}
 
-    // path is the target's path without ".json". Operators (asOperator) skip the rules.
+    // path is the target's path without ".json". Operators (asOperator) skip the rules; they
+    // only read here.
     void Handle(HttpRequest& request, const Url& url, const std::string& path,
                 const std::shared_ptr<HttpSession>& session, bool asOperator);
 
@@ -28,7 +29,7 @@ class DatabaseApi {
     void Stream(const TreePath& path, const AuthInfo& auth,
                 const std::shared_ptr<HttpSession>& session, bool asOperator);
     void Write(HttpRequest& request, const TreePath& path, const DbRequest& options,
-               const AuthInfo& auth, const std::shared_ptr<HttpSession>& session, bool asOperator);
+               const AuthInfo& auth, const std::shared_ptr<HttpSession>& session);
 
     ServiceContext& c_;
 };

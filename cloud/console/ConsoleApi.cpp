@@ -26,12 +26,6 @@ const std::string kApi = "/console/api/";
 const std::string kAction = "/console/api/action/";
 const std::string kReports = "/console/reports/";
 
-// The address without its port: "127.0.0.1:5000" and "::1:5000" give "127.0.0.1" and "::1".
-std::string AddressOf(const std::string& peer) {
-    const size_t colon = peer.rfind(':');
-    return colon == std::string::npos ? peer : peer.substr(0, colon);
-}
-
 std::string CookieOf(const HttpRequest& request, const std::string& name) {
     const std::string header(request[http::field::cookie]);
     size_t at = 0;
@@ -89,7 +83,7 @@ bool ConsoleApi::Handle(HttpRequest& request, const Url& url,
     if (path != "/console" && path.rfind("/console/", 0) != 0) return false;
     HttpResponse response;
     try {
-        response = Answer(request, url, session->peer());
+        response = Answer(request, url, session->address());
     } catch (const HttpError& e) {
         response = Reply::Error(e.status(), e.what());
     } catch (const std::exception& e) {
@@ -106,7 +100,7 @@ bool ConsoleApi::Handle(HttpRequest& request, const Url& url,
     return true;
 }
 
-HttpResponse ConsoleApi::Answer(HttpRequest& request, const Url& url, const std::string& peer) {
+HttpResponse ConsoleApi::Answer(HttpRequest& request, const Url& url, const std::string& address) {
     if (c_.adminKey.empty()) throw HttpError(403, "The console is off: no admin key is set");
     const std::string& path = url.path();
     const bool get = request.method() == http::verb::get || request.method() == http::verb::head;
@@ -123,7 +117,7 @@ HttpResponse ConsoleApi::Answer(HttpRequest& request, const Url& url, const std:
     }
     if (path == kApi + "signin") {
         if (request.method() != http::verb::post) throw HttpError(405, "Method not allowed");
-        return SignIn(request, peer);
+        return SignIn(request, address);
     }
     const ConsoleSession session = SessionOf(request);
     if (get && path == kApi + "session") {
@@ -165,8 +159,7 @@ HttpResponse ConsoleApi::Answer(HttpRequest& request, const Url& url, const std:
     throw HttpError(404, "Not found");
 }
 
-HttpResponse ConsoleApi::SignIn(const HttpRequest& request, const std::string& peer) {
-    const std::string address = AddressOf(peer);
+HttpResponse ConsoleApi::SignIn(const HttpRequest& request, const std::string& address) {
     const int64_t now = c_.clock.NowSeconds();
     if (!throttle_.MayTry(address, now)) {
         LogEvent({{"console", "sign-in refused"}, {"peer", address}});

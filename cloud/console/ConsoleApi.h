@@ -49,8 +49,8 @@ class ConsoleApi {
     static bool IsConsoleAction(const std::string& name);
 
   private:
-    HttpResponse Answer(HttpRequest& request, const Url& url, const std::string& peer);
-    HttpResponse SignIn(const HttpRequest& request, const std::string& peer);
+    HttpResponse Answer(HttpRequest& request, const Url& url, const std::string& address);
+    HttpResponse SignIn(const HttpRequest& request, const std::string& address);
     // The request's session; throws HttpError 401 without a live one.
     ConsoleSession SessionOf(const HttpRequest& request) const;
     // Throws HttpError 403 unless the request is a change the page itself sent.

@@ -17,10 +17,7 @@ HttpSession::HttpSession(tcp::socket socket, const HttpHandler& handler, const S
     : stream_(std::move(socket)), handler_(handler), hooks_(hooks) {
     beast::error_code ec;
     auto endpoint = stream_.socket().remote_endpoint(ec);
-    if (!ec) {
-        address_ = endpoint.address().to_string();
-        peer_ = address_ + ":" + std::to_string(endpoint.port());
-    }
+    if (!ec) address_ = endpoint.address().to_string();
     stream_.socket().set_option(tcp::no_delay(true), ec);
 }
 

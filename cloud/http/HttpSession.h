@@ -46,7 +46,6 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     void OnClose(std::function<void()> callback);
 
     asio::any_io_executor executor() { return stream_.get_executor(); }
-    const std::string& peer() const { return peer_; }
     // The client's address without its port: what per-address limits count.
     const std::string& address() const { return address_; }
 
@@ -73,7 +72,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
     const SessionHooks& hooks_;
     std::string method_, logPath_;
     std::chrono::steady_clock::time_point started_;
-    std::string peer_, address_;
+    std::string address_;
     bool keepAlive_ = true;
     bool streaming_ = false;
     bool writing_ = false;

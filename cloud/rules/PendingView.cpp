@@ -24,10 +24,6 @@ TreePath FromKeys(const std::vector<std::string>& keys) {
 
 }  // namespace
 
-void PendingView::SetAt(json& stored, const TreePath& relative, json value) {
-    JsonTree::SetAt(stored, relative, std::move(value));
-}
-
 PendingView::PendingView(TreeView& base, const std::vector<Write>& writes) : base_(base) {
     for (const auto& [path, value] : writes) Add(path, value);
     Settle(root_);
@@ -48,7 +44,7 @@ void PendingView::Add(const TreePath& path, const json& value) {
                 node->owned = *node->value;
                 node->value = &node->owned;
             }
-            SetAt(node->owned, path.RelativeTo(path.Prefix(i)), value);
+            JsonTree::SetAt(node->owned, path.RelativeTo(path.Prefix(i)), value);
             return;
         }
         auto& child = node->children[path.keys()[i]];
@@ -76,7 +72,7 @@ void PendingView::Merge(json& value, const Node& node, std::vector<std::string>&
     for (const auto& [key, child] : node.children) {
         keys.push_back(key);
         if (child->written) {
-            SetAt(value, FromKeys(keys), *child->value);
+            JsonTree::SetAt(value, FromKeys(keys), *child->value);
         } else {
             Merge(value, *child, keys);
         }

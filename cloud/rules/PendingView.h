@@ -23,10 +23,6 @@ class PendingView : public TreeView {
     json Get(const TreePath& path) override;
     bool Exists(const TreePath& path) override;
 
-    // Sets (or, with null, removes) the value at a relative path of a stored value, dropping
-    // parents left empty.
-    static void SetAt(json& stored, const TreePath& relative, json value);
-
   private:
     struct Node {
         std::map<std::string, std::unique_ptr<Node>> children;
