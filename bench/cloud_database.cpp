@@ -20,7 +20,6 @@
 
 #include "cloud/DatabaseApi.h"
 #include "cloud/Service.h"
-#include "cloud/http/Descriptors.h"
 #include "cloud/http/HttpClient.h"
 #include "cloud/rules/Rules.h"
 #include "cloud/store/Database.h"
@@ -244,7 +243,6 @@ BENCHMARK(BM_HttpSmallRequests)
 // has its event.
 void BM_WatchersToldOfTheServerSwitch(benchmark::State& state) {
     const int watchers = static_cast<int>(state.range(0));
-    cloud::ReserveDescriptors(2 * watchers + 256);
     RunningCloud cloud;
     uint16_t port = static_cast<uint16_t>(
         std::stoi(cloud.service->BaseUrl().substr(cloud.service->BaseUrl().rfind(':') + 1)));

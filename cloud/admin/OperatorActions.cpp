@@ -162,10 +162,10 @@ AuditEntry OperatorActions::AddMail(const std::string& actor, const std::string&
                                     const std::string& text, const std::string& expiry) {
     std::string entry = Mailbox::Compose(code, text, TimeString::Parse(expiry));
     return Commit(actor, "mail.add", [entry](Connection& connection, Edit& edit) {
-        int64_t index = std::max<int64_t>(Mailbox::NextIndex(connection), Mailbox::kFirstMail);
+        const int64_t next = Mailbox::NextIndex(connection);
+        int64_t index = std::max<int64_t>(next, Mailbox::kFirstMail);
         // Entries 0 and 1 are never offered; a list made by hand may lack them.
-        for (int64_t filler = Mailbox::NextIndex(connection); filler < Mailbox::kFirstMail;
-             ++filler) {
+        for (int64_t filler = next; filler < Mailbox::kFirstMail; ++filler) {
             edit.Put(Mailbox::ListPath().Child(std::to_string(filler)), "");
         }
         TreePath path = Mailbox::ListPath().Child(std::to_string(index));

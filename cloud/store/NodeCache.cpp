@@ -2,12 +2,11 @@
 
 #include <utility>
 
+#include "cloud/store/PathEncoding.h"
+
 namespace cloud {
 
 namespace {
-
-constexpr char kSep = '\x01';
-constexpr char kAfterSep = '\x02';
 
 // About what a parsed value holds on the heap.
 size_t Footprint(const json& value) {

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "cloud/HttpError.h"
+#include "cloud/store/PathEncoding.h"
 
 namespace cloud {
 
 namespace {
-constexpr char kAfterSep = '\x02';
 
 void BindJson(Statement& st, int index, const json& value) {
     if (value.is_number_integer()) {

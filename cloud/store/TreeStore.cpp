@@ -4,11 +4,11 @@
 
 #include <sqlite3.h>
 
+#include "cloud/store/PathEncoding.h"
+
 namespace cloud {
 
 namespace {
-constexpr char kSep = '\x01';
-constexpr char kAfterSep = '\x02';
 
 enum LeafType : int64_t { kBool = 1, kInt = 2, kDouble = 3, kString = 4 };
 
@@ -263,11 +263,16 @@ bool TreeStore::ExistsAbove(const TreePath& path) {
 
 // --- Reads.
 
+const json* TreeStore::InRecord(const TreePath& path, size_t depth, Record& record) {
+    record = LoadRecord(Encode(path.Prefix(depth)));
+    return JsonTree::Find(*record, path.RelativeTo(path.Prefix(depth)));
+}
+
 void TreeStore::Look(const TreePath& path, const std::function<void(const json&)>& see) {
     if (size_t depth = layout_.RecordDepth(path)) {
         static const json kAbsent;
-        Record record = LoadRecord(Encode(path.Prefix(depth)));
-        const json* found = JsonTree::Find(*record, path.RelativeTo(path.Prefix(depth)));
+        Record record;
+        const json* found = InRecord(path, depth, record);
         see(found ? *found : kAbsent);
         return;
     }
@@ -275,10 +280,11 @@ void TreeStore::Look(const TreePath& path, const std::function<void(const json&)
 }
 
 json TreeStore::Get(const TreePath& path) {
-    if (!layout_.RecordDepth(path)) return GetAbove(path);
-    json out;
-    Look(path, [&out](const json& stored) { out = stored; });
-    return out;
+    const size_t depth = layout_.RecordDepth(path);
+    if (!depth) return GetAbove(path);
+    Record record;
+    const json* found = InRecord(path, depth, record);
+    return found ? *found : json();
 }
 
 json TreeStore::GetAbove(const TreePath& path) {
@@ -311,8 +317,8 @@ json TreeStore::GetAbove(const TreePath& path) {
 
 bool TreeStore::Exists(const TreePath& path) {
     if (size_t depth = layout_.RecordDepth(path)) {
-        Record record = LoadRecord(Encode(path.Prefix(depth)));
-        return JsonTree::Find(*record, path.RelativeTo(path.Prefix(depth))) != nullptr;
+        Record record;
+        return InRecord(path, depth, record) != nullptr;
     }
     return ExistsAbove(path);
 }
@@ -320,8 +326,8 @@ bool TreeStore::Exists(const TreePath& path) {
 json TreeStore::Probe(const TreePath& path, bool* isObject) {
     *isObject = false;
     if (size_t depth = layout_.RecordDepth(path)) {
-        Record record = LoadRecord(Encode(path.Prefix(depth)));
-        const json* found = JsonTree::Find(*record, path.RelativeTo(path.Prefix(depth)));
+        Record record;
+        const json* found = InRecord(path, depth, record);
         if (!found) return nullptr;
         *isObject = found->is_object();
         return *isObject ? json() : *found;
@@ -341,8 +347,8 @@ json TreeStore::Probe(const TreePath& path, bool* isObject) {
 std::vector<std::string> TreeStore::ChildKeys(const TreePath& path) {
     std::vector<std::string> keys;
     if (size_t depth = layout_.RecordDepth(path)) {
-        Record record = LoadRecord(Encode(path.Prefix(depth)));
-        const json* found = JsonTree::Find(*record, path.RelativeTo(path.Prefix(depth)));
+        Record record;
+        const json* found = InRecord(path, depth, record);
         if (found && found->is_object()) {
             for (const auto& [key, item] : found->items()) keys.push_back(key);
         }

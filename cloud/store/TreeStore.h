@@ -73,6 +73,8 @@ class TreeStore {
     };
 
     Record LoadRecord(const std::string& encodedRoot);
+    // The node at path inside the record `depth` keys down, or nullptr; record keeps it alive.
+    const json* InRecord(const TreePath& path, size_t depth, Record& record);
     // Get for a path above the records: its leaves' rows and the records beneath it.
     json GetAbove(const TreePath& path);
     Record ReadRecordRow(const std::string& encodedRoot);
