@@ -6,6 +6,11 @@
 
 namespace cloud {
 
+json MailEntry::ToJson() const {
+    return {{"index", index},   {"code", code}, {"text", text},
+            {"expiry", expiry}, {"raw", raw},   {"removed", removed}};
+}
+
 namespace {
 
 MailEntry Parse(int64_t index, const json& stored) {

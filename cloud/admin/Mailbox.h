@@ -6,10 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "cloud/admin/OperatorActions.h"
 #include "cloud/store/Connection.h"
 
 namespace cloud {
+
+// One mail of the list, addressed by its index.
+struct MailEntry {
+    int64_t index = 0;
+    std::string code, text, expiry;  // the three parts of "CODE_TEXT_EXPIRY"
+    std::string raw;                 // the entry as stored
+    bool removed = false;            // a removed mail's place, kept so indexes are never reused
+    json ToJson() const;
+};
 
 class Mailbox {
   public:

@@ -23,16 +23,15 @@ TreePath BoardPath(const std::string& board) {
     return TreePath::Parse("list/rank/" + board);
 }
 
-void CheckActor(const std::string& actor) {
+}  // namespace
+
+void OperatorActions::CheckActor(const std::string& actor) {
     bool control = std::any_of(actor.begin(), actor.end(),
                                [](unsigned char c) { return c < 0x20 || c == 0x7F; });
-    if (actor.empty() || actor.size() > OperatorActions::kMaxActorBytes || control ||
-        !IsValidUtf8(actor)) {
+    if (actor.empty() || actor.size() > kMaxActorBytes || control || !IsValidUtf8(actor)) {
         throw HttpError::BadRequest("an operator's name is 1 to 64 bytes of text");
     }
 }
-
-}  // namespace
 
 // One action's write job: what it changes, recorded for the streams and the audit trail.
 struct OperatorActions::Edit {
@@ -50,11 +49,6 @@ struct OperatorActions::Edit {
         change.writes.emplace_back(path, std::move(stored));
     }
 };
-
-nlohmann::json MailEntry::ToJson() const {
-    return {{"index", index},   {"code", code}, {"text", text},
-            {"expiry", expiry}, {"raw", raw},   {"removed", removed}};
-}
 
 nlohmann::json BoardEntry::ToJson() const {
     return {{"position", position}, {"nickname", nickname}, {"value", value}};

@@ -19,7 +19,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@
 
 #include "cloud/Clock.h"
 #include "cloud/admin/AuditTrail.h"
+#include "cloud/admin/Mailbox.h"
 #include "cloud/store/Database.h"
 #include "cloud/store/PushId.h"
 #include "cloud/stream/TreeChange.h"
@@ -34,15 +34,6 @@
 namespace cloud {
 
 struct ServiceContext;
-
-// One mail of the list "list/postMail/postInfo/name", addressed by its index.
-struct MailEntry {
-    int64_t index = 0;
-    std::string code, text, expiry;  // the three parts of "CODE_TEXT_EXPIRY"
-    std::string raw;                 // the entry as stored
-    bool removed = false;            // a removed mail's place, kept so indexes are never reused
-    nlohmann::json ToJson() const;
-};
 
 // One row of a leaderboard, best first.
 struct BoardEntry {
@@ -68,6 +59,9 @@ class OperatorActions {
         std::function<void(const AuditEntry&, const TreeChange&, Connection& connection)>;
 
     static constexpr int64_t kMaxActorBytes = 64;
+    // An operator's name as the audit trail keeps it: 1 to kMaxActorBytes bytes of one-line
+    // text; throws HttpError 400.
+    static void CheckActor(const std::string& actor);
     static constexpr int64_t kMaxBoardRows = 1000;
 
     OperatorActions(Database& db, const Clock& clock, AfterCommit afterCommit = {});

@@ -4,6 +4,7 @@
 
 #include "cloud/HttpError.h"
 #include "cloud/ServiceContext.h"
+#include "cloud/admin/OperatorActions.h"
 #include "cloud/http/Reply.h"
 #include "cloud/store/JsonTree.h"
 
@@ -21,7 +22,6 @@ constexpr const char* kPagePolicy =
 constexpr const char* kReportPolicy =
     "sandbox allow-scripts; default-src 'none'; script-src 'unsafe-inline'; "
     "style-src 'unsafe-inline'; img-src data:; frame-ancestors 'none'";
-constexpr size_t kMaxActorBytes = 64;
 const std::string kApi = "/console/api/";
 const std::string kAction = "/console/api/action/";
 const std::string kReports = "/console/reports/";
@@ -38,13 +38,6 @@ std::string CookieOf(const HttpRequest& request, const std::string& name) {
         at = end + 1;
     }
     return {};
-}
-
-void CheckActor(const std::string& name) {
-    bool plain = !name.empty() && name.size() <= kMaxActorBytes && IsValidUtf8(name);
-    for (unsigned char c : name) plain = plain && c >= 0x20 && c != 0x7f;
-    if (!plain)
-        throw HttpError::BadRequest("a name is 1 to 64 bytes of text without control characters");
 }
 
 json BodyOf(const HttpRequest& request) {
@@ -169,7 +162,7 @@ HttpResponse ConsoleApi::SignIn(const HttpRequest& request, const std::string& a
     if (!body.value("key", json()).is_string() || !body.value("name", json()).is_string())
         throw HttpError::BadRequest("sign in with {\"key\", \"name\"}");
     const std::string name = body["name"];
-    CheckActor(name);
+    OperatorActions::CheckActor(name);
     if (!TokenSigner::SameBytes(body["key"].get<std::string>(), c_.adminKey)) {
         throttle_.Failed(address, now);
         LogEvent({{"console", "wrong key"}, {"peer", address}});
