@@ -36,12 +36,11 @@ TEST(CookingScreenTest, TheSandwichIsRefusedBeforeItsTaskAndBoughtAtIt) {
     EXPECT_EQ(bought["record"]["gold"], 1000000 - 50000);
     EXPECT_TRUE(bought["record"]["cookingList"][3]);
     EXPECT_EQ(bought["tutorial"]["step"], 10) << "the sandwich's task is done";
-    EXPECT_EQ(bought["cooking"]["slots"][3],
-              (nlohmann::json{{"index", 3},
-                              {"buy", false},
-                              {"lock", true},
-                              {"price", bought["cooking"]["slots"][3]["price"]},
-                              {"priceImg", "Sprite/Gold"}}));
+    EXPECT_EQ(bought["cooking"]["slots"][3], (nlohmann::json{{"index", 3},
+                                                             {"buy", false},
+                                                             {"lock", true},
+                                                             {"price", "50,000"},
+                                                             {"priceImg", "Sprite/Gold"}}));
 }
 
 // The cookie and the cracker complete their own tasks; bought later they complete nothing.
