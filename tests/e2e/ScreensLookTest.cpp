@@ -1,6 +1,7 @@
 // Every screen and area that a player reaches draws real pictures, and no picture hides text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,25 +10,34 @@
 namespace e2e {
 namespace {
 
-// A view of the game: the console lines that show it, and its name in failure messages.
+// A view of the game: the console lines that show it, and its name in failure messages. A menu's
+// view also names the widget that must be open when it is photographed.
 struct View {
-    std::string name, show, hide;
+    std::string name, show, hide, widget;
 };
 
+// Whether the menu `widget` is open in the `state` answer. The rail's panel is the training room's
+// own, opened by the rail and not switched by the canvas, so the open list leaves it out.
+bool IsOpen(const nlohmann::json& state, const std::string& widget) {
+    if (widget == "AUTORAIL") return state["side"]["rail"]["panel"] == true;
+    const nlohmann::json& open = state["open"];
+    return std::find(open.begin(), open.end(), widget) != open.end();
+}
+
 std::vector<View> Views() {
-    std::vector<View> views = {{"lobby", "", ""}};
-    // The menus the lobby's beacons open (a menu that has not landed simply stays shut).
+    std::vector<View> views = {{"lobby", "", "", ""}};
+    // The menus the lobby's beacons open.
     for (const char* widget :
          {"INVENTORY", "SKILL", "TREASURE", "BANK", "STAGE", "MARKET", "OPTION", "COOKING",
           "REINFORCE", "DRESSROOM", "DUNGEON_B_STAGE", "AUTORAIL", "RANK", "BOOK"})
         views.push_back({widget, std::string("widget ") + widget + "\n",
-                         std::string("widget ") + widget + "\n"});
+                         std::string("widget ") + widget + "\n", widget});
     views.push_back({"credits", "widget OPTION\npress Option/window/Btn_Credits\n",
-                     "press Option/creditsBox/window/Btn_Cancel\nwidget OPTION\n"});
-    views.push_back({"floor 1", "floor 1\n", ""});
-    views.push_back({"floor 12", "floor 12\n", ""});
-    views.push_back({"training room", "call MoveTrainingRoom\n", ""});
-    views.push_back({"sandbag", "widget SANDBAG\n", ""});
+                     "press Option/creditsBox/window/Btn_Cancel\nwidget OPTION\n", "OPTION"});
+    views.push_back({"floor 1", "floor 1\n", "", ""});
+    views.push_back({"floor 12", "floor 12\n", "", ""});
+    views.push_back({"training room", "call MoveTrainingRoom\n", "", ""});
+    views.push_back({"sandbag", "widget SANDBAG\n", "", "SANDBAG"});
     return views;
 }
 
@@ -51,6 +61,10 @@ TEST(ScreensLookTest, EveryScreenDrawsRealPicturesAndNoPictureCoversText) {
         SCOPED_TRACE(views[i].name);
         EXPECT_EQ(states[i]["assets"]["placeholders"], nlohmann::json::array());
         EXPECT_EQ(states[i]["coveredText"], nlohmann::json::array());
+        if (!views[i].widget.empty()) {
+            EXPECT_TRUE(IsOpen(states[i], views[i].widget))
+                << "not open, so the lobby would be photographed: " << states[i]["open"];
+        }
         if (views[i].name == "floor 12") {
             EXPECT_EQ(states[i]["stage"], 12) << "reached";
         }
