@@ -111,15 +111,18 @@ TEST(EquipmentConsoleTest, TheBagIsPlayedFromASeededRecordWearSortLockAndSell) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const auto reads = AnswersWith(run, "children");
     ASSERT_EQ(reads.size(), 3u);
-    EXPECT_NE(FindName(reads[0], "wearImg"), nullptr);
-    EXPECT_EQ((*FindName(reads[0], "wearImg"))["shown"], true) << "the worn one sorts first";
+    const auto* worn = FindName(reads[0], "wearImg");
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ((*worn)["shown"], true) << "the worn one sorts first";
     const auto* upTo4 = FindHandler(reads[1], "Btn_SellBox", 4);
     ASSERT_NE(upTo4, nullptr);
     EXPECT_EQ((*upTo4)["children"][0]["text"], "유적 이하");
     const auto* gold = FindName(reads[2], "goldTxt");
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ((*gold)["text"], "150,000") << (*gold);
-    EXPECT_EQ((*FindName(reads[2], "redStoneBox"))["shown"], false);
+    const auto* redStone = FindName(reads[2], "redStoneBox");
+    ASSERT_NE(redStone, nullptr);
+    EXPECT_EQ((*redStone)["shown"], false);
 
     const auto states = AnswersWith(run, "record");
     ASSERT_EQ(states.size(), 2u);
@@ -173,10 +176,14 @@ TEST(EquipmentConsoleTest, TheBagSellsOneItemAsksBeforeAReinforcedOneAndSellsDro
     const int64_t price = AnswersWith(run, "result").at(0)["result"];
     const auto reads = AnswersWith(run, "children");
     ASSERT_EQ(reads.size(), 2u);
-    std::string shown = (*FindName(reads[0], "goldTxt"))["text"];
+    const auto* gold = FindName(reads[0], "goldTxt");
+    const auto* notice = FindName(reads[0], "noticeBox");
+    ASSERT_NE(gold, nullptr);
+    ASSERT_NE(notice, nullptr);
+    std::string shown = (*gold)["text"];
     std::erase(shown, ',');
     EXPECT_EQ(shown, std::to_string(price)) << "the sell price of a grade-3 weapon";
-    EXPECT_EQ((*FindName(reads[0], "noticeBox"))["shown"], false) << "one item, no bulk notice";
+    EXPECT_EQ((*notice)["shown"], false) << "one item, no bulk notice";
     EXPECT_EQ(reads[1]["text"], "신화 이하의 무기를 자동 판매합니다");
 
     const auto states = AnswersWith(run, "record");
@@ -294,7 +301,9 @@ TEST(EquipmentConsoleTest, TheWorkshopEnhancesTransfersFusesAndExtractsASeededRe
     EXPECT_EQ(weapons(4)[4], "004444499650000700") << "declined: the target is as it was";
     EXPECT_EQ(weapons(4).size(), 6u) << "and its sacrifice is gone all the same";
 
-    EXPECT_EQ((*FindName(reads[1], "extract_jewelLevelTxt"))["text"], "2단계 보석");
+    const auto* jewelLevel = FindName(reads[1], "extract_jewelLevelTxt");
+    ASSERT_NE(jewelLevel, nullptr);
+    EXPECT_EQ((*jewelLevel)["text"], "2단계 보석");
     EXPECT_EQ(weapons(5).size(), 5u);
     // The critical jewel (row 2) at level 2.
     EXPECT_EQ(states[5]["record"]["jewelCount"][2], "0_1_0_0_0_0_0_0_0_0_0_0_0_0_0_0_0_0_0_0");
