@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/core/NumberText.h"
+
 namespace balance {
 
 namespace {
@@ -66,16 +68,6 @@ std::string InlineJson(const nlohmann::json& data) {
     return out;
 }
 
-std::string Grouped(int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
-}
-
 std::string Fixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
@@ -121,12 +113,13 @@ void FloorTable(std::ostringstream& html, const PlayTrace& run,
         html << "<tr><th scope=\"row\">" << i + 1 << " " << Escape(i < names.size() ? names[i] : "")
              << "</th><td>" << (unlock ? Fixed(*unlock, 2) : "not opened") << "</td><td>"
              << Fixed(f.seconds / 3600, 2) << "</td><td>" << f.rooms << "</td><td>"
-             << Grouped(f.earned) << "</td><td>"
-             << Grouped(f.seconds > 0 ? static_cast<int64_t>(f.earned / (f.seconds / 3600)) : 0)
+             << game::GroupThousands(f.earned) << "</td><td>"
+             << game::GroupThousands(
+                    f.seconds > 0 ? static_cast<int64_t>(f.earned / (f.seconds / 3600)) : 0)
              << "</td><td>" << f.deaths << "</td></tr>\n";
     }
-    html << "</tbody>\n</table>\n<p>Spent on training: " << Grouped(run.spent)
-         << " gold; lost to falls: " << Grouped(run.lost)
+    html << "</tbody>\n</table>\n<p>Spent on training: " << game::GroupThousands(run.spent)
+         << " gold; lost to falls: " << game::GroupThousands(run.lost)
          << " gold; portals given up: " << run.portalsGivenUp << ".</p>\n";
 }
 
@@ -143,9 +136,10 @@ void HourTable(std::ostringstream& html, const PlayTrace& run) {
         if (s.hours + 1e-9 < nextHour && i + 1 != run.samples.size()) continue;
         nextHour = std::floor(s.hours + 1e-9) + 1;
         html << "<tr><th scope=\"row\">" << Fixed(s.hours, 2) << "</th><td>" << s.floor
-             << "</td><td>" << Grouped(s.earned) << "</td><td>" << Grouped(s.gold) << "</td><td>"
-             << s.levels[0] << "</td><td>" << s.levels[1] << "</td><td>" << s.levels[2]
-             << "</td><td>" << Grouped(static_cast<int64_t>(s.damage)) << "</td></tr>\n";
+             << "</td><td>" << game::GroupThousands(s.earned) << "</td><td>"
+             << game::GroupThousands(s.gold) << "</td><td>" << s.levels[0] << "</td><td>"
+             << s.levels[1] << "</td><td>" << s.levels[2] << "</td><td>"
+             << game::GroupThousands(static_cast<int64_t>(s.damage)) << "</td></tr>\n";
     }
     html << "</tbody>\n</table>\n";
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/NumberText.h"
 #include "tests/e2e/HeadlessRun.h"
 
 namespace e2e {
@@ -32,12 +33,6 @@ std::vector<nlohmann::json> Stored(const HeadlessRun& run) {
     for (const auto& a : run.answers)
         if (a.contains("value") && !a.contains("reloaded")) out.push_back(a["value"]);
     return out;
-}
-
-std::string Grouped(int64_t value) {
-    std::string digits = std::to_string(value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
-    return digits;
 }
 
 std::string OneDecimal(float value) {
@@ -113,7 +108,7 @@ TEST(GrowthConsoleTest, TheLastTutorialTaskBuysASkillFromNineToElevenAndWearsIt)
     ASSERT_FALSE(reads.empty());
     EXPECT_EQ(reads.front()["text"], "공격 시 <color=#ff00ff>" + OneDecimal(chance) +
                                          "%</color>확률로 바라보는 방향으로 <color=#ff0000>" +
-                                         Grouped(static_cast<int64_t>(d1)) +
+                                         game::GroupThousands(static_cast<int64_t>(d1)) +
                                          "</color>피해의 회오리를 <color=#00ff00>" +
                                          std::to_string(count) + "</color>개 날린다");
 
