@@ -3,34 +3,22 @@
 // opens the options when nothing is open.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/HeadlessRun.h"
+#include "tests/e2e/ReadTree.h"
 
 namespace e2e {
 namespace {
 
-bool IsOpen(const nlohmann::json& state, const std::string& widget) {
-    const auto& open = state["open"];
-    return std::find(open.begin(), open.end(), widget) != open.end();
-}
-
-std::vector<nlohmann::json> Play(const std::string& script) {
+HeadlessRun Play(const std::string& script) {
     // The day's check-in covers the lobby, and the key closes nothing under it, until claimed.
     HeadlessRun run = RunHeadless(
         FreshProfile(), std::string("newgame 창고왕\nadvance 2\n") + kClaimCheckIn + script);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    for (const auto& answer : run.answers) EXPECT_FALSE(answer.contains("error")) << answer;
-    return run.answers;
-}
-
-std::vector<nlohmann::json> Only(const std::vector<nlohmann::json>& answers, const char* key) {
-    std::vector<nlohmann::json> out;
-    std::copy_if(answers.begin(), answers.end(), std::back_inserter(out),
-                 [key](const nlohmann::json& a) { return a.contains(key); });
-    return out;
+    EXPECT_TRUE(NoErrorAnswers(run));
+    return run;
 }
 
 TEST(BackKeyTest, EveryAreaShowsTheOptionsButtonAndTheBackKeyClosesWhatItOpened) {
@@ -53,9 +41,9 @@ TEST(BackKeyTest, EveryAreaShowsTheOptionsButtonAndTheBackKeyClosesWhatItOpened)
                   "advance 2\nlocate TopMenu/Btn_EnableOption\npress TopMenu/Btn_EnableOption\n"
                   "state\nkey back\nstate\ncall MoveLobby\nadvance 2\n" +
                   area.home;
-    const auto answers = Play(script);
-    const auto located = Only(answers, "shown");
-    const auto states = Only(answers, "area");
+    const HeadlessRun run = Play(script);
+    const auto located = AnswersWith(run, "shown");
+    const auto states = AnswersWith(run, "area");
     ASSERT_EQ(located.size(), areas.size());
     ASSERT_EQ(states.size(), 2 * areas.size());
     for (size_t i = 0; i < areas.size(); ++i) {
@@ -98,10 +86,10 @@ TEST(BackKeyTest, ThePressClosesTheTopmostWindowOrDialogElseOpensTheOptions) {
     };
     for (const BackCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto answers =
+        const HeadlessRun run =
             Play(std::string(c.before) + "key back\nlocate " + c.check + "\nstate\n");
-        const auto located = Only(answers, "shown");
-        const auto states = Only(answers, "area");
+        const auto located = AnswersWith(run, "shown");
+        const auto states = AnswersWith(run, "area");
         ASSERT_EQ(located.size(), 1u);
         ASSERT_EQ(states.size(), 1u);
         EXPECT_EQ(located[0]["shown"], c.checkShownAfter);

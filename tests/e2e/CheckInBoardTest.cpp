@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/e2e/HeadlessRun.h"
+#include "tests/e2e/ReadTree.h"
 #include "tests/support/TestCloud.h"
 
 namespace e2e {
@@ -42,15 +43,6 @@ cloud::ServiceOptions At(int64_t time) {
     return options;
 }
 
-std::vector<json> States(const HeadlessRun& run) {
-    std::vector<json> out;
-    for (const auto& a : run.answers) {
-        EXPECT_FALSE(a.contains("error")) << a;
-        if (a.contains("area")) out.push_back(a);
-    }
-    return out;
-}
-
 // The account's uid, found by its character's name.
 std::string UidOf(cloudtest::TestCloud& cloud, const std::string& nickname) {
     const json users = cloud.AdminGet("user");
@@ -73,7 +65,8 @@ TEST(CheckInBoardTest, TheNextDaysCheckInPaysEachOfThreePlayersByItsPlaceAndCred
         script += "advance 32.5\npress Message/btn\nwait-online\nstate\nquit\n";
         HeadlessRun run = RunHeadless(profiles.back(), script, 3, {"--cloud", cloud.base()});
         ASSERT_EQ(run.exitCode, 0) << run.errors;
-        const std::vector<json> s = States(run);
+        EXPECT_TRUE(NoErrorAnswers(run));
+        const std::vector<json> s = AnswersWith(run, "area");
         ASSERT_EQ(s.size(), 1u);
         EXPECT_EQ(s[0]["side"]["sandbag"]["best"], p.stacks * 10'000'000);
         const std::string uid = UidOf(cloud, p.nickname);
@@ -92,7 +85,8 @@ TEST(CheckInBoardTest, TheNextDaysCheckInPaysEachOfThreePlayersByItsPlaceAndCred
             "state\npress CheckIn/window/getSandbagBox/Btn_GetSandbag\nwait-online\nstate\n";
         HeadlessRun run = RunHeadless(profiles[i], script, 3, {"--cloud", cloud.base()});
         ASSERT_EQ(run.exitCode, 0) << run.errors;
-        const std::vector<json> s = States(run);
+        EXPECT_TRUE(NoErrorAnswers(run));
+        const std::vector<json> s = AnswersWith(run, "area");
         ASSERT_EQ(s.size(), 4u);
 
         EXPECT_EQ(s[0]["side"]["checkIn"]["panel"], "coin");

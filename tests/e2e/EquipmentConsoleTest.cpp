@@ -171,7 +171,7 @@ TEST(EquipmentConsoleTest, TheBagSellsOneItemAsksBeforeAReinforcedOneAndSellsDro
     }
     HeadlessRun run = RunHeadless(FreshProfile(), script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    for (const auto& a : run.answers) ASSERT_FALSE(a.contains("error")) << a;
+    ASSERT_TRUE(NoErrorAnswers(run));
 
     const int64_t price = AnswersWith(run, "result").at(0)["result"];
     const auto reads = AnswersWith(run, "children");
@@ -273,7 +273,7 @@ TEST(EquipmentConsoleTest, TheWorkshopEnhancesTransfersFusesAndExtractsASeededRe
         "state\n";
     HeadlessRun run = RunHeadless(FreshProfile(), script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    for (const auto& a : run.answers) ASSERT_FALSE(a.contains("error")) << a;
+    ASSERT_TRUE(NoErrorAnswers(run));
     const auto states = AnswersWith(run, "record");
     ASSERT_EQ(states.size(), 6u);
     auto weapons = [&](size_t i) { return states[i]["record"]["weaponList"]; };
@@ -334,7 +334,7 @@ TEST(EquipmentConsoleTest, MaterialsAreUsedFromTheBag) {
         "state\n";
     HeadlessRun run = RunHeadless(FreshProfile(), script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    for (const auto& a : run.answers) ASSERT_FALSE(a.contains("error")) << a;
+    ASSERT_TRUE(NoErrorAnswers(run));
     const auto states = AnswersWith(run, "record");
     ASSERT_EQ(states.size(), 5u);
     EXPECT_EQ(states[0]["dialog"]["text"], "착용 중인 무기에 사용하시겠습니까?");

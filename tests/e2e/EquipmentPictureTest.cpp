@@ -110,11 +110,8 @@ TEST(EquipmentPictureTest, TheBagsTabsTheWorkshopsBoxesAndAMaterialsUseShowWhatT
     }
     HeadlessRun run = RunHeadless(profile, script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    std::vector<nlohmann::json> located;
-    for (const auto& a : run.answers) {
-        ASSERT_FALSE(a.contains("error")) << a;
-        if (a.contains("rect")) located.push_back(a);
-    }
+    ASSERT_TRUE(NoErrorAnswers(run));
+    const std::vector<nlohmann::json> located = AnswersWith(run, "rect");
 
     size_t next = 0;
     for (const Shot& shot : shots) {
@@ -188,7 +185,7 @@ TEST(EquipmentPictureTest, EveryItemAndMaterialHasAPictureOfItsOwn) {
     script += "press Reinforce/Btn_ExtractBox\n" + shot + "state\n";
     HeadlessRun run = RunHeadless(profile, script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    for (const auto& a : run.answers) ASSERT_FALSE(a.contains("error")) << a;
+    ASSERT_TRUE(NoErrorAnswers(run));
     const auto states = AnswersWith(run, "assets");
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0]["assets"]["placeholders"], nlohmann::json::array());

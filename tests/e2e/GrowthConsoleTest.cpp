@@ -10,6 +10,7 @@
 
 #include "game/core/NumberText.h"
 #include "tests/e2e/HeadlessRun.h"
+#include "tests/e2e/ReadTree.h"
 
 namespace e2e {
 namespace {
@@ -19,13 +20,6 @@ constexpr const char* kWalkToTheSkillBeacon =
     "joystick 0 1\nadvance 4.2\njoystick -1 0\nadvance 1.45\njoystick 0 1\nadvance 1.2\n"
     "joystick release\nadvance 0.5\n";
 constexpr const char* kStart = "newgame 창고지기\nadvance 3\n";
-
-std::vector<nlohmann::json> With(const HeadlessRun& run, const char* key) {
-    std::vector<nlohmann::json> out;
-    for (const auto& a : run.answers)
-        if (a.contains(key)) out.push_back(a);
-    return out;
-}
 
 // The `value` answers of `prefs KEY`, in order.
 std::vector<nlohmann::json> Stored(const HeadlessRun& run) {
@@ -75,7 +69,7 @@ TEST(GrowthConsoleTest, TheLastTutorialTaskBuysASkillFromNineToElevenAndWearsIt)
         "prefs tutorial\n";
     HeadlessRun run = RunHeadless(FreshProfile(), script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const auto states = With(run, "skill");
+    const auto states = AnswersWith(run, "skill");
     ASSERT_EQ(states.size(), 5u);
     EXPECT_EQ(states[0]["open"], nlohmann::json::array({"SKILL"})) << "the beacon opened it";
     EXPECT_EQ(states[0]["skill"]["tab"], "store");
@@ -104,7 +98,7 @@ TEST(GrowthConsoleTest, TheLastTutorialTaskBuysASkillFromNineToElevenAndWearsIt)
          (stats["perFlameSkillDamage"].get<float>() * stats["perFlameSkillDamage2"].get<float>());
     const float chance = 0.1f * stats["skillChance"].get<float>() * 100.0f;
     const int count = 1 + stats["skillCount"].get<int>();
-    const auto reads = With(run, "text");
+    const auto reads = AnswersWith(run, "text");
     ASSERT_FALSE(reads.empty());
     EXPECT_EQ(reads.front()["text"], "공격 시 <color=#ff00ff>" + OneDecimal(chance) +
                                          "%</color>확률로 바라보는 방향으로 <color=#ff0000>" +
@@ -112,7 +106,7 @@ TEST(GrowthConsoleTest, TheLastTutorialTaskBuysASkillFromNineToElevenAndWearsIt)
                                          "</color>피해의 회오리를 <color=#00ff00>" +
                                          std::to_string(count) + "</color>개 날린다");
 
-    const auto errors = With(run, "error");
+    const auto errors = AnswersWith(run, "error");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0]["error"].get<std::string>().find("selectSkillSlotBtn[1]"),
               std::string::npos);
@@ -146,7 +140,7 @@ TEST(GrowthConsoleTest, TheStoreShowsTenPositionsWithTheThreeDishes) {
         "prefs skillResetNum\n";
     HeadlessRun run = RunHeadless(FreshProfile(), script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const auto states = With(run, "skill");
+    const auto states = AnswersWith(run, "skill");
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["skill"]["store"].size(), 10u);
     EXPECT_EQ(states[0]["skill"]["resetPrice"], "0");
@@ -177,7 +171,7 @@ TEST(GrowthConsoleTest, JobExperience140And141AndTheJobSkillBox) {
         "prefs coin\n";
     HeadlessRun run = RunHeadless(FreshProfile(), script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const auto states = With(run, "jobs");
+    const auto states = AnswersWith(run, "jobs");
     ASSERT_EQ(states.size(), 3u);
     ASSERT_EQ(states[0]["jobs"]["locked"], false)
         << "strength 10,000,000 clears floor 6 (9,877,566)";
@@ -221,7 +215,7 @@ TEST(GrowthConsoleTest, ArmedSlotsOpenByStrengthAndAPresetChangeKeepsTheLockedKi
         "prefs coin\n";
     HeadlessRun run = RunHeadless(FreshProfile(), script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const auto states = With(run, "armed");
+    const auto states = AnswersWith(run, "armed");
     ASSERT_EQ(states.size(), 4u);
     EXPECT_EQ(states[0]["armed"]["slots"].size(), 1u);
     EXPECT_EQ(states[1]["armed"]["slots"].size(), 2u);
@@ -259,7 +253,7 @@ TEST(GrowthConsoleTest, ABoxBookClaimWithSurplusTheLastLevelAndAJewelCombineOver
         "prefs jewelCount3\n";
     HeadlessRun run = RunHeadless(FreshProfile(), script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const auto states = With(run, "book");
+    const auto states = AnswersWith(run, "book");
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["book"]["entries"][0]["count"], "130/500");
     EXPECT_EQ(states[0]["book"]["entries"][0]["level"], "1");
@@ -298,7 +292,7 @@ TEST(GrowthConsoleTest, DamagedStoredIndicesShowTheNearestValidStateAndStayStore
         "prefs jewelCount0\n";
     HeadlessRun run = RunHeadless(FreshProfile(), script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const auto states = With(run, "skill");
+    const auto states = AnswersWith(run, "skill");
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["skill"]["wear"][0]["level"], "비어있음");
     EXPECT_TRUE(states[0]["skill"]["store"][2]["skill"].is_null()) << "read as bought";

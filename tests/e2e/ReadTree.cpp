@@ -1,5 +1,7 @@
 #include "tests/e2e/ReadTree.h"
 
+#include <algorithm>
+
 namespace e2e {
 
 namespace {
@@ -18,6 +20,21 @@ std::vector<nlohmann::json> AnswersWith(const HeadlessRun& run, const char* key)
     for (const auto& a : run.answers)
         if (a.contains(key)) out.push_back(a);
     return out;
+}
+
+testing::AssertionResult NoErrorAnswers(const HeadlessRun& run) {
+    const std::vector<nlohmann::json> errors = AnswersWith(run, "error");
+    if (errors.empty()) return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << errors.size() << " answers hold an error:";
+    for (const auto& e : errors) failure << "\n" << e.dump();
+    return failure;
+}
+
+bool IsOpen(const nlohmann::json& state, const std::string& name) {
+    auto open = state.find("open");
+    return open != state.end() && open->is_array() &&
+           std::find(open->begin(), open->end(), name) != open->end();
 }
 
 const nlohmann::json* FindHandler(const nlohmann::json& tree, const std::string& handler,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "tests/e2e/HeadlessRun.h"
@@ -12,6 +13,11 @@ namespace e2e {
 
 // The answers that hold `key` ("record" for `state`, "children" for `read`, "error"), in order.
 std::vector<nlohmann::json> AnswersWith(const HeadlessRun& run, const char* key);
+// Success when no answer of `run` holds an error; else a failure that quotes those that do. For
+// `ASSERT_TRUE(NoErrorAnswers(run))`, or `EXPECT_TRUE` to go on.
+testing::AssertionResult NoErrorAnswers(const HeadlessRun& run);
+// Whether a `state` answer lists the widget `name` ("OPTION") among the open ones.
+bool IsOpen(const nlohmann::json& state, const std::string& name);
 
 // The first node of a `read` tree (depth first) whose handler is `handler` and, when `arg` is
 // not null, whose argument is `arg`; nullptr when there is none.

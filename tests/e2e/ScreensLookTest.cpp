@@ -1,11 +1,11 @@
 // Every screen and area that a player reaches draws real pictures, and no picture hides text.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/HeadlessRun.h"
+#include "tests/e2e/ReadTree.h"
 
 namespace e2e {
 namespace {
@@ -18,10 +18,9 @@ struct View {
 
 // Whether the menu `widget` is open in the `state` answer. The rail's panel is the training room's
 // own, opened by the rail and not switched by the canvas, so the open list leaves it out.
-bool IsOpen(const nlohmann::json& state, const std::string& widget) {
+bool MenuShown(const nlohmann::json& state, const std::string& widget) {
     if (widget == "AUTORAIL") return state["side"]["rail"]["panel"] == true;
-    const nlohmann::json& open = state["open"];
-    return std::find(open.begin(), open.end(), widget) != open.end();
+    return IsOpen(state, widget);
 }
 
 std::vector<View> Views() {
@@ -53,16 +52,14 @@ TEST(ScreensLookTest, EveryScreenDrawsRealPicturesAndNoPictureCoversText) {
     HeadlessRun run = RunHeadless(profile, script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
-    std::vector<nlohmann::json> states;
-    for (const nlohmann::json& answer : run.answers)
-        if (answer.is_object() && answer.contains("coveredText")) states.push_back(answer);
+    const std::vector<nlohmann::json> states = AnswersWith(run, "coveredText");
     ASSERT_EQ(states.size(), views.size());
     for (size_t i = 0; i < views.size(); ++i) {
         SCOPED_TRACE(views[i].name);
         EXPECT_EQ(states[i]["assets"]["placeholders"], nlohmann::json::array());
         EXPECT_EQ(states[i]["coveredText"], nlohmann::json::array());
         if (!views[i].widget.empty()) {
-            EXPECT_TRUE(IsOpen(states[i], views[i].widget))
+            EXPECT_TRUE(MenuShown(states[i], views[i].widget))
                 << "not open, so the lobby would be photographed: " << states[i]["open"];
         }
         if (views[i].name == "floor 12") {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/e2e/HeadlessRun.h"
+#include "tests/e2e/ReadTree.h"
 
 namespace e2e {
 namespace {
@@ -15,15 +16,6 @@ using nlohmann::json;
 // Noon, Korean time, of a fixed day, and the noon after.
 constexpr const char* kToday = "1766631600";
 constexpr const char* kTomorrow = "1766718000";
-
-std::vector<json> States(const HeadlessRun& run) {
-    std::vector<json> out;
-    for (const auto& a : run.answers) {
-        EXPECT_FALSE(a.contains("error")) << a;
-        if (a.contains("area")) out.push_back(a);
-    }
-    return out;
-}
 
 std::string DialogText(const json& state) {
     return state["dialog"].is_object() ? state["dialog"]["text"].get<std::string>() : "";
@@ -44,7 +36,8 @@ TEST(SideModesTest, ThreeSandbagAttemptsEndInARecordTheBestScoreAndTheReinforced
     script += "widget SANDBAG\nstate\npress Sandbag/window/Btn_Try\nstate\n";
     HeadlessRun run = RunHeadless(FreshProfile(), script, 3, {"--cloud-time", kToday});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const std::vector<json> s = States(run);
+    EXPECT_TRUE(NoErrorAnswers(run));
+    const std::vector<json> s = AnswersWith(run, "area");
     ASSERT_EQ(s.size(), 8u);
 
     EXPECT_EQ(s[0]["area"], "SANDBAG");
@@ -81,7 +74,8 @@ TEST(SideModesTest, TheRailRunsTwoTicketsOfVirtualTimeBreakingBoxesAndFreezesUnd
     script += "advance 2400\nstate\nprefs gold\n";
     HeadlessRun run = RunHeadless(FreshProfile(), script, 3, {"--cloud-time", kToday});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const std::vector<json> s = States(run);
+    EXPECT_TRUE(NoErrorAnswers(run));
+    const std::vector<json> s = AnswersWith(run, "area");
     ASSERT_EQ(s.size(), 4u);
     int tickets = -1;
     for (const auto& a : run.answers)
@@ -119,7 +113,8 @@ TEST(SideModesTest, TheNextDaysCheckInPaysTheBarsTheGoldAndTheSandbagRank) {
         "press CheckIn/window/getSandbagBox/Btn_GetSandbag\nstate\n";
     HeadlessRun tomorrow = RunHeadless(profile, second, 3, {"--cloud-time", kTomorrow});
     ASSERT_EQ(tomorrow.exitCode, 0) << tomorrow.errors;
-    const std::vector<json> s = States(tomorrow);
+    EXPECT_TRUE(NoErrorAnswers(tomorrow));
+    const std::vector<json> s = AnswersWith(tomorrow, "area");
     ASSERT_EQ(s.size(), 4u);
     EXPECT_EQ(s[0]["side"]["checkIn"]["panel"], "coin");
     EXPECT_EQ(s[1]["side"]["checkIn"]["panel"], "gold");

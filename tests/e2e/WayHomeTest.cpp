@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/e2e/HeadlessRun.h"
+#include "tests/e2e/ReadTree.h"
 
 namespace e2e {
 namespace {
@@ -40,11 +41,8 @@ TEST(WayHomeTest, EveryAreaHasAWayBackToTheLobby) {
     }
     HeadlessRun run = RunHeadless(FreshProfile(), script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    std::vector<nlohmann::json> states;
-    for (const auto& answer : run.answers) {
-        ASSERT_FALSE(answer.contains("error")) << answer;
-        if (answer.contains("area")) states.push_back(answer);
-    }
+    ASSERT_TRUE(NoErrorAnswers(run));
+    const std::vector<nlohmann::json> states = AnswersWith(run, "area");
     // The walk to the training room's beacon shows its dialog before the button is pressed.
     ASSERT_EQ(states.size(), 2 * kAreas.size() + 1);
     size_t next = 0;
