@@ -8,11 +8,6 @@
 namespace e2e {
 namespace {
 
-// The lobby's arrival point is (-100, -8) and the stage screen's beacon (-92, 6): up between the
-// rows of beacons, right, and up onto it.
-constexpr const char* kWalkToTheStageBeacon =
-    "joystick 0 1\nadvance 4.2\njoystick 1 0\nadvance 2.9\njoystick 0 1\nadvance 1.2\n"
-    "joystick release\nadvance 0.5\n";
 // The training panel's first gold button, in picture pixels.
 constexpr const char* kStrengthButton = "302 388";
 constexpr int kRooms = 8;

@@ -20,10 +20,6 @@ constexpr const char* kWalkToTheBag =
 constexpr const char* kWalkToTheWorkshop =
     "joystick 0 1\nadvance 2.4\njoystick 1 0\nadvance 1.45\njoystick 0 1\nadvance 1.0\n"
     "joystick release\nadvance 0.5\n";
-// The same way onto the stage screen's beacon (-92, 6).
-constexpr const char* kWalkToTheStageBeacon =
-    "joystick 0 1\nadvance 4.2\njoystick 1 0\nadvance 2.9\njoystick 0 1\nadvance 1.2\n"
-    "joystick release\nadvance 0.5\n";
 
 // A number written at `at` in an item code, `n` digits long (reinforce 7-8, union 0-1).
 int Digits(const nlohmann::json& code, size_t at, size_t n) {

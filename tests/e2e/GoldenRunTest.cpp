@@ -19,9 +19,7 @@ constexpr const char* kDevice = "golden-phone";
 // beacon, three rooms of the first warehouse, the way home, two strength levels, the training room
 // and home again, with a digest after each part and the account record at the end.
 const std::string kScript =
-    std::string("newgame 창고왕\nadvance 3\nhash\n") + kClaimCheckIn +
-    "joystick 0 1\nadvance 4.2\njoystick 1 0\nadvance 2.9\njoystick 0 1\nadvance 1.2\n"
-    "joystick release\nadvance 0.5\n"
+    std::string("newgame 창고왕\nadvance 3\nhash\n") + kClaimCheckIn + kWalkToTheStageBeacon +
     "press Stage/stageSelectBoxList[0]/Enter\nadvance 2\nhash\n"
     "advance 20\ncall MoveStage\nadvance 20\ncall MoveStage\nadvance 20\nhash\n"
     "press TopMenu/stageBox/Btn_LeaveStage\nwait-online\nadvance 2\nhash\n"

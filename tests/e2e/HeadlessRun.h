@@ -23,6 +23,12 @@ inline constexpr const char* kClaimCheckIn =
     "press CheckIn/window/getCoinBox/Btn_GetGoin\nadvance 0.5\n"
     "press CheckIn/window/getGoldBox/Btn_GetGold\n";
 
+// The lobby's arrival point is (-100, -8) and the stage screen's beacon (-92, 6): up between the
+// rows of beacons, right, and up onto it.
+inline constexpr const char* kWalkToTheStageBeacon =
+    "joystick 0 1\nadvance 4.2\njoystick 1 0\nadvance 2.9\njoystick 0 1\nadvance 1.2\n"
+    "joystick release\nadvance 0.5\n";
+
 // A phone without its own store (a reinstall) is offered the cloud's copy; this takes it.
 inline constexpr const char* kLoadCloudCopy = "press Message/btn\n";
 
