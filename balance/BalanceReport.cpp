@@ -114,9 +114,8 @@ void FloorTable(std::ostringstream& html, const PlayTrace& run,
              << "</th><td>" << (unlock ? Fixed(*unlock, 2) : "not opened") << "</td><td>"
              << Fixed(f.seconds / 3600, 2) << "</td><td>" << f.rooms << "</td><td>"
              << game::GroupThousands(f.earned) << "</td><td>"
-             << game::GroupThousands(
-                    f.seconds > 0 ? static_cast<int64_t>(f.earned / (f.seconds / 3600)) : 0)
-             << "</td><td>" << f.deaths << "</td></tr>\n";
+             << game::GroupThousands(static_cast<int64_t>(f.GoldPerHour())) << "</td><td>"
+             << f.deaths << "</td></tr>\n";
     }
     html << "</tbody>\n</table>\n<p>Spent on training: " << game::GroupThousands(run.spent)
          << " gold; lost to falls: " << game::GroupThousands(run.lost)

@@ -19,7 +19,7 @@ nlohmann::json ToJson(const PlayTrace& trace) {
         floors.push_back({{"floor", i + 1},
                           {"seconds", f.seconds},
                           {"earned", f.earned},
-                          {"goldPerHour", f.seconds > 0 ? f.earned / (f.seconds / 3600) : 0.0},
+                          {"goldPerHour", f.GoldPerHour()},
                           {"rooms", f.rooms},
                           {"deaths", f.deaths},
                           {"unlockHours", unlock ? nlohmann::json(*unlock) : nlohmann::json()}});

@@ -28,6 +28,9 @@ struct FloorTotals {
     int64_t earned = 0;  // gold picked up there
     int32_t rooms = 0;   // rooms entered
     int32_t deaths = 0;
+
+    // Gold picked up per hour spent there; 0 before any time is.
+    double GoldPerHour() const { return seconds > 0 ? earned / (seconds / 3600) : 0.0; }
 };
 
 struct PlayTrace {
