@@ -1,13 +1,11 @@
 #include "balance/SimulatedPlayer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "balance/RoomWalker.h"
 #include "balance/Trainer.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/combat/Player.h"
