@@ -17,6 +17,7 @@
 #include "game/core/records/PlayerDT.h"
 #include "game/data/DataTableManager.h"
 #include "game/online/FirebaseManager.h"
+#include "game/side/Market.h"
 #include "game/side/Sandbag.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/UiLayout.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int32_t kOpenSound = 49;
 constexpr int32_t kGoldSound = 14;
 constexpr int32_t kRewardSound = 15;
-constexpr size_t kCreditProduct = 1;
 constexpr const char* kNoBuff = "-";
 
 engine::Node& Panel(engine::Node& window, const char* name) {
@@ -114,15 +114,8 @@ void CheckIn::BuildSandbagBox(engine::Node& window) {
         .Bind("Btn_GetSandbag", [this] { Btn_GetSandbag(); });
 }
 
-bool CheckIn::HasCredit() const {
-    const FirebaseManager* online = FirebaseManager::instance;
-    if (!online) return false;
-    const std::vector<bool>& product = online->userInfo.product;
-    return product.size() > kCreditProduct && product[kCreditProduct];
-}
-
 float CheckIn::Share() const {
-    return HasCredit() ? kCreditShare : kShare;
+    return Market::HasCredit() ? kCreditShare : kShare;
 }
 
 void CheckIn::Init() {
@@ -154,7 +147,7 @@ void CheckIn::UpdateGetGoldBox() {
     const std::vector<CheckInBuff>& rows = DataTableManager::instance->checkInBuffDT;
     buffIndex = 0;
     randomBuffTxt->text = kNoBuff;
-    if (HasCredit() && rows.size() > 1) {
+    if (Market::HasCredit() && rows.size() > 1) {
         buffIndex = scene().random().Range(1, static_cast<int32_t>(rows.size()));
         const CheckInBuff& buff = rows[static_cast<size_t>(buffIndex)];
         randomBuffTxt->text =
@@ -169,7 +162,7 @@ void CheckIn::Btn_GetGold() {
     GameManager& gm = *GameManager::instance;
     FirebaseManager& online = *FirebaseManager::instance;
     const int64_t reward = TruncLong(Share() * static_cast<float>(gm.record().gold));
-    online.SetRandomBuff(HasCredit() ? buffIndex : 0);
+    online.SetRandomBuff(Market::HasCredit() ? buffIndex : 0);
     gm.AddGold(reward);
     gm.SaveGold();
     if (online.userInfo.sandbagMaxDamage <= 0) {

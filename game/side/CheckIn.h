@@ -66,7 +66,6 @@ class CheckIn : public engine::Component, public engine::Singleton<CheckIn> {
     void BuildCoinBox(engine::Node& window);
     void BuildGoldBox(engine::Node& window);
     void BuildSandbagBox(engine::Node& window);
-    bool HasCredit() const;
     float Share() const;
     engine::Routine UpdateGetSandbagCor();
     // Position on the board just read: its keys ascend by value, so the last is first.
