@@ -13,6 +13,7 @@
 #include "game/ui/ArmedStatSlot.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Message.h"
+#include "game/ui/Payment.h"
 #include "game/ui/TopMenu.h"
 
 namespace game {
@@ -99,11 +100,9 @@ void TopMenu::Btn_ChangeArmed() {
     if (lockCount >= OpenArmedSlots())
         return ShowMessage("모두 잠금 되어 변경할 무장 스텟이 없습니다");
     if (gm.GetEtcCount(kStone) <= 0) return ShowMessage("조작된 돌조각이 부족합니다");
-    if (!gm.SubCoin(lockCount * kCoinPerLock)) return ShowMessage("금괴가 부족합니다");
+    if (!Payment::Pay(true, lockCount * kCoinPerLock)) return;
     SoundManager::instance->PlayEffect(80);
     FirebaseManager* online = FirebaseManager::instance;
-    gm.SaveCoin();
-    if (online) online->SetCoin();
     gm.SetEtc(kStone, -1);
     gm.SaveEtcList();
     if (online) online->SetEtcList();

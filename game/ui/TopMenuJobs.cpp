@@ -12,9 +12,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/NumberText.h"
 #include "game/data/DataTableManager.h"
-#include "game/online/FirebaseManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Message.h"
+#include "game/ui/Payment.h"
 #include "game/ui/TopMenu.h"
 
 namespace game {
@@ -248,11 +248,9 @@ void TopMenu::Btn_BuyJobSkill(int32_t index) {
     if (!gm.CheckInternet()) return;
     if (!IsJobSkillOpen(index)) return;
     SoundManager::instance->PlayEffect(0);
-    if (!gm.SubCoin(index < 5 ? 50 : 100)) return ShowMessage("금괴가 부족합니다");
+    if (!Payment::Pay(true, index < 5 ? 50 : 100)) return;
     SoundManager::instance->PlayEffect(4);
     SoundManager::instance->PlayEffect(69);
-    gm.SaveCoin();
-    if (FirebaseManager::instance) FirebaseManager::instance->SetCoin();
     const int32_t job = gm.LoadJobIndex();
     Stat(kJobSkill + job) = index + 1;
     gm.SaveStat(kJobSkill + job);
