@@ -101,6 +101,10 @@ class TopMenu : public engine::Component, public engine::Singleton<TopMenu> {
     void Btn_BuyJobSkill(int32_t index);  // 0..9
     // Whether job-skill button `index` may buy: the next level, with the job experience for it.
     bool IsJobSkillOpen(int32_t index) const;
+    // Gold bars for job-skill level `index` (0..9), and experience for one job-experience step
+    // from `jobExp`: the button labels show what the purchase takes.
+    static int32_t JobSkillPrice(int32_t index);
+    static int32_t JobExpPrice(int32_t jobExp);
 
     // --- The armed-stat box: five slots of rolled stat kinds in three presets
     // (TopMenuArmed.cpp).

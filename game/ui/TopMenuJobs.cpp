@@ -200,6 +200,14 @@ bool TopMenu::IsJobSkillOpen(int32_t index) const {
     return index == level && filled >= static_cast<float>(level) * 0.1f + 0.1f;
 }
 
+int32_t TopMenu::JobSkillPrice(int32_t index) {
+    return index < 5 ? 50 : 100;
+}
+
+int32_t TopMenu::JobExpPrice(int32_t jobExp) {
+    return jobExp < kDearJobExpFrom ? 10 : 100;
+}
+
 void TopMenu::UpdateJobSkillBox() {
     GameManager& gm = *GameManager::instance;
     const int32_t job = gm.LoadJobIndex();
@@ -209,7 +217,7 @@ void TopMenu::UpdateJobSkillBox() {
     const int32_t level = Stat(kJobSkill + job);
     jobExpTxt2->text = gm.ToSimpleString(Stat(kExp));
     jobNameTxt2->text = row->name;
-    jobExpPriceTxt->text = exp >= kDearJobExpFrom ? "100" : "10";
+    jobExpPriceTxt->text = std::to_string(JobExpPrice(exp));
     jobExpFilledImg->fillAmount = static_cast<float>(exp) / static_cast<float>(kMaxJobExp);
     jobExpPercentTxt->text = std::to_string(exp) + "%";
     for (int32_t i = 0; i < kJobSkillLevels; ++i) {
@@ -233,7 +241,7 @@ void TopMenu::Btn_ChangeJobExp() {
     if (!JobRow(job)) return;
     const int32_t exp = Stat(kJobExp + job);
     if (exp >= kMaxJobExp) return ShowMessage("경험이 충분합니다");
-    const int32_t cost = exp < kDearJobExpFrom ? 10 : 100;
+    const int32_t cost = JobExpPrice(exp);
     jobExpPriceTxt->text = std::to_string(cost);
     if (!gm.SubExp(cost)) return ShowMessage("경험이 부족합니다");
     gm.SaveExp();
@@ -248,7 +256,7 @@ void TopMenu::Btn_BuyJobSkill(int32_t index) {
     if (!gm.CheckInternet()) return;
     if (!IsJobSkillOpen(index)) return;
     SoundManager::instance->PlayEffect(0);
-    if (!Payment::Pay(true, index < 5 ? 50 : 100)) return;
+    if (!Payment::Pay(true, JobSkillPrice(index))) return;
     SoundManager::instance->PlayEffect(4);
     SoundManager::instance->PlayEffect(69);
     const int32_t job = gm.LoadJobIndex();

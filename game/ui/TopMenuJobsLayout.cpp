@@ -154,7 +154,7 @@ void TopMenu::BuildJobSkillBox(engine::Node& root) {
         ui::Make<ui::Text>(up.node(), "levelTxt", {0, 2, 88, 26}, "Lv." + std::to_string(i + 1), 18,
                            engine::TextAlign::Center);
         PriceLine(up.node(), "priceTxt", {14, 30, 70, 24}, "Sprite/UI/Coin").text =
-            i < 5 ? "50" : "100";
+            std::to_string(JobSkillPrice(i));
         jobUpgradeBtn[i] = &up;
     }
     // Each stat line holds a name and its value on two lines.
