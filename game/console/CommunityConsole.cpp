@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/console/Console.h"
+#include "game/console/WaitSeconds.h"
 #include "game/core/GameManager.h"
 #include "game/menus/Chat.h"
 #include "game/menus/ChatSlot.h"
@@ -22,8 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr double kDefaultWaitSeconds = 10;
-constexpr double kMaxWaitSeconds = 600;
 constexpr double kFrame = 1 / 60.0;
 
 const char* BoardName(Rank::EnumBoard board) {
@@ -93,15 +92,6 @@ nlohmann::json ChatState() {
             {"lines", chat->isOpen() ? ChatLines(*chat) : nlohmann::json::array()}};
 }
 
-double Seconds(const ConsoleLine& line, size_t index, const char* usage) {
-    if (line.args.size() <= index) return kDefaultWaitSeconds;
-    if (line.args.size() != index + 1) throw std::runtime_error(usage);
-    const double seconds = std::stod(line.args[index]);
-    if (!(seconds > 0 && seconds <= kMaxWaitSeconds))
-        throw std::runtime_error("SECONDS must lie in 0 … 600");
-    return seconds;
-}
-
 bool ScreensIdle() {
     return !(Rank::instance && Rank::instance->IsLoading()) &&
            !(Post::instance && Post::instance->IsFilling());
@@ -147,7 +137,7 @@ void RegisterCommunityConsole(Console& console) {
         "wait-screens [SECONDS]: wait-online, and also until no leaderboard or mailbox is still "
         "loading; at most SECONDS real seconds, 10 by default",
         [&scene](const ConsoleLine& line) {
-            const double seconds = Seconds(line, 0, "usage: wait-screens [SECONDS]");
+            const double seconds = WaitSeconds(line, 0, "usage: wait-screens [SECONDS]");
             return nlohmann::json{{"settled", SettleOnline(scene, seconds, ScreensIdle)}};
         });
     console.AddCommand(
@@ -156,7 +146,7 @@ void RegisterCommunityConsole(Console& console) {
         "shows a line holding TEXT; at most SECONDS real seconds (10); answers found and seconds",
         [&scene](const ConsoleLine& line) {
             if (line.args.empty()) throw std::runtime_error("usage: chat-wait TEXT [SECONDS]");
-            const double seconds = Seconds(line, 1, "usage: chat-wait TEXT [SECONDS]");
+            const double seconds = WaitSeconds(line, 1, "usage: chat-wait TEXT [SECONDS]");
             return WaitForChatLine(scene, line.args[0], seconds);
         });
 }

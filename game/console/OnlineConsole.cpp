@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/console/Console.h"
+#include "game/console/WaitSeconds.h"
 #include "game/core/records/UserInfo_.h"
 #include "game/online/FirebaseManager.h"
 #include "game/online/OnlineBoot.h"
@@ -14,9 +15,6 @@
 namespace game {
 
 namespace {
-
-constexpr double kDefaultWaitSeconds = 10;
-constexpr double kMaxWaitSeconds = 600;
 
 FirebaseManager& Online() {
     if (!FirebaseManager::instance) throw std::runtime_error("the online services are not running");
@@ -51,15 +49,6 @@ nlohmann::json OnlineState() {
             {"busy", online->IsBusy()}};
 }
 
-double WaitSeconds(const ConsoleLine& line) {
-    if (line.args.empty()) return kDefaultWaitSeconds;
-    if (line.args.size() != 1) throw std::runtime_error("usage: wait-online [SECONDS]");
-    const double seconds = std::stod(line.args[0]);
-    if (!(seconds > 0 && seconds <= kMaxWaitSeconds))
-        throw std::runtime_error("SECONDS must lie in 0 … 600");
-    return seconds;
-}
-
 void AddCommands(Console& console) {
     engine::Scene& scene = console.scene();
     console.AddCommand(
@@ -67,7 +56,8 @@ void AddCommands(Console& console) {
         "wait-online [SECONDS]: runs the game until the cloud has answered everything asked "
         "(no game time passes while it answers); at most SECONDS real seconds, 10 by default",
         [&scene](const ConsoleLine& line) {
-            const bool settled = SettleOnline(scene, WaitSeconds(line));
+            const bool settled =
+                SettleOnline(scene, WaitSeconds(line, 0, "usage: wait-online [SECONDS]"));
             return nlohmann::json{{"settled", settled}};
         });
     console.AddCommand(
