@@ -74,15 +74,8 @@ void BoxBase::AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, boo
     ShowCracks();
     PoolManager::instance->SpawnHitDamage(node().transform.position, damage, isStackDamage,
                                           isCritical, isCriticalUp);
-    IEnumHitEffect.Stop();
-    IEnumHitEffect = StartRoutine(HitEffectCor());
+    FlashHit(boxSpr, kHitFlash);
     if (IsBroken()) Die();
-}
-
-engine::Routine BoxBase::HitEffectCor() {
-    if (boxSpr) boxSpr->EnableKeyword("HITEFFECT_ON");
-    co_await engine::Wait(kHitFlash);
-    if (boxSpr) boxSpr->DisableKeyword("HITEFFECT_ON");
 }
 
 void BoxBase::StopHitEffect() {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/time/Routine.h"
 #include "game/combat/Target.h"
 
 namespace engine {
@@ -43,9 +42,6 @@ class BoxBase : public Target {
     // Flash off, out of the character's target list, destroy-box effect.
     void BeginBreak();
     virtual bool IsBroken() const { return healthStack <= 0 && curHealth <= 0; }
-
-  private:
-    engine::Routine HitEffectCor();
 };
 
 // The box pictures that exist: ordinary boxes 1 to 48, chests 1 to 3, the gold and waffle boxes,

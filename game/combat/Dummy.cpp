@@ -52,7 +52,7 @@ void Dummy::AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, bool 
     const engine::Vec3 pos = node().transform.position;
     PoolManager& pool = *PoolManager::instance;
     pool.SpawnHitDamage(pos, damage, isStackDamage, isCritical, isCriticalUp);
-    FlashHit(spr1);
+    FlashHit(spr1, kHitFlash);
     pool.SpawnLootingGold(pos, value);
     if (boxLevel > kExpLevel && GameManager::instance->GetChance(kExpChance))
         pool.SpawnLootingExp(pos, 1);

@@ -31,15 +31,4 @@ void PracticeTarget::PrepareLayers(int32_t offset1) {
     KeywordsOff(spr2);
 }
 
-void PracticeTarget::FlashHit(engine::SpriteRenderer* layer) {
-    IEnumHitEffect.Stop();
-    IEnumHitEffect = StartRoutine(HitEffectCor(layer));
-}
-
-engine::Routine PracticeTarget::HitEffectCor(engine::SpriteRenderer* layer) {
-    if (layer) layer->EnableKeyword(kHitEffect);
-    co_await engine::Wait(kHitFlash);
-    if (layer) layer->DisableKeyword(kHitEffect);
-}
-
 }  // namespace game

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/time/Routine.h"
 #include "game/combat/Target.h"
 
 namespace engine {
@@ -28,11 +27,6 @@ class PracticeTarget : public Target {
     // Drawing order from the position (`offset1` lifts the first layer) and both layers' flash
     // and outline off.
     void PrepareLayers(int32_t offset1);
-    // Restarts the flash on `layer`.
-    void FlashHit(engine::SpriteRenderer* layer);
-
-  private:
-    engine::Routine HitEffectCor(engine::SpriteRenderer* layer);
 };
 
 }  // namespace game

@@ -148,7 +148,7 @@ void Sand::AnyDamage(int64_t damage, bool isStackDamage, bool isCritical, bool i
     totalDamge = score >= kMaxDamage - totalDamge ? kMaxDamage : totalDamge + score;
     PoolManager::instance->SpawnHitDamage(node().transform.position, score, isStackDamage,
                                           isCritical, isCriticalUp);
-    FlashHit(spr2);
+    FlashHit(spr2, kHitFlash);
 }
 
 void Sand::Settle() {

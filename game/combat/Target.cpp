@@ -1,5 +1,7 @@
 #include "game/combat/Target.h"
 
+#include "engine/render/SpriteRenderer.h"
+
 namespace game {
 
 void Target::AddHealth(int64_t damage) {
@@ -25,6 +27,17 @@ void Target::SubHealth(bool isStackDamage, int64_t damage) {
         curHealth = 0;
     }
     OnNeverSetHealth.Invoke();
+}
+
+void Target::FlashHit(engine::SpriteRenderer* layer, float seconds) {
+    IEnumHitEffect.Stop();
+    IEnumHitEffect = StartRoutine(HitEffectCor(layer, seconds));
+}
+
+engine::Routine Target::HitEffectCor(engine::SpriteRenderer* layer, float seconds) {
+    if (layer) layer->EnableKeyword("HITEFFECT_ON");
+    co_await engine::Wait(seconds);
+    if (layer) layer->DisableKeyword("HITEFFECT_ON");
 }
 
 }  // namespace game

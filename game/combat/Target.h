@@ -6,6 +6,10 @@
 #include "engine/time/Routine.h"
 #include "game/combat/Event.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace game {
 
 // Everything in the field that can be hit. Health beyond 64 bits is kept as whole stacks of 10^12
@@ -28,6 +32,13 @@ class Target : public engine::Component {
     // Heals, never above maxHealth.
     void AddHealth(int64_t damage);
     void SubHealth(bool isStackDamage, int64_t damage);
+
+  protected:
+    // Restarts the hit flash: `layer`'s "HITEFFECT_ON" for `seconds`.
+    void FlashHit(engine::SpriteRenderer* layer, float seconds);
+
+  private:
+    engine::Routine HitEffectCor(engine::SpriteRenderer* layer, float seconds);
 };
 
 }  // namespace game
