@@ -107,17 +107,16 @@ engine::Routine Sand::AttackCor() {
                 co_await engine::Wait(kShieldAfter);
                 break;
             case Action::WALK: {
-                randPos = RandomPoint();
+                const engine::Vec3 to = RandomPoint();
                 const float d = scene().random().Range(kWalkShortest, kWalkLongest);
                 // The wait runs beside the move, as each dash's does: the walk lasts d s.
-                tween.MoveTo(randPos, d, engine::Ease::Linear);
+                tween.MoveTo(to, d, engine::Ease::Linear);
                 co_await engine::Wait(d);
                 break;
             }
             case Action::DASH:
                 for (int32_t i = 0; i < kDashes; ++i) {
-                    randPos = RandomPoint();
-                    tween.MoveTo(randPos, kDashTime, engine::Ease::Linear);
+                    tween.MoveTo(RandomPoint(), kDashTime, engine::Ease::Linear);
                     co_await engine::Wait(kDashWait);
                 }
                 break;

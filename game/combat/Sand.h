@@ -38,7 +38,6 @@ class Sand : public PracticeTarget {
     int64_t totalDamge = 0;  // score of the running attempt
     float dodge = 0;
     bool isImmortal = false;
-    engine::Vec3 randPos{};
     engine::Node* particle1 = nullptr;  // the shield
     bool isHighSandbag = false;
     int32_t scaleValue1 = kNormalStackScale;
