@@ -147,14 +147,10 @@ Node* UiSystem::HitTest(Vec2 p) {
 bool UiSystem::PressBack() {
     Selectable* top = nullptr;
     RectF topRect;
-    for (Canvas* canvas : Ordered())
-        Walk(canvas->node(), Canvas::FullRect(), std::nullopt,
-             [&](Node& node, const RectF& rect, const std::optional<RectF>&) {
-                 ForWidgets(&node, [&](Widget& w) {
-                     auto* s = dynamic_cast<Selectable*>(&w);
-                     if (s && s->backKey && s->CanPress()) top = s, topRect = rect;
-                 });
-             });
+    VisitDrawn([&](Widget& w, const RectF& rect) {
+        auto* s = dynamic_cast<Selectable*>(&w);
+        if (s && s->backKey && s->CanPress()) top = s, topRect = rect;
+    });
     if (!top) return false;
     // Under a box that has no close of its own the key does nothing, rather than close the
     // window beneath.
