@@ -5,7 +5,6 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -22,21 +21,6 @@ constexpr engine::RectF kWindowRect{10, 264, 520, 680};
 constexpr engine::RectF kTabArea{0, 124, 520, 556};
 constexpr engine::Color kTabLabel{0.1f, 0.1f, 0.12f, 1};
 constexpr engine::Color kActionColor{0.62f, 0.48f, 0.12f, 1};
-
-// A scrolled list whose content lays out cells; returns the content node.
-engine::Node& MakeList(engine::Node& parent, std::string name, engine::RectF rect, int columns,
-                       engine::Vec2 cell, ui::ScrollView** view = nullptr) {
-    auto& scroll = ui::Make<ui::ScrollView>(parent, name + "View", rect);
-    engine::Node& content = ui::MakeNode(scroll.node(), std::move(name), {0, 0, rect.w, 0});
-    scroll.content = engine::NodeRef(&content);
-    auto& grid = content.AddComponent<ui::LayoutGroup>();
-    grid.columns = columns;
-    grid.cellSize = cell;
-    grid.spacing = {8, 8};
-    grid.padding = 8;
-    if (view) *view = &scroll;
-    return content;
-}
 
 }  // namespace
 
@@ -69,10 +53,10 @@ void Book::BuildLayout() {
     box1 = &ui::MakeNode(window, "box1", kTabArea);
     addGoldTxt =
         &ui::Make<ui::Text>(*box1, "addGoldTxt", {16, 0, 488, 36}, "", 22, engine::TextAlign::Left);
-    bookContents = &MakeList(*box1, "bookContents", {10, 40, 500, 506}, 4, {114, 146});
+    bookContents = &UiLayout::List(*box1, "bookContents", {10, 40, 500, 506}, 4, {114, 146});
 
     box2 = &ui::MakeNode(window, "box2", kTabArea);
-    jewelContents = &MakeList(*box2, "jewelContents", {10, 0, 500, 546}, 4, {114, 108});
+    jewelContents = &UiLayout::List(*box2, "jewelContents", {10, 0, 500, 546}, 4, {114, 108});
 
     BuildSelectBox(root);
     BuildJewelInfoBox(root);
@@ -87,7 +71,8 @@ void Book::BuildSelectBox(engine::Node& root) {
                        engine::TextAlign::Left);
     selectAddStatStr = &ui::Make<ui::Text>(window, "selectAddStatStr", {20, 52, 420, 30}, "", 22,
                                            engine::TextAlign::Left);
-    selectItemContents = &MakeList(window, "selectItemContents", {10, 88, 440, 190}, 5, {76, 76});
+    selectItemContents =
+        &UiLayout::List(window, "selectItemContents", {10, 88, 440, 190}, 5, {76, 76});
     auto& regist = ui::MakeButton(window, "SelectRegistBtn", {70, 300, 150, 58}, "등록");
     regist.node().GetComponent<ui::Image>()->color = kActionColor;
     regist.Bind("Btn_SelectWeaponItem", [this] { Btn_SelectWeaponItem(); });
@@ -104,8 +89,9 @@ void Book::BuildJewelInfoBox(engine::Node& root) {
     jewelInfo_img->preserveAspect = true;
     jewelInfo_stat = &ui::Make<ui::Text>(window, "jewelInfo_stat", {116, 36, 320, 44}, "", 24,
                                          engine::TextAlign::Left);
-    jewelCountContents = &MakeList(window, "jewelCountContents", {10, 112, 440, 360}, 1, {416, 36},
-                                   &jewelInfo_scrollRect);
+    jewelCountContents =
+        &UiLayout::List(window, "jewelCountContents", {10, 112, 440, 360}, 1, {416, 36});
+    jewelInfo_scrollRect = jewelCountContents->parent()->GetComponent<ui::ScrollView>();
     auto& combine = ui::MakeButton(window, "Btn_JewelCombine", {70, 486, 150, 58}, "합성");
     combine.node().GetComponent<ui::Image>()->color = kActionColor;
     combine.Bind("Btn_JewelCombine", [this] { Btn_JewelCombine(); });

@@ -6,8 +6,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
@@ -79,13 +77,8 @@ void Cooking::BuildLayout() {
     cookingToggle->label = "무한만";
     cookingToggle->Bind("Btn_Toggle", [this](bool) { Btn_Toggle(); });
 
-    auto& view = ui::Make<ui::ScrollView>(window, "scroll", {10, 70, kCellWidth, 600});
-    contents = &ui::MakeNode(view.node(), "contents", {0, 0, kCellWidth, 0});
-    view.content = engine::NodeRef(contents);
-    auto& list = contents->AddComponent<ui::LayoutGroup>();
-    list.cellSize = {kCellWidth, kCellHeight};
-    list.spacing = {0, 6};
-    list.padding = 0;
+    contents = &UiLayout::List(window, "contents", {10, 70, kCellWidth, 600}, 1,
+                               {kCellWidth, kCellHeight}, {0, 6}, 0, "scroll");
 }
 
 void Cooking::MakeCookingSlotList() {

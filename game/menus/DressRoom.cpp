@@ -8,8 +8,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/combat/Player.h"
@@ -78,14 +76,8 @@ void DressRoom::BuildLayout() {
     skinStatTxt1 = &ui::Make<ui::Text>(window, "skinStatTxt1", {330, 66, 160, 28}, "", 20);
     skinStatTxt2 = &ui::Make<ui::Text>(window, "skinStatTxt2", {330, 94, 160, 28}, "", 18);
 
-    auto& view = ui::Make<ui::ScrollView>(window, "scroll", {10, 130, 480, 470});
-    contents = &ui::MakeNode(view.node(), "contents", {0, 0, 480, 0});
-    view.content = engine::NodeRef(contents);
-    auto& grid = contents->AddComponent<ui::LayoutGroup>();
-    grid.columns = 4;
-    grid.cellSize = {kCellWidth, kCellHeight};
-    grid.spacing = {8, 8};
-    grid.padding = 0;
+    contents = &UiLayout::List(window, "contents", {10, 130, 480, 470}, 4,
+                               {kCellWidth, kCellHeight}, {8, 8}, 0, "scroll");
 
     wearBtnBox = &ui::MakeNode(window, "wearBtnBox", {170, 608, 160, 64});
     ui::MakeButton(*wearBtnBox, "Btn_Wear", {0, 0, 160, 64}, "착용").Bind("Btn_Wear", [this] {

@@ -10,9 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -161,17 +159,8 @@ void Inventory::MakeTabs(engine::Node& window) {
 }
 
 void Inventory::MakeSlotList(engine::Node& window) {
-    engine::Node& scroll = ui::MakeNode(window, "slotScroll", {4, 478, 512, 330});
-    auto& view = scroll.AddComponent<ui::ScrollView>();
-    engine::Node& content = ui::MakeNode(scroll, "slotContent", {0, 0, 512, 330});
-    auto& grid = content.AddComponent<ui::LayoutGroup>();
-    grid.columns = kColumns;
-    grid.cellSize = {kCell, kCell};
-    grid.spacing = {kGap, kGap};
-    grid.padding = 10;
-    view.content = engine::NodeRef(&content);
-    slotScroll_ = &scroll;
-    slotContent_ = &content;
+    slotContent_ = &UiLayout::List(window, "slotContent", {4, 478, 512, 330}, kColumns,
+                                   {kCell, kCell}, {kGap, kGap}, 10, "slotScroll");
 }
 
 void Inventory::MakeButtons(engine::Node& window) {

@@ -154,7 +154,6 @@ class Inventory : public engine::Component, public engine::Singleton<Inventory> 
 
     bool wafflePending_ = false;  // a waffle is eaten and its prize not drawn yet
     engine::Node* slotContent_ = nullptr;
-    engine::Node* slotScroll_ = nullptr;
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
@@ -95,16 +94,9 @@ void Reinforce::MakeLayout() {
 
 std::vector<ItemSlot*> Reinforce::MakeSlotList(engine::Node& parent, const char* name,
                                                engine::RectF rect) {
-    engine::Node& scroll = ui::MakeNode(parent, std::string(name) + "Scroll", rect);
-    auto& view = scroll.AddComponent<ui::ScrollView>();
     engine::Node& content =
-        ui::MakeNode(scroll, std::string(name) + "Content", {0, 0, rect.w, rect.h});
-    auto& grid = content.AddComponent<ui::LayoutGroup>();
-    grid.columns = 6;
-    grid.cellSize = {kCell, kCell};
-    grid.spacing = {6, 6};
-    grid.padding = 10;
-    view.content = engine::NodeRef(&content);
+        UiLayout::List(parent, std::string(name) + "Content", rect, 6, {kCell, kCell}, {6, 6}, 10,
+                       std::string(name) + "Scroll");
     std::vector<ItemSlot*> slots;
     for (size_t i = 0; i < kSlots; ++i) {
         engine::Node& cell = scene().Instantiate("Prefabs/ItemSlot", &content);

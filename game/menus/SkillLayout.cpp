@@ -5,9 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/menus/Skill.h"
@@ -35,20 +33,6 @@ std::string Indexed(const char* name, int32_t i) {
 ui::Text& MakeText(engine::Node& parent, std::string name, engine::RectF rect, int size,
                    engine::TextAlign align = engine::TextAlign::Center) {
     return ui::Make<ui::Text>(parent, std::move(name), rect, "", size, align);
-}
-
-// A scrolled list whose content lays out cells; returns the content node.
-engine::Node& MakeList(engine::Node& parent, std::string name, engine::RectF rect, int columns,
-                       engine::Vec2 cell) {
-    auto& view = ui::Make<ui::ScrollView>(parent, name + "View", rect);
-    engine::Node& content = ui::MakeNode(view.node(), std::move(name), {0, 0, rect.w, 0});
-    view.content = engine::NodeRef(&content);
-    auto& grid = content.AddComponent<ui::LayoutGroup>();
-    grid.columns = columns;
-    grid.cellSize = cell;
-    grid.spacing = {8, 8};
-    grid.padding = 8;
-    return content;
 }
 
 engine::Node& LockCover(engine::Node& parent, std::string name) {
@@ -82,7 +66,7 @@ void Skill::BuildLayout() {
     skillInvenBox = &ui::MakeNode(window, "skillInvenBox", kTabArea);
     BuildWearSlots(*skillInvenBox);
     skillSlotContents =
-        &MakeList(*skillInvenBox, "skillSlotContents", {10, 140, 500, 406}, 4, {114, 124});
+        &UiLayout::List(*skillInvenBox, "skillSlotContents", {10, 140, 500, 406}, 4, {114, 124});
 
     skillStoreBox = &ui::MakeNode(window, "skillStoreBox", kTabArea);
     BuildStoreBox(*skillStoreBox);
@@ -124,7 +108,7 @@ void Skill::BuildStoreBox(engine::Node& parent) {
     ui::Make<ui::Text>(reset.node(), "resetTxt", {36, 6, 80, 40}, "새로고침", 18);
     resetPriceTxt = &MakeText(reset.node(), "resetPriceTxt", {116, 6, 100, 40}, 20);
     skillStoreSlotContents =
-        &MakeList(parent, "skillStoreSlotContents", {10, 70, 500, 476}, 2, {240, 88});
+        &UiLayout::List(parent, "skillStoreSlotContents", {10, 70, 500, 476}, 2, {240, 88});
 }
 
 void Skill::BuildInfoBox(engine::Node& root) {

@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameManager.h"
@@ -85,14 +84,8 @@ void Treasure::BuildLayout() {
     lines.spacing = {0, 0};
     lines.padding = 0;
 
-    auto& view = ui::Make<ui::ScrollView>(window, "scroll", {10, 356, 480, 314});
-    contents = &ui::MakeNode(view.node(), "contents", {0, 0, 480, 0});
-    view.content = engine::NodeRef(contents);
-    auto& grid = contents->AddComponent<ui::LayoutGroup>();
-    grid.columns = 5;
-    grid.cellSize = {kCell - 4, kCell};
-    grid.spacing = {0, 4};
-    grid.padding = 0;
+    contents = &UiLayout::List(window, "contents", {10, 356, 480, 314}, 5, {kCell - 4, kCell},
+                               {0, 4}, 0, "scroll");
 
     infoBox = &UiLayout::Window(window, "infoBox", {60, 200, 380, 280});
     infoBox->GetComponent<ui::Panel>()->color = kInfoColor;

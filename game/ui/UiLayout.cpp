@@ -65,15 +65,17 @@ engine::ui::Button& UiLayout::CloseButton(engine::Node& window, std::string name
 }
 
 engine::Node& UiLayout::List(engine::Node& parent, const std::string& name, engine::RectF rect,
-                             int32_t columns, engine::Vec2 cell, engine::Vec2 spacing) {
-    auto& view = engine::ui::Make<engine::ui::ScrollView>(parent, name + "View", rect);
+                             int32_t columns, engine::Vec2 cell, engine::Vec2 spacing,
+                             float padding, const std::string& viewName) {
+    auto& view = engine::ui::Make<engine::ui::ScrollView>(
+        parent, viewName.empty() ? name + "View" : viewName, rect);
     engine::Node& content = engine::ui::MakeNode(view.node(), name, {0, 0, rect.w, 0});
     view.content = engine::NodeRef(&content);
     auto& grid = content.AddComponent<engine::ui::LayoutGroup>();
     grid.columns = columns;
     grid.cellSize = cell;
     grid.spacing = spacing;
-    grid.padding = 8;
+    grid.padding = padding;
     return content;
 }
 

@@ -43,10 +43,12 @@ class UiLayout {
                                 const std::string& title);
     // A window's close button in its top-right corner; the back key presses it.
     static engine::ui::Button& CloseButton(engine::Node& window, std::string name);
-    // A scrolled list in `rect`: its view "<name>View" and the content `name`, which lays out
-    // cells of `cell`, `columns` to a row. Returns the content, the cells' parent.
+    // A scrolled list in `rect`: its view `viewName` ("<name>View" when empty) and the content
+    // `name`, which lays out cells of `cell`, `columns` to a row, `padding` in from its edges.
+    // Returns the content, the cells' parent; its parent holds the ScrollView.
     static engine::Node& List(engine::Node& parent, const std::string& name, engine::RectF rect,
-                              int32_t columns, engine::Vec2 cell, engine::Vec2 spacing = {8, 8});
+                              int32_t columns, engine::Vec2 cell, engine::Vec2 spacing = {8, 8},
+                              float padding = 8, const std::string& viewName = {});
 };
 
 }  // namespace game
