@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/combat/SoundManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/SafeIndex.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/BookSlot.h"
@@ -30,10 +31,6 @@ constexpr int32_t kCriticalKindsFrom = 30, kCriticalKindsTo = 33;
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
 enum Tab : int32_t { BOX_BOOK = 0, WEAPON_BOOK = 1, JEWEL_BOOK = 2 };
-
-int32_t At(const std::vector<int32_t>& list, size_t i) {
-    return i < list.size() ? list[i] : 0;
-}
 
 }  // namespace
 
@@ -142,8 +139,8 @@ void Book::UpdateBookBox() {
     int32_t levels = 0;
     for (BookSlot* slot : bookSlotList) {
         const auto i = static_cast<size_t>(slot->bookIndex);
-        const int32_t count = At(record.boxKillCount, i);
-        const int32_t level = At(record.boxKillLevel, i);
+        const int32_t count = ValueAt(record.boxKillCount, i);
+        const int32_t level = ValueAt(record.boxKillLevel, i);
         const int32_t threshold = GetBookMaxCount(level);
         const int32_t shownLevel = std::min(level, gm.maxBookLevel);
         const int32_t shownCount = std::min(count, threshold);
@@ -168,7 +165,8 @@ void Book::UpdateWeaponBookBox() {
     for (BookSlot* slot : bookSlotList) slot->node().SetActive(false);
     int32_t criticalKinds = 0, damageKinds = 0;
     for (WeaponBookSlot* slot : weaponBookSlotList) {
-        const int32_t level = At(record.weaponBookLevel, static_cast<size_t>(slot->weaponIndex));
+        const int32_t level =
+            ValueAt(record.weaponBookLevel, static_cast<size_t>(slot->weaponIndex));
         slot->node().SetActive(true);
         slot->weaponImg->color = level <= 0 ? blackColor : kWhite;
         slot->effectBox->SetActive(level > 0);

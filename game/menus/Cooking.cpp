@@ -11,6 +11,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/combat/Player.h"
 #include "game/core/GameManager.h"
+#include "game/core/SafeIndex.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/CookingSlot.h"
 #include "game/online/FirebaseManager.h"
@@ -49,9 +50,7 @@ const TutorialDish* FindTutorialDish(int32_t cookingIndex) {
 }
 
 bool IsOwned(int32_t cookingIndex) {
-    const std::vector<bool>& owned = GameManager::instance->record().cookingList;
-    return static_cast<size_t>(cookingIndex) < owned.size() &&
-           owned[static_cast<size_t>(cookingIndex)];
+    return Owns(GameManager::instance->record().cookingList, static_cast<size_t>(cookingIndex));
 }
 }  // namespace
 

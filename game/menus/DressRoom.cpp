@@ -12,6 +12,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/combat/Player.h"
 #include "game/core/GameManager.h"
+#include "game/core/SafeIndex.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/DressSlot.h"
 #include "game/online/FirebaseManager.h"
@@ -37,9 +38,7 @@ const std::vector<DressDT>& Rows() {
 }
 
 bool IsOwned(int32_t dressIndex) {
-    const std::vector<bool>& owned = GameManager::instance->record().dressList;
-    return dressIndex >= 0 && static_cast<size_t>(dressIndex) < owned.size() &&
-           owned[static_cast<size_t>(dressIndex)];
+    return Owns(GameManager::instance->record().dressList, static_cast<size_t>(dressIndex));
 }
 
 bool IsRow(int32_t dressIndex) {

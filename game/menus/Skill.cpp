@@ -13,6 +13,7 @@
 #include "game/combat/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/NumberText.h"
+#include "game/core/SafeIndex.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/SkillSlot.h"
@@ -59,11 +60,6 @@ int64_t CutToWhole(float value) {
     if (!(value == value)) return 0;  // NaN
     constexpr float kLimit = 9.2e18f;
     return static_cast<int64_t>(std::clamp(value, -kLimit, kLimit));
-}
-
-bool HasDish(const PlayerDT& record, int32_t dish) {
-    const auto index = static_cast<size_t>(dish);
-    return index < record.cookingList.size() && record.cookingList[index];
 }
 
 void ShowMessage(const char* text) {
@@ -196,8 +192,8 @@ void Skill::SetWearSkill(int32_t index, int32_t skillIndex) {
 
 bool Skill::IsWearSlotOpen(int32_t index) const {
     const PlayerDT& record = GameManager::instance->record();
-    if (index == 1) return HasDish(record, kDishWearSlot2);
-    if (index == 2) return HasDish(record, kDishWearSlot3);
+    if (index == 1) return Owns(record.cookingList, static_cast<size_t>(kDishWearSlot2));
+    if (index == 2) return Owns(record.cookingList, static_cast<size_t>(kDishWearSlot3));
     return index == 0;
 }
 
@@ -205,7 +201,7 @@ int32_t Skill::VisibleStoreCount() const {
     const PlayerDT& record = GameManager::instance->record();
     int32_t count = kBaseStoreCount;
     for (const StoreDish& d : kStoreDishes)
-        if (HasDish(record, d.dish)) count += d.positions;
+        if (Owns(record.cookingList, static_cast<size_t>(d.dish))) count += d.positions;
     return std::min(count, GameManager::instance->maxSkillStore);
 }
 

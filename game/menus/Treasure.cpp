@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameManager.h"
+#include "game/core/SafeIndex.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/TreasureSlot.h"
@@ -137,9 +138,8 @@ void Treasure::SetWearTreasure(int32_t slotIndex, int32_t treasureIndex) {
 }
 
 int32_t Treasure::OwnedCount(int32_t treasureIndex) const {
-    const std::vector<int32_t>& counts = GameManager::instance->record().treasureList;
-    if (treasureIndex < 0 || static_cast<size_t>(treasureIndex) >= counts.size()) return 0;
-    return counts[static_cast<size_t>(treasureIndex)];
+    return ValueAt(GameManager::instance->record().treasureList,
+                   static_cast<size_t>(treasureIndex));
 }
 
 void Treasure::UpdateWearTreasureSlotBox() {
