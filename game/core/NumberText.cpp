@@ -1,5 +1,7 @@
 #include "game/core/NumberText.h"
 
+#include <cstdio>
+
 namespace game {
 
 std::string GroupThousands(int64_t value) {
@@ -13,6 +15,12 @@ std::string GroupThousands(int64_t value) {
         out += digits[i];
     }
     return negative ? "-" + out : out;
+}
+
+std::string Fixed(float value, int32_t decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    return text;
 }
 
 }  // namespace game

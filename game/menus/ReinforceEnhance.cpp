@@ -1,7 +1,6 @@
 // The enhancing box: before and after, the price and the chance, and the attempts, one at a
 // time or continuously until a refusal or the player stops them.
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/GameManager.h"
+#include "game/core/NumberText.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/data/NecklaceDT.h"
 #include "game/data/WeaponDT.h"
@@ -49,12 +49,6 @@ bool IsDropStep(int32_t reinforce) {
 
 std::string Held(int32_t count) {
     return "1 (" + std::to_string(count) + ")";
-}
-
-std::string Percent(float chance) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(chance * 100.0f));
-    return text;
 }
 
 // Fused items from +11 on are held back until the day after a device move or reinstall.
@@ -126,7 +120,7 @@ void Reinforce::UpdatePriceBox(bool isToggle) {
     guardCountTxt->color = charm > 0 ? kWhite : kRed;
 
     const float chance = gm.GetEquipReinforceRand(item.reinforce, randUpToggle->isOn(), fused);
-    randTxt->text = "성공확률 " + Percent(chance) + "%";
+    randTxt->text = "성공확률 " + Fixed(chance * 100.0f, 1) + "%";
     if (IsDropStep(item.reinforce) && !guardToggle->isOn()) randTxt->text += ", 하락확률 20%";
 
     reinforceBtn->interactable = goldOk && (!needsStone || stones > 0) &&

@@ -1,7 +1,6 @@
 #include "game/menus/Skill.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
@@ -37,12 +36,6 @@ struct StoreDish {
 constexpr StoreDish kStoreDishes[] = {{14, 2}, {15, 2}, {16, 3}};
 constexpr engine::Color kTabOn{1, 1, 1, 1};
 constexpr engine::Color kTabOff{0.5f, 0.5f, 0.5f, 1};
-
-std::string Fixed(float value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-    return text;
-}
 
 void ReplaceAll(std::string& text, const std::string& marker, const std::string& by) {
     for (size_t at = text.find(marker); at != std::string::npos;

@@ -1,6 +1,5 @@
 // Box C of the training panel: the job stat and the six second-experience stats bought with
 // experience and gold, the three jobs, job experience and the ten job-skill levels.
-#include <cstdio>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -34,9 +33,7 @@ constexpr int32_t kBasicDamageRow = 5;  // the last second-experience row: 4 % a
 
 // "N1": one decimal with thousands grouped.
 std::string GroupedOneDecimal(float value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
-    std::string fixed = text;
+    const std::string fixed = Fixed(value, 1);
     const size_t dot = fixed.find('.');
     const std::string whole = fixed.substr(0, dot);
     const bool negative = !whole.empty() && whole[0] == '-';

@@ -1,6 +1,5 @@
 // The training panel: strength, speed and sight with gold, their boosters with gold bars, the
 // three advanced stats with gold, and the buttons that repeat while held.
-#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +11,7 @@
 #include "game/combat/SkillObject.h"
 #include "game/combat/SoundManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/NumberText.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/ui/TopMenu.h"
 #include "game/ui/Tutorial.h"
@@ -63,12 +63,6 @@ int64_t SumPrice(int32_t level, int32_t count, const std::function<int64_t(int32
 
 std::string LevelName(const char* name, int32_t level) {
     return std::string(name) + "<size=20> Lv. " + std::to_string(level) + "</size>";
-}
-
-std::string Fixed(float value, int32_t decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-    return text;
 }
 
 std::string Grey(const std::string& text) {
