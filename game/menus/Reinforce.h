@@ -39,6 +39,8 @@ class Reinforce : public engine::Component, public engine::Singleton<Reinforce> 
     static constexpr size_t kSlots = 84;  // the largest bag
     static constexpr size_t kOptions = 5;
     static constexpr int32_t kTransferSpins = 30;
+    static constexpr int32_t kMaxReinforce = 99;            // the highest enhancement
+    static constexpr engine::Color kRed{1, 0.2f, 0.2f, 1};  // a price or stock that falls short
 
     void Awake() override;
     // Closed in the middle of a transfer or a fusion: the overlay they hold goes with it.

@@ -25,15 +25,12 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kMaxReinforce = 99;
 constexpr int32_t kRedStoneFrom = 10;
 constexpr int32_t kRestrictedUnionFrom = 11;
 constexpr float kDropChance = 0.2f;
 constexpr float kNextAttempt = 0.15f;
 constexpr float kEffectGrow = 0.9f;
 constexpr float kEffectEnd = 0.1f;
-constexpr engine::Color kRed{1, 0.2f, 0.2f, 1};
-constexpr engine::Color kWhite{1, 1, 1, 1};
 const char* const kRedStone = "Etc1";
 const char* const kPowder = "Etc2";
 const char* const kCharm = "Etc3";
@@ -44,7 +41,7 @@ GameManager& Gm() {
 
 // +9, +19, ... +89: a failure there may cost a level.
 bool IsDropStep(int32_t reinforce) {
-    return reinforce % 10 == 9 && reinforce < kMaxReinforce;
+    return reinforce % 10 == 9 && reinforce < Reinforce::kMaxReinforce;
 }
 
 std::string Held(int32_t count) {
@@ -99,13 +96,13 @@ void Reinforce::UpdatePriceBox(bool isToggle) {
     const int64_t price = gm.GetEquipReinforcePrice(item.reinforce, fused);
     const bool goldOk = gm.record().gold >= price;
     goldTxt->text = gm.ToSimpleString(price);
-    goldTxt->color = goldOk ? kWhite : kRed;
+    goldTxt->color = goldOk ? engine::colors::kWhite : kRed;
 
     const bool needsStone = item.reinforce >= kRedStoneFrom;
     const int32_t stones = gm.GetEtcCount(kRedStone);
     redStoneCountTxtBox->SetActive(needsStone);
     redStoneCountTxt->text = Held(stones);
-    redStoneCountTxt->color = stones > 0 ? kWhite : kRed;
+    redStoneCountTxt->color = stones > 0 ? engine::colors::kWhite : kRed;
 
     if (!isToggle) {
         randUpToggle->SetIsOnWithoutNotify(false);
@@ -114,10 +111,10 @@ void Reinforce::UpdatePriceBox(bool isToggle) {
     const int32_t powder = gm.GetEtcCount(kPowder), charm = gm.GetEtcCount(kCharm);
     randUpCountTxtBox->SetActive(randUpToggle->isOn());
     randUpCountTxt->text = Held(powder);
-    randUpCountTxt->color = powder > 0 ? kWhite : kRed;
+    randUpCountTxt->color = powder > 0 ? engine::colors::kWhite : kRed;
     guardCountTxtBox->SetActive(guardToggle->isOn());
     guardCountTxt->text = Held(charm);
-    guardCountTxt->color = charm > 0 ? kWhite : kRed;
+    guardCountTxt->color = charm > 0 ? engine::colors::kWhite : kRed;
 
     const float chance = gm.GetEquipReinforceRand(item.reinforce, randUpToggle->isOn(), fused);
     randTxt->text = "성공확률 " + Fixed(chance * 100.0f, 1) + "%";

@@ -19,8 +19,6 @@ constexpr float kFirstDelay = 0.5f;
 constexpr float kDelayStep = 0.05f;
 constexpr float kShortestDelay = 0.1f;
 constexpr float kAfterTransfer = 0.5f;
-constexpr engine::Color kRed{1, 0.2f, 0.2f, 1};
-constexpr engine::Color kWhite{1, 1, 1, 1};
 const char* const kMirror = "Etc4";
 
 GameManager& Gm() {
@@ -43,7 +41,7 @@ void Reinforce::UpdateTransferBox() {
     UpdateTransferEquipSlot();
     const int32_t mirrors = Gm().GetEtcCount(kMirror);
     transferPriceTxt->text = "1 (" + std::to_string(mirrors) + ")";
-    transferPriceTxt->color = mirrors > 0 ? kWhite : kRed;
+    transferPriceTxt->color = mirrors > 0 ? engine::colors::kWhite : kRed;
     const Item target = ItemAt(curIndex);
     const size_t size = List().size();
     for (size_t i = 0; i < transferItemSlotList.size(); ++i) {

@@ -25,14 +25,12 @@ namespace {
 
 constexpr int32_t kLegend = 5;
 constexpr int32_t kRelic = 4;
-constexpr int32_t kMaxReinforce = 99;
 constexpr float kColumnX = 160;
 constexpr float kColumnY = 200;
 constexpr float kGather = 2.5f;
 constexpr float kFade = 1.3f;
 constexpr float kUnionOverlay = 0.31f;
 constexpr engine::Color kCyan{0, 1, 1, 1};
-constexpr engine::Color kWhite{1, 1, 1, 1};
 
 GameManager& Gm() {
     return *GameManager::instance;
@@ -73,8 +71,8 @@ void Reinforce::Btn_UnionBox() {
     unionParticle->SetActive(false);
     unionEffectScreen->SetActive(false);
     unionSuccessBox->SetActive(false);
-    SetColumnColor(union_statList1, kWhite);
-    SetColumnColor(union_statList2, kWhite);
+    SetColumnColor(union_statList1, engine::colors::kWhite);
+    SetColumnColor(union_statList2, engine::colors::kWhite);
     union_successTxt->text = "";
     UpdateUnionBox();
 }
@@ -212,7 +210,7 @@ engine::Routine Reinforce::Btn_TryUnion_() {
         UpdateItemSlotList();
         union_successTxt->text = "<size=40>실패</size>";
         unionBtn->SetActive(true);
-        SetColumnColor(union_statList1, kWhite);
+        SetColumnColor(union_statList1, engine::colors::kWhite);
     }
 }
 
@@ -256,8 +254,8 @@ void Reinforce::CloseUnionResult() {
     UpdateCurItemInfoBox();
     unionSuccessBox->SetActive(false);
     unionBtn->SetActive(true);
-    SetColumnColor(union_statList1, kWhite);
-    SetColumnColor(union_statList2, kWhite);
+    SetColumnColor(union_statList1, engine::colors::kWhite);
+    SetColumnColor(union_statList2, engine::colors::kWhite);
 }
 
 // --- Extraction.
