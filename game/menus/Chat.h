@@ -61,7 +61,6 @@ class Chat : public engine::Component, public engine::Singleton<Chat> {
     engine::Vec2 chatSize2{730 * 0.5f, 551.259f * 0.5f};
     engine::Node* chatBox = nullptr;  // the window
     engine::Node* sendBox = nullptr;  // the input row
-    engine::Node* sizeBox = nullptr;
     int32_t sizeIndex = 2;
 
   private:

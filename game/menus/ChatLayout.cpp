@@ -53,7 +53,6 @@ void Chat::BuildLayout() {
     sizeRect->offsetMin = {-kSizeButton - 2, 2};
     sizeRect->offsetMax = {-2, 2 + kSizeButton};
     size.Bind("Btn_EnableSizeBox", [this] { Btn_EnableSizeBox(); });
-    sizeBox = &size.node();
 
     sendBox = &ui::MakeNode(*chatBox, "sendBox", {0, 0, chatSize2.x, kSendRowHeight});
     auto* sendRect = sendBox->GetComponent<ui::RectTransform>();

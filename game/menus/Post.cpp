@@ -109,20 +109,18 @@ engine::Routine Post::UpdatePostCor() {
     online->SetPostIndex(static_cast<int32_t>(list->size()) - 1);
     rewardStrList.clear();
     rewardExplainList.clear();
-    rewardTimeList.clear();
     for (int32_t i = std::max(kFirstMail, p + 1); i < static_cast<int32_t>(list->size()); ++i) {
         std::vector<std::string> parts = MailParts((*list)[static_cast<size_t>(i)]);
         if (FirebaseManager::ConvertTime(parts[2]).IsLaterDateThan(online->time))
-            AddMail(parts[0], parts[1], parts[2]);
+            AddMail(parts[0], parts[1]);
     }
     if (Loading::instance) Loading::instance->DisableLoading();
     if (rewardStrList.empty()) Close();
 }
 
-void Post::AddMail(const std::string& code, const std::string& text, const std::string& expiry) {
+void Post::AddMail(const std::string& code, const std::string& text) {
     rewardStrList.push_back(code);
     rewardExplainList.push_back(text);
-    rewardTimeList.push_back(expiry);
     engine::Node& row = scene().Instantiate("Prefabs/PostSlot", contents);
     row.transform.scale = {1, 1, 1};
     PostSlot& slot = *row.GetComponent<PostSlot>();

@@ -36,14 +36,14 @@ class Post : public engine::Component, public engine::Singleton<Post> {
     // Whether the filling routine is still running.
     bool IsFilling() const { return fillCor_.IsRunning(); }
 
-    std::vector<std::string> rewardStrList, rewardExplainList, rewardTimeList;
+    std::vector<std::string> rewardStrList, rewardExplainList;
     engine::Node* contents = nullptr;
 
   private:
     void BuildLayout();
     engine::Routine UpdatePostCor();
     // Adds a mail on offer and its row.
-    void AddMail(const std::string& code, const std::string& text, const std::string& expiry);
+    void AddMail(const std::string& code, const std::string& text);
     void Close();
 
     engine::RoutineHandle fillCor_;

@@ -268,18 +268,6 @@ void Rank::ReadStoredBoard(EnumBoard board) {
     }
 }
 
-void Rank::UpdateGoldRankBox() {
-    UpdateRankBox(EnumBoard::GOLD);
-}
-
-void Rank::UpdateSandbagRankBox() {
-    UpdateRankBox(EnumBoard::SANDBAG);
-}
-
-void Rank::UpdateHighSandbagRankBox() {
-    UpdateRankBox(EnumBoard::HIGH_SANDBAG);
-}
-
 void Rank::UpdateRankBox(EnumBoard board) {
     GameManager& gm = *GameManager::instance;
     const FirebaseManager* online = FirebaseManager::instance;

@@ -45,11 +45,6 @@ class Rank : public engine::Component, public engine::Singleton<Rank> {
     void Btn_SandbagRank();
     void Btn_HighSandbagRank();
     void Btn_Cancel();
-    // Fill the slots from the board's lists, with the player's own row placed among them.
-    void UpdateGoldRankBox();
-    void UpdateSandbagRankBox();
-    void UpdateHighSandbagRankBox();
-
     // Whether an opening or a tab is still waiting for the server.
     bool IsLoading() const { return openCor_.IsRunning(); }
 
@@ -77,6 +72,7 @@ class Rank : public engine::Component, public engine::Singleton<Rank> {
     engine::Routine OpenTabCor(EnumBoard board);
     // The stored board split into the lists, the player's own nickname left out.
     void ReadStoredBoard(EnumBoard board);
+    // Fill the slots from the board's lists, with the player's own row placed among them.
     void UpdateRankBox(EnumBoard board);
     std::vector<std::string>& Keys(EnumBoard board);
     std::vector<std::string>& Values(EnumBoard board);

@@ -130,7 +130,6 @@ class Reinforce : public engine::Component, public engine::Singleton<Reinforce> 
     engine::ui::Text* nexReinforceTxt = nullptr;
     engine::ui::Text* nexStatTxt = nullptr;
     engine::ui::Text* nexUnionStatTxt = nullptr;
-    engine::Node* goldTxtBox = nullptr;
     engine::ui::Text* goldTxt = nullptr;
     engine::Node* redStoneCountTxtBox = nullptr;
     engine::ui::Text* redStoneCountTxt = nullptr;
@@ -163,7 +162,6 @@ class Reinforce : public engine::Component, public engine::Singleton<Reinforce> 
     engine::ui::Text* union_successTxt = nullptr;
     engine::Node* unionParticle = nullptr;
     engine::Node* unionEffectScreen = nullptr;
-    std::string unionAnim;  // the clip the effect screen last played
     engine::Node* unionBtn = nullptr;
     engine::Node* unionSuccessBox = nullptr;
 

@@ -52,11 +52,11 @@ std::string CellName(const char* list, size_t i) {
 }
 
 // A cost line: the material's picture and "1 (held)".
-ui::Text& CostLine(engine::Node& parent, const char* name, float y, const char* sprite,
-                   engine::Node*& box) {
-    box = &ui::MakeNode(parent, name, {20, y, 230, 36});
-    ui::Make<ui::Image>(*box, "img", {0, 2, 32, 32}, sprite);
-    return Label(*box, "countTxt", {40, 0, 190, 36});
+// An icon and a count in a box `name`; returns the count, whose parent is the box.
+ui::Text& CostLine(engine::Node& parent, const char* name, float y, const char* sprite) {
+    engine::Node& box = ui::MakeNode(parent, name, {20, y, 230, 36});
+    ui::Make<ui::Image>(box, "img", {0, 2, 32, 32}, sprite);
+    return Label(box, "countTxt", {40, 0, 190, 36});
 }
 
 ItemSlot& LoneSlot(engine::Scene& scene, engine::Node& parent, const char* name, float x, float y) {
@@ -162,11 +162,13 @@ void Reinforce::MakeReinforceBox() {
     nexStatTxt = &Label(box, "nexStatTxt", {270, 96, 220, 28}, "", 19);
     nexUnionStatTxt = &Label(box, "nexUnionStatTxt", {270, 122, 220, 28}, "", 19);
     randTxt = &Label(box, "randTxt", {20, 156, 460, 32}, "", 22, engine::TextAlign::Center);
-    goldTxt = &CostLine(box, "goldTxtBox", 196, "Sprite/UI/Gold", goldTxtBox);
-    redStoneCountTxt =
-        &CostLine(box, "redStoneCountTxtBox", 236, "Sprite/Etc/Etc1", redStoneCountTxtBox);
-    randUpCountTxt = &CostLine(box, "randUpCountTxtBox", 276, "Sprite/Etc/Etc2", randUpCountTxtBox);
-    guardCountTxt = &CostLine(box, "guardCountTxtBox", 316, "Sprite/Etc/Etc3", guardCountTxtBox);
+    goldTxt = &CostLine(box, "goldTxtBox", 196, "Sprite/UI/Gold");
+    redStoneCountTxt = &CostLine(box, "redStoneCountTxtBox", 236, "Sprite/Etc/Etc1");
+    redStoneCountTxtBox = redStoneCountTxt->node().parent();
+    randUpCountTxt = &CostLine(box, "randUpCountTxtBox", 276, "Sprite/Etc/Etc2");
+    randUpCountTxtBox = randUpCountTxt->node().parent();
+    guardCountTxt = &CostLine(box, "guardCountTxtBox", 316, "Sprite/Etc/Etc3");
+    guardCountTxtBox = guardCountTxt->node().parent();
     auto toggle = [&box](const char* name, const char* label, float y) -> ui::Toggle& {
         auto& t = ui::Make<ui::Toggle>(box, name, {260, y, 220, 36});
         t.label = label;

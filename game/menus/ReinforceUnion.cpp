@@ -169,7 +169,6 @@ engine::Routine Reinforce::Btn_TryUnion_() {
     for (engine::Node* column : {union_statBox1, union_statBox2})
         engine::Tweener::Of(*column).PunchScale({1.2f, 1.2f, 0}, 0.2f, 10, 1);
     unionEffectScreen->SetActive(true);
-    unionAnim = "UnionE";
     union_statBox2->SetActive(false);
     co_await engine::Wait(1.0f);
     if (!gm.CheckInternet()) co_return;
