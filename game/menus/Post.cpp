@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/combat/SoundManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Split.h"
 #include "game/menus/PostSlot.h"
 #include "game/online/FirebaseManager.h"
 #include "game/ui/CanvasManager.h"
@@ -50,14 +51,7 @@ const Reward* RewardOf(const std::string& code) {
 
 // "CODE_TEXT_EXPIRY" in its parts; a missing part is "".
 std::vector<std::string> MailParts(const std::string& entry) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t cut = entry.find('_', start);
-        parts.push_back(entry.substr(start, cut == std::string::npos ? cut : cut - start));
-        if (cut == std::string::npos) break;
-        start = cut + 1;
-    }
+    std::vector<std::string> parts = SplitUnderscores(entry);
     parts.resize(std::max<size_t>(parts.size(), 3));
     return parts;
 }

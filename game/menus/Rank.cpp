@@ -14,6 +14,7 @@
 #include "game/combat/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/NumberText.h"
+#include "game/core/Split.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/menus/RankSlot.h"
 #include "game/online/FirebaseManager.h"
@@ -31,18 +32,6 @@ constexpr int32_t kTierCount = 6;
 
 std::string TierSprite(int32_t tier) {
     return "Sprite/RankTier/Tier" + std::to_string(tier);
-}
-
-std::vector<std::string> SplitKeys(const std::string& joined) {
-    std::vector<std::string> parts;
-    if (joined.empty()) return parts;
-    size_t start = 0;
-    while (true) {
-        size_t cut = joined.find('_', start);
-        parts.push_back(joined.substr(start, cut == std::string::npos ? cut : cut - start));
-        if (cut == std::string::npos) return parts;
-        start = cut + 1;
-    }
 }
 
 std::optional<int64_t> WholeNumber(const std::string& text) {
@@ -242,8 +231,8 @@ std::vector<std::string>& Rank::Values(EnumBoard board) {
 void Rank::ReadStoredBoard(EnumBoard board) {
     GameManager& gm = *GameManager::instance;
     const Board& stored = BoardOf(board);
-    std::vector<std::string> keys = SplitKeys((gm.*stored.loadKey)());
-    std::vector<std::string> values = SplitKeys((gm.*stored.loadValue)());
+    std::vector<std::string> keys = SplitUnderscores((gm.*stored.loadKey)());
+    std::vector<std::string> values = SplitUnderscores((gm.*stored.loadValue)());
     struct Entry {
         std::string nickname, value;
         int64_t number;

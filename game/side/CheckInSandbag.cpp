@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/combat/SoundManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Split.h"
 #include "game/core/records/PlayerDT.h"
 #include "game/online/FirebaseManager.h"
 #include "game/side/CheckIn.h"
@@ -22,17 +23,6 @@ constexpr int32_t kRewardSound = 15;
 constexpr const char* kTreasureChest = "Etc8";
 constexpr const char* kJewelChest = "Etc21";
 
-std::vector<std::string> SplitKeys(const std::string& keys) {
-    std::vector<std::string> out;
-    if (keys.empty()) return out;
-    size_t from = 0;
-    while (true) {
-        const size_t at = keys.find('_', from);
-        out.push_back(keys.substr(from, at - from));
-        if (at == std::string::npos) return out;
-        from = at + 1;
-    }
-}
 }  // namespace
 
 void CheckIn::UpdateGetSandbag() {
@@ -75,7 +65,7 @@ engine::Routine CheckIn::UpdateGetSandbagCor() {
 
 void CheckIn::RankFromBoard(const std::string& keys) {
     const std::string& nickname = GameManager::instance->record().nickname;
-    const std::vector<std::string> list = SplitKeys(keys);
+    const std::vector<std::string> list = SplitUnderscores(keys);
     const auto n = static_cast<int32_t>(list.size());
     sandbagRank = kNotRanked;
     for (int32_t i = 0; i < n; ++i) {
