@@ -81,7 +81,7 @@ void Book::ShowJewelRow(int32_t row, int32_t count) {
 void Book::UpdateJewelInfoBox() {
     const int32_t highest = JewelLastLevel(curJewelIndex);
     if (highest == 0) {
-        if (Message::instance) Message::instance->Setting("보석이 없습니다", "확인", false);
+        Message::Notice("보석이 없습니다");
         return;
     }
     jewelInfoBox->SetActive(true);

@@ -169,7 +169,7 @@ void Chat::OnPosted(int32_t status, const std::string& text) {
     // (unless something else was typed meanwhile) and the cool-down notice shown.
     if (status != kTooOften) return;
     if (chatInput->text().empty()) chatInput->SetText(text);
-    if (Message::instance) Message::instance->Setting(kCoolDownText, "확인", false);
+    Message::Notice(kCoolDownText);
 }
 
 std::string Chat::BanText() const {

@@ -411,10 +411,6 @@ void Inventory::SaveEquipList() {
         Gm().SaveWeaponList();
 }
 
-void Inventory::ShowMessage(const std::string& text) {
-    if (Message::instance) Message::instance->Setting(text, "확인", false);
-}
-
 // --- Sorting, wearing, locking.
 
 void Inventory::Btn_Sort() {
@@ -522,7 +518,7 @@ void Inventory::Btn_SellBox(int32_t grade) {
     UiLinks::PlayEffect(scene(), 0);
     GameManager& gm = Gm();
     if (gm.LoadTutorial() < kSellFromTutorial) {
-        ShowMessage("듀토리얼이 완료되면 판매 가능합니다");
+        Message::Notice("듀토리얼이 완료되면 판매 가능합니다");
         return;
     }
     if (curItem == EnumItem::ETC) return;
@@ -536,7 +532,7 @@ void Inventory::Btn_SellBox(int32_t grade) {
             reinforced = reinforced || gm.ConvertWeapon(code).reinforce > 0;
         }
         if (!any) {
-            ShowMessage("판매할 장비가 없습니다");
+            Message::Notice("판매할 장비가 없습니다");
             return;
         }
         if (reinforced) {
@@ -550,8 +546,8 @@ void Inventory::Btn_SellBox(int32_t grade) {
         if (!IsSelectionValid()) return;
         Weapon w = gm.ConvertWeapon(EquipList()[static_cast<size_t>(curIndex)]);
         if (w.isWear || w.isLock) {
-            ShowMessage(curItem == EnumItem::WEAPON ? "착용, 잠금 무기는 판매할 수 없습니다"
-                                                    : "착용, 잠금 목걸이는 판매할 수 없습니다");
+            Message::Notice(curItem == EnumItem::WEAPON ? "착용, 잠금 무기는 판매할 수 없습니다"
+                                                        : "착용, 잠금 목걸이는 판매할 수 없습니다");
             return;
         }
     }

@@ -136,7 +136,6 @@ class Inventory : public engine::Component, public engine::Singleton<Inventory> 
     int32_t CodeGrade(const std::string& code);
     int32_t CodeLevel(const std::string& code);
     bool IsSelectionValid() const;
-    void ShowMessage(const std::string& text);
 
     // Material use: the checks and confirmations, the one-piece payment every use starts with,
     // and the effects shared by several materials.

@@ -74,7 +74,7 @@ void Inventory::Btn_UseEtc() {
     if (engName == "Etc5") {
         const bool shown = r.wearTreasure1 >= 0 || r.wearTreasure2 >= 0 || r.wearTreasure3 >= 0 ||
                            r.wearTreasure4 >= 0 || r.wearTreasure5 >= 0;
-        if (!shown) return ShowMessage("전시된 보물이 없습니다");
+        if (!shown) return Message::Notice("전시된 보물이 없습니다");
         AskUse(
             "사진첩을 사용하여\n전시된 보물의 레벨을 1만큼 올리시겠습니까?\n(모두 수집한 보물은 "
             "오르지 않습니다)",
@@ -93,12 +93,12 @@ void Inventory::Btn_UseEtc() {
         UseEtc13();
     } else if (engName == "Etc14" || engName == "Etc15") {
         auto worn = gm.GetWearWeapon();
-        if (!worn) return ShowMessage("착용 중인 무기가 없습니다");
+        if (!worn) return Message::Notice("착용 중인 무기가 없습니다");
         AskUse("착용 중인" + gm.GetGradeName(worn->grade) + " 무기에 사용하시겠습니까?",
                engName == "Etc14" ? &Inventory::UseEtc14 : &Inventory::UseEtc15);
     } else if (engName == "Etc16") {
         if (static_cast<int32_t>(r.weaponList.size()) >= gm.maxInven)
-            return ShowMessage("가방을 비우고 시도해주세요");
+            return Message::Notice("가방을 비우고 시도해주세요");
         UseEtc16();
     } else if (engName == "Etc19") {
         if (CheckWornNecklace(500, "은도끼")) AskUse(kAskNecklace, &Inventory::UseEtc19);
@@ -107,7 +107,7 @@ void Inventory::Btn_UseEtc() {
     } else if (engName == "Etc21") {
         UseEtc21();
     } else {
-        ShowMessage("여기서는 사용할 수 없습니다");
+        Message::Notice("여기서는 사용할 수 없습니다");
     }
 }
 
@@ -120,11 +120,11 @@ void Inventory::AskUse(const std::string& text, void (Inventory::*use)()) {
 bool Inventory::CheckWornWeapon(int32_t limit, const std::string& tool) {
     auto worn = Gm().GetWearWeapon();
     if (!worn) {
-        ShowMessage("착용 중인 무기가 없습니다");
+        Message::Notice("착용 중인 무기가 없습니다");
         return false;
     }
     if (worn->level >= limit) {
-        ShowMessage("착용 중인 무기의 완성도가 높아\n" + tool + "로는 할 수 없습니다");
+        Message::Notice("착용 중인 무기의 완성도가 높아\n" + tool + "로는 할 수 없습니다");
         return false;
     }
     return true;
@@ -133,11 +133,11 @@ bool Inventory::CheckWornWeapon(int32_t limit, const std::string& tool) {
 bool Inventory::CheckWornNecklace(int32_t limit, const std::string& tool) {
     auto worn = Gm().GetWearNecklace();
     if (!worn) {
-        ShowMessage("착용 중인 목걸이가 없습니다");
+        Message::Notice("착용 중인 목걸이가 없습니다");
         return false;
     }
     if (worn->level >= limit) {
-        ShowMessage("착용 중인 목걸이의 완성도가 높아\n" + tool + "로는 할 수 없습니다");
+        Message::Notice("착용 중인 목걸이의 완성도가 높아\n" + tool + "로는 할 수 없습니다");
         return false;
     }
     return true;

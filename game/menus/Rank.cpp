@@ -134,7 +134,7 @@ engine::Routine Rank::UpdateBoxCor() {
         Btn_GoldRank();
         co_return;
     }
-    if (Message::instance) Message::instance->Setting("failed : internet", "확인", false);
+    Message::Notice("failed : internet");
     if (Loading::instance) Loading::instance->DisableLoading();
     node().SetActive(false);
 }

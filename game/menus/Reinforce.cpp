@@ -157,10 +157,6 @@ std::string Reinforce::OptionLine(const std::string& key, int32_t grade, int32_t
     return gm.GetStatValueStr(key, value) + " " + gm.GetStatName(key);
 }
 
-void Reinforce::ShowMessage(const std::string& text) {
-    if (Message::instance) Message::instance->Setting(text, "확인", false);
-}
-
 // Shows one sub-box and hides the other three.
 void Reinforce::ShowOnly(engine::Node* box) {
     for (engine::Node* b : {reinforceBox, transferBox, unionBox, extractBox})

@@ -203,7 +203,6 @@ class Reinforce : public engine::Component, public engine::Singleton<Reinforce> 
     std::string OptionLine(const std::string& key, int32_t grade, int32_t level);
     void SelectTarget(ItemSlot& slot);
     void ShowOnly(engine::Node* box);
-    void ShowMessage(const std::string& text);
 
     void StopContinuous();
     void HoldOverlay(float colorA);

@@ -18,6 +18,7 @@
 #include "game/menus/Reinforce.h"
 #include "game/online/DateTime.h"
 #include "game/online/FirebaseManager.h"
+#include "game/ui/Message.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/UiLinks.h"
 
@@ -170,12 +171,12 @@ engine::Routine Reinforce::TryReinforce_() {
         const Item item = ItemAt(curIndex);
         const bool fused = item.union_ > 0;
         if (item.reinforce >= kMaxReinforce) {
-            ShowMessage("충분히 강합니다");
+            Message::Notice("충분히 강합니다");
             stop();
             co_return;
         }
         if (IsRestricted(item.reinforce, fused)) {
-            ShowMessage("기기이동 및 앱 삭제로 인해 강화가 제한됩니다\nGM에게 문의해주세요");
+            Message::Notice("기기이동 및 앱 삭제로 인해 강화가 제한됩니다\nGM에게 문의해주세요");
             stop();
             co_return;
         }
@@ -188,7 +189,7 @@ engine::Routine Reinforce::TryReinforce_() {
         if (powderOn && gm.GetEtcCount(kPowder) < 1) refusal = "강화촉진가루가 부족합니다";
         if (charmOn && gm.GetEtcCount(kCharm) < 1) refusal = "보호부적이 부족합니다";
         if (gm.record().gold < price || !refusal.empty()) {
-            if (gm.record().gold >= price) ShowMessage(refusal);
+            if (gm.record().gold >= price) Message::Notice(refusal);
             stop();
             co_return;
         }

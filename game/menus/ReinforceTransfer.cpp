@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/menus/ItemSlot.h"
 #include "game/menus/Reinforce.h"
+#include "game/ui/Message.h"
 #include "game/ui/UiLinks.h"
 
 namespace game {
@@ -70,11 +71,11 @@ void Reinforce::UpdateTransferEquipSlot() {
 void Reinforce::Btn_Transfer() {
     if (!transferBox->activeInHierarchy() || IsBusy() || !IsValid(curIndex)) return;
     if (!isSelectTransfer || !IsValid(transferItemIndex)) {
-        ShowMessage("이전시킬 장비를 선택해 주세요");
+        Message::Notice("이전시킬 장비를 선택해 주세요");
         return;
     }
     if (Gm().GetEtcCount(kMirror) < 1) {
-        ShowMessage("재료가 부족합니다");
+        Message::Notice("재료가 부족합니다");
         return;
     }
     HoldOverlay(0);

@@ -16,6 +16,7 @@
 #include "game/data/DataTableManager.h"
 #include "game/menus/ItemSlot.h"
 #include "game/menus/Reinforce.h"
+#include "game/ui/Message.h"
 #include "game/ui/TopMenu.h"
 #include "game/ui/UiLinks.h"
 
@@ -57,11 +58,11 @@ void Reinforce::Btn_UnionBox() {
     const bool fused = target.union_ > 0;
     const bool strong = target.grade >= kLegend && target.reinforce >= kMaxReinforce;
     if (curItem == EnumItem::WEAPON) {
-        if (fused) return ShowMessage("이미 융화되었습니다");
-        if (!strong) return ShowMessage("+99 전설 이상 무기만 가능합니다");
+        if (fused) return Message::Notice("이미 융화되었습니다");
+        if (!strong) return Message::Notice("+99 전설 이상 무기만 가능합니다");
     } else {
-        if (!strong) return ShowMessage("+99 전설의 목걸이만 가능합니다");
-        if (fused) return ShowMessage("이미 융화되었습니다");
+        if (!strong) return Message::Notice("+99 전설의 목걸이만 가능합니다");
+        if (fused) return Message::Notice("이미 융화되었습니다");
     }
     UiLinks::PlayEffect(scene(), 0);
     ShowOnly(unionBox);
@@ -150,7 +151,7 @@ engine::Routine Reinforce::Btn_TryUnion_() {
     GameManager& gm = Gm();
     auto endOverlay = [this] { ReleaseOverlay(); };
     if (!isSelectUnion || !IsValid(unionIndex) || !IsValid(curIndex)) {
-        ShowMessage("재물을 선택해주세요");
+        Message::Notice("재물을 선택해주세요");
         endOverlay();
         co_return;
     }
@@ -264,9 +265,9 @@ void Reinforce::Btn_ExtractBox() {
     extract_curStatName.clear();
     extract_curStatCount = 0;
     const Item target = ItemAt(curIndex);
-    if (target.grade < kRelic) return ShowMessage("유적 이상의 장비만 가능합니다");
-    if (target.isWear) return ShowMessage("착용한 장비는 추출할 수 없습니다");
-    if (target.isLock) return ShowMessage("잠금된 장비는 추출할 수 없습니다");
+    if (target.grade < kRelic) return Message::Notice("유적 이상의 장비만 가능합니다");
+    if (target.isWear) return Message::Notice("착용한 장비는 추출할 수 없습니다");
+    if (target.isLock) return Message::Notice("잠금된 장비는 추출할 수 없습니다");
     std::map<std::string, int32_t> counts;
     for (const std::string& key : target.stat) ++counts[key];
     for (const auto& [key, count] : counts) {
@@ -275,7 +276,7 @@ void Reinforce::Btn_ExtractBox() {
             extract_curStatCount = count;
         }
     }
-    if (extract_curStatName.empty()) return ShowMessage("동일한 3옵 이상의 장비만 가능합니다");
+    if (extract_curStatName.empty()) return Message::Notice("동일한 3옵 이상의 장비만 가능합니다");
     UiLinks::PlayEffect(scene(), 0);
     ShowOnly(extractBox);
     UpdateExtractBox();

@@ -55,10 +55,6 @@ int64_t CutToWhole(float value) {
     return static_cast<int64_t>(std::clamp(value, -kLimit, kLimit));
 }
 
-void ShowMessage(const char* text) {
-    if (Message::instance) Message::instance->Setting(text, "확인", false);
-}
-
 const std::vector<SkillDT>& SkillRows() {
     return DataTableManager::instance->skillDT;
 }
@@ -349,7 +345,7 @@ void Skill::UpdateSkillStoreSlotList() {
 
 void Skill::Btn_ResetSkillStore() {
     GameManager& gm = *GameManager::instance;
-    if (!gm.SubGold(gm.GetResetSkillPrice())) return ShowMessage("골드가 부족합니다");
+    if (!gm.SubGold(gm.GetResetSkillPrice())) return Message::Notice("골드가 부족합니다");
     SoundManager::instance->PlayEffect(36);
     ResetSkillStore();
     gm.IncreaseResetSkillNum();

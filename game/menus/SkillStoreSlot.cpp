@@ -25,10 +25,6 @@ constexpr engine::Color kCellColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kBuyColor{0.27f, 0.42f, 0.66f, 1};
 constexpr const char* kSkillBook = "Etc7";
 
-void ShowMessage(const char* text) {
-    if (Message::instance) Message::instance->Setting(text, "확인", false);
-}
-
 }  // namespace
 
 void BuildSkillStoreSlot(engine::Node& node) {
@@ -61,10 +57,10 @@ void SkillStoreSlot::Btn_Purchase() {
     if (!Skill::IsSkill(offer) || static_cast<size_t>(offer) >= record.skillList.size())
         return;  // bought already
     const int32_t level = Skill::LevelOf(record, offer);
-    if (level >= Skill::kMaxSkillLevel) return ShowMessage("충분히 강합니다");
+    if (level >= Skill::kMaxSkillLevel) return Message::Notice("충분히 강합니다");
     const bool needsBook = level >= Skill::kEtc7FromLevel;
-    if (needsBook && gm.GetEtcCount(kSkillBook) <= 0) return ShowMessage("재료가 부족합니다");
-    if (!gm.SubGold(gm.GetSkillPrice(level))) return ShowMessage("골드가 부족합니다");
+    if (needsBook && gm.GetEtcCount(kSkillBook) <= 0) return Message::Notice("재료가 부족합니다");
+    if (!gm.SubGold(gm.GetSkillPrice(level))) return Message::Notice("골드가 부족합니다");
     SoundManager::instance->PlayEffect(4);
     gm.SaveGold();
     if (needsBook) {

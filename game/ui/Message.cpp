@@ -67,6 +67,10 @@ void Message::Setting(const std::string& text, const std::string& button, bool i
     cancelTxt->text = kCancelText;
 }
 
+void Message::Notice(const std::string& text) {
+    if (instance) instance->Setting(text, "확인", false);
+}
+
 void Message::SettingChoice(const std::string& text, const std::string& button,
                             const std::string& cancel) {
     Setting(text, button, true);

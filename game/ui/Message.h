@@ -22,6 +22,8 @@ class Message : public engine::Component, public engine::Singleton<Message> {
     void OnDestroy() override;
 
     void Setting(const std::string& messageTxt, const std::string& buttonTxt, bool isCancelBtn);
+    // A notice with its one "확인" button; nothing when there is no dialog box.
+    static void Notice(const std::string& messageTxt);
     // A dialog of two choices: the cancel button is shown, labelled `cancelTxt`.
     void SettingChoice(const std::string& messageTxt, const std::string& buttonTxt,
                        const std::string& cancelTxt);

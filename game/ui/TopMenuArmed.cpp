@@ -25,10 +25,6 @@ constexpr int32_t kArmedLevel = 24;  // + slot
 constexpr int32_t kCoinPerLock = 10;
 constexpr const char* kStone = "Etc18";
 
-void ShowMessage(const char* text) {
-    if (Message::instance) Message::instance->Setting(text, "확인", false);
-}
-
 }  // namespace
 
 int64_t TopMenu::GetArmedUpPrice(int32_t stepIndex, int32_t level) {
@@ -44,7 +40,7 @@ int32_t TopMenu::OpenArmedSlots() const {
 void TopMenu::Btn_ArmedBox() {
     GameManager& gm = *GameManager::instance;
     if (gm.record().stat.at(0) <= kStrengthPerSlot - 1)
-        return ShowMessage("무력 200만 이상부터 가능합니다");
+        return Message::Notice("무력 200만 이상부터 가능합니다");
     SoundManager::instance->PlayEffect(0);
     armedBox->SetActive(true);
     UpdateArmedBox(gm.LoadArmedCustomIndex());
@@ -98,8 +94,8 @@ void TopMenu::Btn_ArmedCustom(int32_t index) {
 void TopMenu::Btn_ChangeArmed() {
     GameManager& gm = *GameManager::instance;
     if (lockCount >= OpenArmedSlots())
-        return ShowMessage("모두 잠금 되어 변경할 무장 스텟이 없습니다");
-    if (gm.GetEtcCount(kStone) <= 0) return ShowMessage("조작된 돌조각이 부족합니다");
+        return Message::Notice("모두 잠금 되어 변경할 무장 스텟이 없습니다");
+    if (gm.GetEtcCount(kStone) <= 0) return Message::Notice("조작된 돌조각이 부족합니다");
     if (!Payment::Pay(true, lockCount * kCoinPerLock)) return;
     SoundManager::instance->PlayEffect(80);
     FirebaseManager* online = FirebaseManager::instance;

@@ -41,10 +41,6 @@ std::string GroupedOneDecimal(float value) {
     return (negative ? "-" : "") + GroupThousands(magnitude) + fixed.substr(dot);
 }
 
-void ShowMessage(const char* text) {
-    if (Message::instance) Message::instance->Setting(text, "확인", false);
-}
-
 int32_t& Stat(int32_t index) {
     return GameManager::instance->record().stat.at(static_cast<size_t>(index));
 }
@@ -157,7 +153,7 @@ void TopMenu::Btn_JobMenu(int32_t jobIndex) {
     GameManager& gm = *GameManager::instance;
     if (jobIndex < 0 || jobIndex > kJobs) return;
     if (!isfirstOpenWidget && gm.curArea != EnumArea::LOBBY)
-        return ShowMessage("아지트에서만 가능합니다");
+        return Message::Notice("아지트에서만 가능합니다");
     isfirstOpenWidget = false;
     SoundManager::instance->PlayEffect(0);
     gm.SaveJobIndex(jobIndex);
@@ -237,10 +233,10 @@ void TopMenu::Btn_ChangeJobExp() {
     const int32_t job = gm.LoadJobIndex();
     if (!JobRow(job)) return;
     const int32_t exp = Stat(kJobExp + job);
-    if (exp >= kMaxJobExp) return ShowMessage("경험이 충분합니다");
+    if (exp >= kMaxJobExp) return Message::Notice("경험이 충분합니다");
     const int32_t cost = JobExpPrice(exp);
     jobExpPriceTxt->text = std::to_string(cost);
-    if (!gm.SubExp(cost)) return ShowMessage("경험이 부족합니다");
+    if (!gm.SubExp(cost)) return Message::Notice("경험이 부족합니다");
     gm.SaveExp();
     SoundManager::instance->PlayEffect(68);
     Stat(kJobExp + job) = exp + 1;
