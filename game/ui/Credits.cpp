@@ -51,19 +51,26 @@ void Credits::Awake() {
     rows.cellSize = {kWidth, kLineHeight};
     rows.spacing = {0, 0};
     rows.padding = 0;
+    list_ = &list;
+    node().SetActive(false);
+}
+
+void Credits::BuildLines() {
+    namespace ui = engine::ui;
     const std::string root = engine::ServiceOf<engine::AssetLibrary>(scene()).root();
     int n = 0;
     for (const std::string& line : Lines(root)) {
         auto& text =
-            ui::Make<ui::Text>(list, "line" + std::to_string(n++), {0, 0, kWidth, kLineHeight},
+            ui::Make<ui::Text>(*list_, "line" + std::to_string(n++), {0, 0, kWidth, kLineHeight},
                                line, kFontSize, engine::TextAlign::Left);
         text.wrap = false;
     }
-    node().SetActive(false);
+    built_ = true;
 }
 
 void Credits::Open() {
     UiLinks::PlayEffect(scene(), 1);
+    if (!built_) BuildLines();
     scroll->SetVerticalNormalizedPosition(1);
     node().SetActive(true);
 }

@@ -7,16 +7,20 @@
 
 #include "engine/scene/Component.h"
 
-namespace engine::ui {
+namespace engine {
+class Node;
+namespace ui {
 class ScrollView;
 }
+}  // namespace engine
 
 namespace game {
 
 class Credits : public engine::Component {
   public:
-    // Builds the window from the file and hides it.
+    // Builds the empty window and hides it.
     void Awake() override;
+    // The lines are read and laid out on the first opening: few players ever open it.
     void Open();
     void Btn_Cancel();
 
@@ -26,6 +30,12 @@ class Credits : public engine::Component {
     static std::vector<std::string> Lines(const std::string& assetsRoot);
 
     engine::ui::ScrollView* scroll = nullptr;
+
+  private:
+    void BuildLines();
+
+    engine::Node* list_ = nullptr;
+    bool built_ = false;
 };
 
 }  // namespace game
