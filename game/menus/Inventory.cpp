@@ -72,10 +72,6 @@ int64_t AddCapped(int64_t a, int64_t b) {
                                                        : a + b;
 }
 
-std::string CellName(const char* list, size_t i) {
-    return std::string(list) + "[" + std::to_string(i) + "]";
-}
-
 }  // namespace
 
 void Inventory::Awake() {
@@ -178,7 +174,7 @@ void Inventory::MakeButtons(engine::Node& window) {
     for (int32_t grade = 1; grade <= kGrades; ++grade) {
         const auto i = static_cast<float>(grade - 1);
         auto& button = Button(
-            *allSellBtnBox, CellName("Btn_SellBox", static_cast<size_t>(grade)),
+            *allSellBtnBox, UiLayout::Indexed("Btn_SellBox", static_cast<size_t>(grade)),
             {8 + (i - 3 * static_cast<float>(grade > 3)) * 164, grade > 3 ? 58.0f : 6.0f, 156, 46},
             Gm().GetGradeName(grade) + " 이하", [this, grade] { Btn_SellBox(grade); },
             {std::to_string(grade)});
@@ -200,7 +196,8 @@ void Inventory::MakeSellBox() {
     engine::Node& list = ui::MakeNode(window, "sellListBox", {20, 114, 420, 150});
     for (size_t i = 0; i < kGrades; ++i) {
         const float x = static_cast<float>(i % 3) * 140, y = static_cast<float>(i / 3) * 74;
-        engine::Node& cell = ui::MakeNode(list, CellName("sellGradeBox", i), {x, y, 130, 68});
+        engine::Node& cell =
+            ui::MakeNode(list, UiLayout::Indexed("sellGradeBox", i), {x, y, 130, 68});
         ui::Make<ui::Image>(cell, "gradeImg", {0, 4, 60, 60}, "",
                             ItemColors::Grade(static_cast<int32_t>(i) + 1));
         sellGradeCountTxt[i] =
@@ -247,7 +244,7 @@ void Inventory::GrowSlots(size_t count) {
     while (itemSlotList.size() < count) {
         engine::Node& cell = scene().Instantiate("Prefabs/ItemSlot", slotContent_);
         const size_t i = itemSlotList.size();
-        cell.name = CellName("itemSlotList", i);
+        cell.name = UiLayout::Indexed("itemSlotList", i);
         auto* slot = cell.GetComponent<ItemSlot>();
         slot->index = static_cast<int32_t>(i);
         slot->btn->arguments = {std::to_string(i)};

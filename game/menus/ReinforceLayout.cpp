@@ -47,12 +47,8 @@ ui::Text& Label(engine::Node& parent, const std::string& name, engine::RectF rec
     return ui::Make<ui::Text>(parent, name, rect, text, size, align);
 }
 
-std::string CellName(const char* list, size_t i) {
-    return std::string(list) + "[" + std::to_string(i) + "]";
-}
-
-// A cost line: the material's picture and "1 (held)".
-// An icon and a count in a box `name`; returns the count, whose parent is the box.
+// A cost line in a box `name`: the material's picture and "1 (held)". Returns the count, whose
+// parent is the box.
 ui::Text& CostLine(engine::Node& parent, const char* name, float y, const char* sprite) {
     engine::Node& box = ui::MakeNode(parent, name, {20, y, 230, 36});
     ui::Make<ui::Image>(box, "img", {0, 2, 32, 32}, sprite);
@@ -100,7 +96,7 @@ std::vector<ItemSlot*> Reinforce::MakeSlotList(engine::Node& parent, const char*
     std::vector<ItemSlot*> slots;
     for (size_t i = 0; i < kSlots; ++i) {
         engine::Node& cell = scene().Instantiate("Prefabs/ItemSlot", &content);
-        cell.name = CellName(name, i);
+        cell.name = UiLayout::Indexed(name, i);
         auto* slot = cell.GetComponent<ItemSlot>();
         slot->index = static_cast<int32_t>(i);
         slot->btn->arguments = {std::to_string(i)};
@@ -236,8 +232,8 @@ void Reinforce::MakeTransferBox() {
     row.cellSize = {72, 72};
     row.fitHeight = false;
     for (size_t i = 0; i < kTransferPictures; ++i)
-        ui::Make<ui::Image>(*transferEffectListBox, CellName("transferPicture", i), {0, 0, 72, 72},
-                            "Sprite/Equip/Weapon" + std::to_string(i * 5));
+        ui::Make<ui::Image>(*transferEffectListBox, UiLayout::Indexed("transferPicture", i),
+                            {0, 0, 72, 72}, "Sprite/Equip/Weapon" + std::to_string(i * 5));
     transferEffect->SetActive(false);
     transferBox = &box;
 }
@@ -252,8 +248,9 @@ void Reinforce::MakeUnionBox() {
     auto column = [&box](const char* name, std::array<ui::Text*, kOptions>& texts) {
         engine::Node& col = ui::MakeNode(box, name, {0, 0, 160, 150});
         for (size_t i = 0; i < kOptions; ++i)
-            texts[i] = &Label(col, CellName("stat", i), {0, static_cast<float>(i) * 30, 160, 28},
-                              "", 17, engine::TextAlign::Center);
+            texts[i] =
+                &Label(col, UiLayout::Indexed("stat", i), {0, static_cast<float>(i) * 30, 160, 28},
+                       "", 17, engine::TextAlign::Center);
         return &col;
     };
     union_statBox1 = column("union_statBox1", union_statList1);
@@ -288,7 +285,7 @@ void Reinforce::MakeExtractBox() {
     engine::Node& box = SubBox(window, "extractBox", "<b>추출</b>", [this] { Btn_Cancel(); });
     extract_curItemSlot = &LoneSlot(scene(), box, "extract_curItemSlot", 30, 60);
     for (size_t i = 0; i < kOptions; ++i)
-        extract_statList[i] = &Label(box, CellName("extract_statList", i),
+        extract_statList[i] = &Label(box, UiLayout::Indexed("extract_statList", i),
                                      {130, 60 + static_cast<float>(i) * 28, 340, 26}, "", 18);
     extract_jewelImg = &ui::Make<ui::Image>(box, "extract_jewelImg", {200, 220, 100, 100});
     extract_jewelImg->preserveAspect = true;

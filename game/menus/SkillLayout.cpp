@@ -26,10 +26,6 @@ constexpr engine::Color kResetColor{0.62f, 0.48f, 0.12f, 1};
 constexpr engine::Color kTabLabel{0.1f, 0.1f, 0.12f, 1};
 constexpr float kWearWidth = 156, kWearGap = 10;
 
-std::string Indexed(const char* name, int32_t i) {
-    return std::string(name) + "[" + std::to_string(i) + "]";
-}
-
 ui::Text& MakeText(engine::Node& parent, std::string name, engine::RectF rect, int size,
                    engine::TextAlign align = engine::TextAlign::Center) {
     return ui::Make<ui::Text>(parent, std::move(name), rect, "", size, align);
@@ -75,7 +71,7 @@ void Skill::BuildLayout() {
 
 void Skill::BuildWearSlots(engine::Node& parent) {
     for (int32_t i = 0; i < kWearSlots; ++i) {
-        engine::Node& box = ui::MakeNode(parent, Indexed("wearSkillImgBox", i),
+        engine::Node& box = ui::MakeNode(parent, UiLayout::Indexed("wearSkillImgBox", i),
                                          {16 + i * (kWearWidth + kWearGap), 0, kWearWidth, 128});
         box.AddComponent<ui::Panel>(kSlotColor);
         wearSkillImgBox[i] = &box;
@@ -86,8 +82,8 @@ void Skill::BuildWearSlots(engine::Node& parent) {
         wearSkillLevel[i] = &MakeText(box, "wearSkillLevel", {4, 72, kWearWidth - 8, 24}, 18);
         wearSkillName[i] = &MakeText(box, "wearSkillName", {4, 98, kWearWidth - 8, 26}, 18);
         // Transparent over the slot, so that the slot itself takes the tap.
-        auto& select =
-            ui::MakeButton(box, Indexed("selectSkillSlotBtn", i), {0, 0, kWearWidth, 128}, "");
+        auto& select = ui::MakeButton(box, UiLayout::Indexed("selectSkillSlotBtn", i),
+                                      {0, 0, kWearWidth, 128}, "");
         select.node().GetComponent<ui::Image>()->color = engine::Color{0, 0, 0, 0};
         select.Bind("Btn_SelectSkillSlot", [this, i] { Btn_SelectSkillSlot(i); },
                     {std::to_string(i)});

@@ -29,10 +29,6 @@ constexpr const char* kElementNames[TopMenu::kElementRows] = {"물리", "전기"
                                                               "얼음", "대지", "평타"};
 constexpr const char* kExpPageNames[TopMenu::kExpPages + 1] = {"직업능력", "2차능력", "접기"};
 
-std::string Indexed(const char* name, int32_t i) {
-    return std::string(name) + "[" + std::to_string(i) + "]";
-}
-
 ui::Text& MakeText(engine::Node& parent, std::string name, engine::RectF rect, int size,
                    engine::TextAlign align = engine::TextAlign::Left) {
     return ui::Make<ui::Text>(parent, std::move(name), rect, "", size, align);
@@ -68,7 +64,8 @@ void TopMenu::BuildStatUpBoxC(engine::Node& panel) {
 
 void TopMenu::BuildExpArea(engine::Node& boxC) {
     for (int32_t p = 0; p <= kExpPages; ++p)
-        ui::MakeButton(boxC, Indexed("Btn_ExpMenu", p), {p * 168.0f, 0, 160, 40}, kExpPageNames[p])
+        ui::MakeButton(boxC, UiLayout::Indexed("Btn_ExpMenu", p), {p * 168.0f, 0, 160, 40},
+                       kExpPageNames[p])
             .Bind("Btn_ExpMenu", [this, p] { Btn_ExpMenu(p); }, {std::to_string(p)});
     ui::Make<ui::Text>(boxC, "expLabel", {4, 46, 60, 28}, "경험", 20, engine::TextAlign::Left);
     jobExpTxt1 = &MakeText(boxC, "jobExpTxt1", {64, 46, 170, 28}, 20);
@@ -91,13 +88,14 @@ void TopMenu::BuildExpArea(engine::Node& boxC) {
     expBox[1] = &ui::MakeNode(boxC, "expBox[1]", {0, 80, 500, 170});
     for (int32_t r = 0; r < kElementRows; ++r) {
         engine::Node& row =
-            ui::MakeNode(*expBox[1], Indexed("elementRow", r), {0, r * 28.0f, 500, 27});
+            ui::MakeNode(*expBox[1], UiLayout::Indexed("elementRow", r), {0, r * 28.0f, 500, 27});
         ui::Make<ui::Text>(row, "nameTxt", {4, 0, 60, 27}, kElementNames[r], 18,
                            engine::TextAlign::Left);
         elementStatTxt[r] = &MakeText(row, "elementStatTxt", {64, 0, 100, 27}, 18);
         elementGoldPriceTxt[r] = &MakeText(row, "elementGoldPriceTxt", {168, 0, 120, 27}, 18);
         elementExpPriceTxt[r] = &MakeText(row, "elementExpPriceTxt", {292, 0, 100, 27}, 18);
-        auto& up = ui::MakeButton(row, Indexed("Btn_Exp2Up", r), {400, 0, 100, 27}, "강화");
+        auto& up =
+            ui::MakeButton(row, UiLayout::Indexed("Btn_Exp2Up", r), {400, 0, 100, 27}, "강화");
         up.node().GetComponent<ui::Image>()->color = kGoldButton;
         up.Bind("Btn_Exp2Up", [this, r] { Btn_Exp2Up(r); }, {std::to_string(r)});
     }
@@ -107,8 +105,8 @@ void TopMenu::BuildJobArea(engine::Node& boxC) {
     const std::vector<JobDT>& jobs = DataTableManager::instance->jobDT;
     for (int32_t j = 0; j < kJobs; ++j) {
         const std::string name = static_cast<size_t>(j) < jobs.size() ? jobs[j].name : "";
-        auto& button =
-            ui::MakeButton(boxC, Indexed("Btn_JobMenu", j + 1), {j * 168.0f, 256, 160, 40}, name);
+        auto& button = ui::MakeButton(boxC, UiLayout::Indexed("Btn_JobMenu", j + 1),
+                                      {j * 168.0f, 256, 160, 40}, name);
         button.Bind("Btn_JobMenu", [this, j] { Btn_JobMenu(j + 1); }, {std::to_string(j + 1)});
         jobMenuBtnImg[j] = button.node().GetComponent<ui::Image>();
     }
@@ -147,7 +145,7 @@ void TopMenu::BuildJobSkillBox(engine::Node& root) {
     change.Bind("Btn_ChangeJobExp", [this] { Btn_ChangeJobExp(); });
     jobExpPriceTxt = &PriceLine(change.node(), "jobExpPriceTxt", {8, 8, 96, 26}, "Sprite/Icon/Exp");
     for (int32_t i = 0; i < kJobSkillLevels; ++i) {
-        auto& up = ui::MakeButton(window, Indexed("jobUpgradeBtn", i),
+        auto& up = ui::MakeButton(window, UiLayout::Indexed("jobUpgradeBtn", i),
                                   {20 + (i % 5) * 94.0f, 146 + (i / 5) * 64.0f, 88, 58}, "");
         up.node().GetComponent<ui::Image>()->color = kCoinButton;
         up.Bind("Btn_BuyJobSkill", [this, i] { Btn_BuyJobSkill(i); }, {std::to_string(i)});
@@ -160,15 +158,15 @@ void TopMenu::BuildJobSkillBox(engine::Node& root) {
     // Each stat line holds a name and its value on two lines.
     for (int32_t line = 0; line < kJobStatLines; ++line)
         jobStatTxt[line] =
-            &MakeText(window, Indexed("jobStatTxt", line),
+            &MakeText(window, UiLayout::Indexed("jobStatTxt", line),
                       {20 + (line % 3) * 156.0f, 280 + (line / 3) * 50.0f, 150, 48}, 18);
     for (int32_t n = 0; n < kJobSkillImages; ++n) {
-        auto& picture =
-            ui::MakeButton(window, Indexed("jobSkillImg", n), {20 + n * 118.0f, 384, 104, 104}, "");
+        auto& picture = ui::MakeButton(window, UiLayout::Indexed("jobSkillImg", n),
+                                       {20 + n * 118.0f, 384, 104, 104}, "");
         jobSkillImg[n] = picture.node().GetComponent<ui::Image>();
         jobSkillImg[n]->preserveAspect = true;
         jobSkillInfoBox[n] =
-            &ui::MakeNode(window, Indexed("jobSkillInfoBox", n), {20, 496, 460, 190});
+            &ui::MakeNode(window, UiLayout::Indexed("jobSkillInfoBox", n), {20, 496, 460, 190});
         jobSkillInfoBox[n]->AddComponent<ui::Panel>(kPageColor);
         jobSkillInfoTxt[n] =
             &MakeText(*jobSkillInfoBox[n], "jobSkillInfoTxt", {10, 10, 440, 170}, 20);
@@ -193,14 +191,14 @@ void TopMenu::BuildArmedBox(engine::Node& root) {
         Btn_CancelArmedBox();
     });
     for (int32_t p = 0; p < kArmedPresets; ++p) {
-        auto& preset = ui::MakeButton(window, Indexed("Btn_ArmedCustom", p),
+        auto& preset = ui::MakeButton(window, UiLayout::Indexed("Btn_ArmedCustom", p),
                                       {20 + p * 110.0f, 64, 100, 44}, std::to_string(p + 1));
         preset.Bind("Btn_ArmedCustom", [this, p] { Btn_ArmedCustom(p); }, {std::to_string(p)});
         armedCustomBtnImg[p] = preset.node().GetComponent<ui::Image>();
     }
     for (int32_t s = 0; s < kArmedSlots; ++s) {
-        engine::Node& cell =
-            ui::MakeNode(window, Indexed("armedStatSlot", s), {20, 118 + s * 74.0f, 460, 70});
+        engine::Node& cell = ui::MakeNode(window, UiLayout::Indexed("armedStatSlot", s),
+                                          {20, 118 + s * 74.0f, 460, 70});
         BuildArmedStatSlot(cell);
         auto* slot = cell.GetComponent<ArmedStatSlot>();
         slot->slotIndex = s;

@@ -36,10 +36,6 @@ constexpr const char* kCoinIcon = "Sprite/UI/Coin";
 // The windows open below the tutorial's task line, which stays on top of every menu.
 constexpr engine::RectF kWindowRect{10, 264, 520, 680};
 
-std::string Indexed(const char* name, int32_t i) {
-    return std::string(name) + "[" + std::to_string(i) + "]";
-}
-
 ui::Text& MakeText(engine::Node& parent, std::string name, engine::RectF rect, int size,
                    engine::TextAlign align = engine::TextAlign::Left) {
     return ui::Make<ui::Text>(parent, std::move(name), rect, "", size, align);
@@ -146,26 +142,26 @@ void TopMenu::BuildStatUpBox(engine::Node& root) {
         Btn_StatUpBox();
     });
     for (int32_t i = 0; i < kStatUpRows; ++i) {
-        engine::Node& row =
-            ui::MakeNode(*statUpBox, Indexed("rowA", i), {10, 72 + i * kRowA, 500, kRowA - 8});
+        engine::Node& row = ui::MakeNode(*statUpBox, UiLayout::Indexed("rowA", i),
+                                         {10, 72 + i * kRowA, 500, kRowA - 8});
         nameTxt[i] = &MakeText(row, "nameTxt", {6, 4, 200, 38}, 26);
         valueTxt[i] = &MakeText(row, "valueTxt", {6, 44, 200, 56}, 20);
-        upBtn[i] = &MakePriceButton(row, Indexed("upBtn", i), {214, 6, 136, 92}, kGoldButton,
-                                    kGoldIcon, priceTxt[i]);
-        upBtn2[i] = &MakePriceButton(row, Indexed("upBtn2", i), {358, 6, 136, 92}, kCoinButton,
-                                     kCoinIcon, coinPriceTxt[i]);
+        upBtn[i] = &MakePriceButton(row, UiLayout::Indexed("upBtn", i), {214, 6, 136, 92},
+                                    kGoldButton, kGoldIcon, priceTxt[i]);
+        upBtn2[i] = &MakePriceButton(row, UiLayout::Indexed("upBtn2", i), {358, 6, 136, 92},
+                                     kCoinButton, kCoinIcon, coinPriceTxt[i]);
         BindHoldButton(*upBtn[i], i);
         BindHoldButton(*upBtn2[i], kStatUpRows + i);
     }
     for (int32_t i = 0; i < kStatUpRows; ++i) {
-        engine::Node& row =
-            ui::MakeNode(*statUpBox, Indexed("rowB", i), {10, 420 + i * kRowB, 500, kRowB - 6});
+        engine::Node& row = ui::MakeNode(*statUpBox, UiLayout::Indexed("rowB", i),
+                                         {10, 420 + i * kRowB, 500, kRowB - 6});
         nameTxtB[i] = &MakeText(row, "nameTxtB", {6, 2, 240, 36}, 24);
         valueTxtB[i] = &MakeText(row, "valueTxtB", {6, 38, 240, 32}, 20);
-        upBtnB[i] = &MakePriceButton(row, Indexed("upBtnB", i), {290, 4, 204, 64}, kGoldButton,
-                                     kGoldIcon, priceTxtB[i]);
+        upBtnB[i] = &MakePriceButton(row, UiLayout::Indexed("upBtnB", i), {290, 4, 204, 64},
+                                     kGoldButton, kGoldIcon, priceTxtB[i]);
         BindHoldButton(*upBtnB[i], kStatUpRows * 2 + i);
-        upBoxLockB[i] = &ui::MakeFill(row, Indexed("upBoxLockB", i));
+        upBoxLockB[i] = &ui::MakeFill(row, UiLayout::Indexed("upBoxLockB", i));
         upBoxLockB[i]->AddComponent<ui::Panel>(kLockColor);
         ui::Make<ui::Text>(*upBoxLockB[i], "lockTxt", {0, 0, 500, 72}, "무력 레벨이 부족합니다",
                            22);

@@ -64,6 +64,10 @@ engine::ui::Button& UiLayout::CloseButton(engine::Node& window, std::string name
     return button;
 }
 
+std::string UiLayout::Indexed(const std::string& name, int64_t i) {
+    return name + "[" + std::to_string(i) + "]";
+}
+
 engine::Node& UiLayout::List(engine::Node& parent, const std::string& name, engine::RectF rect,
                              int32_t columns, engine::Vec2 cell, engine::Vec2 spacing,
                              float padding, const std::string& viewName) {

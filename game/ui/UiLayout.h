@@ -43,6 +43,8 @@ class UiLayout {
                                 const std::string& title);
     // A window's close button in its top-right corner; the back key presses it.
     static engine::ui::Button& CloseButton(engine::Node& window, std::string name);
+    // The name of the `i`th of a row of nodes: "name[i]", as the console's paths write it.
+    static std::string Indexed(const std::string& name, int64_t i);
     // A scrolled list in `rect`: its view `viewName` ("<name>View" when empty) and the content
     // `name`, which lays out cells of `cell`, `columns` to a row, `padding` in from its edges.
     // Returns the content, the cells' parent; its parent holds the ScrollView.
