@@ -496,14 +496,6 @@ void Inventory::Btn_LockEquip() {
 
 // --- Selling.
 
-int32_t Inventory::CodeGrade(const std::string& code) {
-    return Gm().GetWeaponGrade(code);
-}
-
-int32_t Inventory::CodeLevel(const std::string& code) {
-    return Gm().GetWeaponLevel(code);
-}
-
 bool Inventory::IsSellable(const std::string& code) {
     GameManager& gm = Gm();
     Weapon w = gm.ConvertWeapon(code);  // the flags and grade sit alike in necklace codes
@@ -570,9 +562,9 @@ void Inventory::UpdateSellBox(bool isOne, int32_t grade) {
     int64_t gold = 0;
     int32_t redStones = 0;
     auto add = [&](const std::string& code) {
-        const int32_t g = CodeGrade(code);
+        const int32_t g = gm.GetWeaponGrade(code);
         if (g >= 1 && g <= kGrades) ++counts[static_cast<size_t>(g - 1)];
-        gold = AddCapped(gold, gm.GetWeaponSellPrice(g, CodeLevel(code)));
+        gold = AddCapped(gold, gm.GetWeaponSellPrice(g, gm.GetWeaponLevel(code)));
         if (g > kRedStoneAboveGrade) ++redStones;
     };
     if (isOne) {
@@ -599,8 +591,8 @@ void Inventory::Btn_Sell() {
     int64_t gold = 0;
     int32_t redStones = 0;
     auto sell = [&](size_t i) {
-        const int32_t g = CodeGrade(list[i]);
-        gold = AddCapped(gold, gm.GetWeaponSellPrice(g, CodeLevel(list[i])));
+        const int32_t g = gm.GetWeaponGrade(list[i]);
+        gold = AddCapped(gold, gm.GetWeaponSellPrice(g, gm.GetWeaponLevel(list[i])));
         if (g > kRedStoneAboveGrade) ++redStones;
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     };

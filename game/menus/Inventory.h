@@ -133,8 +133,6 @@ class Inventory : public engine::Component, public engine::Singleton<Inventory> 
     std::vector<std::string>& EquipList();
     void SaveEquipList();
     bool IsSellable(const std::string& code);
-    int32_t CodeGrade(const std::string& code);
-    int32_t CodeLevel(const std::string& code);
     bool IsSelectionValid() const;
 
     // Material use: the checks and confirmations, the one-piece payment every use starts with,
