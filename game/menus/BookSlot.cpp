@@ -14,20 +14,20 @@
 #include "game/core/records/PlayerDT.h"
 #include "game/menus/Book.h"
 #include "game/online/FirebaseManager.h"
+#include "game/ui/UiLayout.h"
 
 namespace game {
 
 namespace ui = engine::ui;
 
 namespace {
-constexpr engine::Color kCellColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kClaimColor{0.62f, 0.48f, 0.12f, 1};
 constexpr int32_t kClaimSound = 70;
 }  // namespace
 
 void BuildBookSlot(engine::Node& node) {
     node.AddComponent<ui::RectTransform>();
-    node.AddComponent<ui::Panel>(kCellColor);
+    node.AddComponent<ui::Panel>(UiLayout::kCellColor);
     auto& slot = node.AddComponent<BookSlot>();
     slot.boxImg = &ui::Make<ui::Image>(node, "boxImg", {25, 4, 64, 64});
     slot.boxImg->preserveAspect = true;

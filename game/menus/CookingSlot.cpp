@@ -9,13 +9,13 @@
 #include "game/core/GameManager.h"
 #include "game/data/CookingDT.h"
 #include "game/menus/Cooking.h"
+#include "game/ui/UiLayout.h"
 
 namespace game {
 
 namespace ui = engine::ui;
 
 namespace {
-constexpr engine::Color kCellColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kLockColor{0.02f, 0.02f, 0.03f, 0.7f};
 constexpr engine::Color kBadgeColor{0.55f, 0.2f, 0.6f, 1};
 }  // namespace
@@ -36,7 +36,7 @@ void CookingSlot::Btn() {
 
 void BuildCookingSlot(engine::Node& node) {
     node.AddComponent<ui::RectTransform>();
-    node.AddComponent<ui::Panel>(kCellColor);
+    node.AddComponent<ui::Panel>(UiLayout::kCellColor);
     auto& slot = node.AddComponent<CookingSlot>();
     slot.cookingImg = &ui::Make<ui::Image>(node, "cookingImg", {8, 10, 84, 84});
     slot.cookingImg->preserveAspect = true;

@@ -11,13 +11,13 @@
 #include "game/core/GameManager.h"
 #include "game/data/DressDT.h"
 #include "game/menus/DressRoom.h"
+#include "game/ui/UiLayout.h"
 
 namespace game {
 
 namespace ui = engine::ui;
 
 namespace {
-constexpr engine::Color kCellColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kSelectColor{1, 0.85f, 0.2f, 1};
 constexpr engine::Color kOwnedColor{0.1f, 0.45f, 0.2f, 0.9f};
 constexpr engine::Color kWearColor{0.2f, 0.45f, 0.9f, 0.95f};
@@ -38,7 +38,7 @@ void DressSlot::Btn() {
 
 void BuildDressSlot(engine::Node& node) {
     node.AddComponent<ui::RectTransform>();
-    node.AddComponent<ui::Panel>(kCellColor);
+    node.AddComponent<ui::Panel>(UiLayout::kCellColor);
     auto& slot = node.AddComponent<DressSlot>();
     slot.selectBox = &ui::MakeFill(node, "selectBox");
     auto& frame = slot.selectBox->AddComponent<ui::Panel>(engine::colors::kClear);

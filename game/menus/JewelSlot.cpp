@@ -7,19 +7,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/ui/UiLayout.h"
 
 namespace game {
 
 namespace ui = engine::ui;
 
-namespace {
-constexpr engine::Color kCellColor{0.2f, 0.22f, 0.28f, 1};
-}  // namespace
-
 // The tap is handled with the rest of the jewel book (BookJewels.cpp).
 void BuildJewelSlot(engine::Node& node) {
     node.AddComponent<ui::RectTransform>();
-    node.AddComponent<ui::Image>().color = kCellColor;
+    node.AddComponent<ui::Image>().color = UiLayout::kCellColor;
     auto& slot = node.AddComponent<JewelSlot>();
     node.AddComponent<ui::Button>().Bind("Btn_Slot", [&slot] { slot.Btn_Slot(); });
     slot.jewelImg = &ui::Make<ui::Image>(node, "jewelImg", {25, 6, 64, 64});

@@ -19,7 +19,6 @@ namespace {
 
 constexpr engine::RectF kWindowRect{10, 264, 520, 680};
 constexpr engine::RectF kTabArea{0, 124, 520, 556};
-constexpr engine::Color kSlotColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kEffectColor{1, 0.85f, 0.2f, 0.45f};
 constexpr engine::Color kLockColor{0.05f, 0.05f, 0.07f, 0.9f};
 constexpr engine::Color kResetColor{0.62f, 0.48f, 0.12f, 1};
@@ -73,7 +72,7 @@ void Skill::BuildWearSlots(engine::Node& parent) {
     for (int32_t i = 0; i < kWearSlots; ++i) {
         engine::Node& box = ui::MakeNode(parent, UiLayout::Indexed("wearSkillImgBox", i),
                                          {16 + i * (kWearWidth + kWearGap), 0, kWearWidth, 128});
-        box.AddComponent<ui::Panel>(kSlotColor);
+        box.AddComponent<ui::Panel>(UiLayout::kCellColor);
         wearSkillImgBox[i] = &box;
         selectSkillSlotEffect[i] = &ui::MakeFill(box, "selectSkillSlotEffect");
         selectSkillSlotEffect[i]->AddComponent<ui::Panel>(kEffectColor);

@@ -9,19 +9,19 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/combat/SoundManager.h"
 #include "game/menus/Skill.h"
+#include "game/ui/UiLayout.h"
 
 namespace game {
 
 namespace ui = engine::ui;
 
 namespace {
-constexpr engine::Color kCellColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kLockColor{0, 0, 0, 0.6f};
 }  // namespace
 
 void BuildSkillSlot(engine::Node& node) {
     node.AddComponent<ui::RectTransform>();
-    node.AddComponent<ui::Image>().color = kCellColor;
+    node.AddComponent<ui::Image>().color = UiLayout::kCellColor;
     auto& slot = node.AddComponent<SkillSlot>();
     node.AddComponent<ui::Button>().Bind("Btn", [&slot] { slot.Btn(); });
     slot.skillImg = &ui::Make<ui::Image>(node, "skillImg", {26, 6, 64, 64});

@@ -14,6 +14,7 @@
 #include "game/core/records/PlayerDT.h"
 #include "game/menus/Skill.h"
 #include "game/ui/Message.h"
+#include "game/ui/UiLayout.h"
 
 namespace game {
 
@@ -21,7 +22,6 @@ namespace ui = engine::ui;
 
 namespace {
 
-constexpr engine::Color kCellColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kBuyColor{0.27f, 0.42f, 0.66f, 1};
 constexpr const char* kSkillBook = "Etc7";
 
@@ -29,7 +29,7 @@ constexpr const char* kSkillBook = "Etc7";
 
 void BuildSkillStoreSlot(engine::Node& node) {
     node.AddComponent<ui::RectTransform>();
-    node.AddComponent<ui::Image>().color = kCellColor;
+    node.AddComponent<ui::Image>().color = UiLayout::kCellColor;
     auto& slot = node.AddComponent<SkillStoreSlot>();
     slot.skillImg = &ui::Make<ui::Image>(node, "skillImg", {8, 8, 72, 72});
     slot.skillImg->preserveAspect = true;

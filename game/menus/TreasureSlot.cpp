@@ -10,13 +10,13 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/data/DataTableManager.h"
 #include "game/menus/Treasure.h"
+#include "game/ui/UiLayout.h"
 
 namespace game {
 
 namespace ui = engine::ui;
 
 namespace {
-constexpr engine::Color kCellColor{0.2f, 0.22f, 0.28f, 1};
 constexpr float kCell = 96;
 }  // namespace
 
@@ -46,7 +46,7 @@ void TreasureSlot::Btn() {
 
 void BuildTreasureSlot(engine::Node& node) {
     node.AddComponent<ui::RectTransform>();
-    node.AddComponent<ui::Panel>(kCellColor);
+    node.AddComponent<ui::Panel>(UiLayout::kCellColor);
     auto& slot = node.AddComponent<TreasureSlot>();
     slot.slotBtn = &ui::MakeButton(node, "slotBtn", {0, 0, kCell, kCell}, "");
     slot.slotBtn->node().GetComponent<ui::Image>()->color = engine::colors::kClear;

@@ -8,20 +8,20 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/combat/SoundManager.h"
 #include "game/menus/Book.h"
+#include "game/ui/UiLayout.h"
 
 namespace game {
 
 namespace ui = engine::ui;
 
 namespace {
-constexpr engine::Color kCellColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kGlowColor{1, 0.85f, 0.3f, 0.35f};
 constexpr engine::Color kRegistColor{0.27f, 0.42f, 0.66f, 1};
 }  // namespace
 
 void BuildWeaponBookSlot(engine::Node& node) {
     node.AddComponent<ui::RectTransform>();
-    node.AddComponent<ui::Panel>(kCellColor);
+    node.AddComponent<ui::Panel>(UiLayout::kCellColor);
     auto& slot = node.AddComponent<WeaponBookSlot>();
     slot.effectBox = &ui::MakeFill(node, "effectBox", 2);
     slot.effectBox->AddComponent<ui::Panel>(kGlowColor);

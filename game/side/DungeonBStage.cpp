@@ -53,7 +53,7 @@ void DungeonBStage::BuildLayout() {
         const int32_t grade = k + 1;
         engine::Node& row = ui::MakeNode(window, "grade[" + std::to_string(k) + "]",
                                          {20, 124 + k * kRow, 440, kRow - 10});
-        row.AddComponent<ui::Image>().color = {0.2f, 0.22f, 0.28f, 1};
+        row.AddComponent<ui::Image>().color = UiLayout::kCellColor;
         ui::Make<ui::Image>(row, "bossImg", {8, 8, 70, 70},
                             "Sprite/Box/Box" + std::to_string(grade * 4));
         ui::Make<ui::Text>(row, "gradeTxt", {90, 6, 200, 36},

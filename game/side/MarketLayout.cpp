@@ -21,7 +21,6 @@ std::string Market::PictureOf(const char* etc) {
 }
 
 namespace {
-constexpr engine::Color kSlotColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kLockColor{0.02f, 0.02f, 0.03f, 0.8f};
 constexpr float kProductWidth = 232, kProductHeight = 124;
 constexpr float kExchangeHeight = 70;
@@ -38,7 +37,7 @@ ProductWidgets MakeProduct(Market& market, engine::Node& parent, size_t i,
     const float y = static_cast<float>(i / 2) * (kProductHeight + 8);
     engine::Node& slot = ui::MakeNode(parent, std::string(product.handler).substr(4),
                                       {x, y, kProductWidth, kProductHeight});
-    slot.AddComponent<ui::Panel>(kSlotColor);
+    slot.AddComponent<ui::Panel>(UiLayout::kCellColor);
     auto& img = ui::Make<ui::Image>(slot, "img", {8, 6, 56, 56}, Market::PictureOf(product.etc));
     img.preserveAspect = true;
     ui::Make<ui::Text>(slot, "nameTxt", {70, 4, 158, 30}, product.label, 20,
@@ -108,7 +107,7 @@ void Market::BuildExchangeBox(engine::Node& window) {
         engine::Node& slot =
             ui::MakeNode(*exchangeBox, "Exchange" + number,
                          {0, static_cast<float>(i) * (kExchangeHeight + 8), 472, kExchangeHeight});
-        slot.AddComponent<ui::Panel>(kSlotColor);
+        slot.AddComponent<ui::Panel>(UiLayout::kCellColor);
         ui::Make<ui::Image>(slot, "payImg", {10, 7, 56, 56}, Market::PictureOf(e.pays));
         exchangeCountTxt[static_cast<size_t>(i)] =
             &ui::Make<ui::Text>(slot, "exchangeCountTxt", {78, 0, 120, kExchangeHeight}, "", 20);

@@ -84,7 +84,7 @@ void Sandbag::BuildLayout() {
 engine::Node& Sandbag::RewardBox(engine::Node& window, const char* name, bool isHighSandbag) {
     GameManager& gm = *GameManager::instance;
     engine::Node& box = ui::MakeNode(window, name, {20, 236, 440, 270});
-    box.AddComponent<ui::Image>().color = {0.2f, 0.22f, 0.28f, 1};
+    box.AddComponent<ui::Image>().color = UiLayout::kCellColor;
     ui::Make<ui::Text>(box, "titleTxt", {10, 0, 420, 34},
                        isHighSandbag ? "강화 샌드백 순위 보상" : "샌드백 순위 보상", 20);
     const std::vector<RewardRow>& rows = isHighSandbag ? kHighRows : kNormalRows;

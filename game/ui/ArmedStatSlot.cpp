@@ -10,13 +10,13 @@
 #include "game/combat/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/ui/TopMenu.h"
+#include "game/ui/UiLayout.h"
 
 namespace game {
 
 namespace ui = engine::ui;
 
 namespace {
-constexpr engine::Color kSlotColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kUpColor{0.27f, 0.42f, 0.66f, 1};
 constexpr engine::Color kLockOn{0.85f, 0.72f, 0.38f, 0.35f};
 constexpr int32_t kArmedLevel = 24;  // + slot
@@ -24,7 +24,7 @@ constexpr int32_t kMaxArmedLevel = 1000;
 }  // namespace
 
 void BuildArmedStatSlot(engine::Node& node) {
-    node.AddComponent<ui::Panel>(kSlotColor);
+    node.AddComponent<ui::Panel>(UiLayout::kCellColor);
     auto& slot = node.AddComponent<ArmedStatSlot>();
     slot.lockBox = &ui::MakeFill(node, "lockBox");
     slot.lockBox->AddComponent<ui::Panel>(kLockOn);

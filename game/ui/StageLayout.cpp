@@ -18,7 +18,6 @@ namespace game {
 namespace ui = engine::ui;
 
 namespace {
-constexpr engine::Color kCellColor{0.2f, 0.22f, 0.28f, 1};
 constexpr engine::Color kLockColor{0.02f, 0.02f, 0.03f, 0.75f};
 constexpr engine::Color kUndergroundColor{0.45f, 0.25f, 0.12f, 1};
 constexpr float kCellWidth = 480, kCellHeight = 96;
@@ -31,7 +30,7 @@ engine::Node& MakeIcon(engine::Node& parent, std::string name, float x, const ch
 
 void BuildStageSelectBox(engine::Node& node) {
     node.AddComponent<ui::RectTransform>();
-    node.AddComponent<ui::Image>().color = kCellColor;
+    node.AddComponent<ui::Image>().color = UiLayout::kCellColor;
     auto& box = node.AddComponent<StageSelectBox>();
     box.btn = &ui::MakeButton(node, "Enter", {0, 0, kCellWidth, kCellHeight}, "");
     box.btn->node().GetComponent<ui::Image>()->color = engine::colors::kClear;

@@ -19,6 +19,9 @@ namespace game {
 
 class UiLayout {
   public:
+    // The dark slate behind a cell of a list or a slot.
+    static constexpr engine::Color kCellColor{0.2f, 0.22f, 0.28f, 1};
+
     // A screen's template: its own canvas at `sortingOrder`, then the component, which builds
     // the rest.
     template <class Screen>
