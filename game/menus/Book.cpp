@@ -28,7 +28,6 @@ constexpr int32_t kThresholds[] = {100,   500,   1000,  5000,  10000, 12000, 140
                                    27000, 27500, 28000, 28500, 29000, 29500, 30000, 30500, 31000};
 constexpr int32_t kBeyondThresholds = 99'999'999;
 constexpr int32_t kCriticalKindsFrom = 30, kCriticalKindsTo = 33;
-constexpr engine::Color kWhite{1, 1, 1, 1};
 
 enum Tab : int32_t { BOX_BOOK = 0, WEAPON_BOOK = 1, JEWEL_BOOK = 2 };
 
@@ -146,7 +145,8 @@ void Book::UpdateBookBox() {
         const int32_t shownCount = std::min(count, threshold);
         slot->node().SetActive(true);
         slot->bookLevel = level;
-        slot->boxImg->color = shownCount > 0 || shownLevel > 0 ? kWhite : blackColor;
+        slot->boxImg->color =
+            shownCount > 0 || shownLevel > 0 ? engine::colors::kWhite : blackColor;
         slot->levelTxt->text = std::to_string(shownLevel);
         slot->countTxt->text = level < gm.maxBookLevel
                                    ? std::to_string(shownCount) + "/" + std::to_string(threshold)
@@ -168,7 +168,7 @@ void Book::UpdateWeaponBookBox() {
         const int32_t level =
             ValueAt(record.weaponBookLevel, static_cast<size_t>(slot->weaponIndex));
         slot->node().SetActive(true);
-        slot->weaponImg->color = level <= 0 ? blackColor : kWhite;
+        slot->weaponImg->color = level <= 0 ? blackColor : engine::colors::kWhite;
         slot->effectBox->SetActive(level > 0);
         slot->registBtn->interactable = level == 0;
         if (level <= 0) continue;

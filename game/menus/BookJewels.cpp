@@ -25,7 +25,6 @@ namespace game {
 namespace {
 constexpr int32_t kJewelsPerCombine = 3;
 constexpr float kCombineRowWait = 0.3f;
-constexpr engine::Color kWhite{1, 1, 1, 1};
 }  // namespace
 
 std::vector<int32_t> Book::JewelCounts(int32_t jewelIndex) const {
@@ -56,7 +55,7 @@ std::string Book::JewelStatText(int32_t jewelIndex, int32_t level) const {
 void Book::UpdateJewelBox() {
     for (JewelSlot* slot : jewelSlotList) {
         const int32_t level = JewelLastLevel(slot->slotIndex);
-        slot->jewelImg->color = level == 0 ? blackColor : kWhite;
+        slot->jewelImg->color = level == 0 ? blackColor : engine::colors::kWhite;
         slot->jewelLevel->text = "Lv. " + std::to_string(level);
     }
 }
